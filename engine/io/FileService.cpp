@@ -1,0 +1,175 @@
+#include "engine/io/FileService.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/io/Xxtea.h"
+
+namespace engine {
+namespace {
+
+std::string withSlash(std::string directory) {
+    if (!directory.empty() && directory.back() != '/') {
+        directory.push_back('/');
+    }
+    return directory;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileService& FileService::instance() {
+    static FileService service;
+    return service;
+}
+
+FileService::FileService() : writablePath_("./") {}
+
+void FileService::addSearchPath(const std::string& directory, bool front) {
+    const std::string path = withSlash(directory);
+    searchPaths_.erase(std::remove(searchPaths_.begin(), searchPaths_.end(), path), searchPaths_.end());
+    if (front) {
+        searchPaths_.insert(searchPaths_.begin(), path);
+    } else {
+        searchPaths_.push_back(path);
+    }
+}
+
+void FileService::setSearchPaths(const std::vector<std::string>& directories) {
+    searchPaths_.clear();
+    for (const std::string& directory : directories) {
+        addSearchPath(directory);
+    }
+}
+
+void FileService::setWritablePath(const std::string& directory) {
+    writablePath_ = withSlash(directory.empty() ? std::string("./") : directory);
+    std::error_code error;
+    std::filesystem::create_directories(writablePath_, error);
+}
+
+void FileService::setAssetDecryption(const std::string& signature, const std::string& key) {
+    signature_ = signature;
+    key_ = key;
+}
+
+std::string FileService::fullPath(const std::string& path) const {
+    if (path.empty()) {
+        return {};
+    }
+    if (path.front() == '/') {
+        return isRegularFile(path) ? path : std::string();
+    }
+    for (const std::string& directory : searchPaths_) {
+        std::string candidate = directory + path;
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    if (searchPaths_.empty() && isRegularFile(path)) {
+        return path;
+    }
+    return {};
+}
+
+bool FileService::exists(const std::string& path) const {
+    return !fullPath(path).empty();
+}
+
+std::optional<std::vector<uint8_t>> FileService::readAll(const std::string& path) const {
+    const std::string resolved = fullPath(path);
+    if (resolved.empty()) {
+        lastError_ = "not found: " + path;
+        return std::nullopt;
+    }
+    std::FILE* file = std::fopen(resolved.c_str(), "rb");
+    if (!file) {
+        lastError_ = resolved + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + count);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        lastError_ = resolved + ": read error";
+        return std::nullopt;
+    }
+    if (!signature_.empty() && bytes.size() >= signature_.size() &&
+        std::memcmp(bytes.data(), signature_.data(), signature_.size()) == 0) {
+        auto plain = xxtea::decrypt(bytes.data() + signature_.size(), bytes.size() - signature_.size(), key_);
+        if (!plain) {
+            lastError_ = resolved + ": encrypted asset does not decrypt with the build's key";
+            return std::nullopt;
+        }
+        return plain;
+    }
+    return bytes;
+}
+
+std::optional<std::string> FileService::readText(const std::string& path) const {
+    auto bytes = readAll(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool FileService::writeFileAtomic(const std::string& absolutePath, const void* data, size_t size) const {
+    const std::string temporary = absolutePath + ".tmp." + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        lastError_ = temporary + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!written) {
+        lastError_ = temporary + ": " + std::strerror(savedErrno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), absolutePath.c_str()) != 0) {
+        lastError_ = absolutePath + ": " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const std::string directory = std::filesystem::path(absolutePath).parent_path().string();
+    const int dirFd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace engine

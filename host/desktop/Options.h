@@ -1,0 +1,33 @@
+// The desktop host's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct HostOptions {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::string writableDir;
+    std::string resourcesDir;
+    std::string server;
+    std::string walletServer;
+    std::string package;
+    std::optional<uint32_t> seed;
+    std::optional<int64_t> startTime;
+    std::string script;
+    std::string screenshot;
+    bool help = false;
+
+    // Fixed-step runs step frames of 1/60 s on a virtual clock.
+    bool fixedStep() const { return frames || seconds || !script.empty(); }
+};
+
+// Parses argv; on a bad command line returns nullopt and sets `error`.
+std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, std::string& error);
+
+const char* hostUsage();
+
+// The user's data directory for the save when --writable-dir is not given.
+std::string defaultWritableDir();

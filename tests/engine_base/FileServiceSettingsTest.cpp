@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/io/FileService.h"
+#include "engine/io/Settings.h"
+#include "engine/io/Xxtea.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        path_ = fs::temp_directory_path() /
+                ("brenmarch-io-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string str() const { return path_.string(); }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+    static inline int counter_ = 0;
+};
+
+void writeFile(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class FileServiceTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        auto& files = engine::FileService::instance();
+        files.setSearchPaths({});
+        files.setAssetDecryption("", "");
+    }
+};
+
+TEST(Xxtea, RoundTripsEveryLengthAndRejectsDamage) {
+    for (size_t length : {0u, 1u, 3u, 4u, 5u, 31u, 1000u}) {
+        std::vector<uint8_t> plain(length);
+        for (size_t i = 0; i < length; ++i) plain[i] = static_cast<uint8_t>(i * 7 + 1);
+        const auto cipher = engine::xxtea::encrypt(plain.data(), plain.size(), "some-key");
+        const auto back = engine::xxtea::decrypt(cipher.data(), cipher.size(), "some-key");
+        ASSERT_TRUE(back.has_value()) << length;
+        EXPECT_EQ(*back, plain);
+    }
+    const uint8_t odd[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_FALSE(engine::xxtea::decrypt(odd, sizeof odd, "k").has_value());
+}
+
+TEST_F(FileServiceTest, FrontSearchPathWinsAndMissingFilesReadAsNothing) {
+    TempDir shipped, downloaded;
+    writeFile(shipped / "data/a.txt", "shipped");
+    writeFile(shipped / "data/b.txt", "only shipped");
+    writeFile(downloaded / "data/a.txt", "downloaded");
+
+    auto& files = engine::FileService::instance();
+    files.setSearchPaths({shipped.str()});
+    files.addSearchPath(downloaded.str(), true);
+    EXPECT_EQ(files.readText("data/a.txt").value_or(""), "downloaded");
+    EXPECT_EQ(files.readText("data/b.txt").value_or(""), "only shipped");
+    EXPECT_EQ(files.searchPaths().front(), downloaded.str() + "/");
+
+    files.addSearchPath(downloaded.str());  // moved to the back, not doubled
+    EXPECT_EQ(files.searchPaths().size(), 2u);
+    EXPECT_EQ(files.readText("data/a.txt").value_or(""), "shipped");
+
+    EXPECT_FALSE(files.readAll("data/none.txt").has_value());
+    EXPECT_NE(files.lastError().find("data/none.txt"), std::string::npos);
+    EXPECT_TRUE(files.fullPath("data").empty());  // directories are not files
+}
+
+TEST_F(FileServiceTest, SignedAssetsAreDecryptedAndBadOnesRefused) {
+    TempDir root;
+    const std::string plain = "hello table";
+    const auto cipher = engine::xxtea::encrypt(reinterpret_cast<const uint8_t*>(plain.data()), plain.size(), "k1");
+    writeFile(root / "good.bin", "SIGN" + std::string(cipher.begin(), cipher.end()));
+    writeFile(root / "bad.bin", "SIGNxyz");
+    writeFile(root / "plain.bin", plain);
+
+    auto& files = engine::FileService::instance();
+    files.setSearchPaths({root.str()});
+    files.setAssetDecryption("SIGN", "k1");
+    EXPECT_EQ(files.readText("good.bin").value_or(""), plain);
+    EXPECT_EQ(files.readText("plain.bin").value_or(""), plain);
+    EXPECT_FALSE(files.readAll("bad.bin").has_value());
+    EXPECT_NE(files.lastError().find("decrypt"), std::string::npos);
+}
+
+TEST_F(FileServiceTest, AtomicWriteReplacesAndLeavesNoTemporary) {
+    TempDir root;
+    auto& files = engine::FileService::instance();
+    const std::string target = (root / "f.txt").string();
+    ASSERT_TRUE(files.writeFileAtomic(target, std::string("one")));
+    ASSERT_TRUE(files.writeFileAtomic(target, std::string("two")));
+    EXPECT_EQ(readFile(target), "two");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root.str()), fs::directory_iterator()), 1);
+    EXPECT_FALSE(files.writeFileAtomic((root / "missing-dir/f.txt").string(), std::string("x")));
+}
+
+TEST(Settings, ValuesPersistThroughFlushAndFollowTheWritableDirectory) {
+    TempDir first, second;
+    auto& files = engine::FileService::instance();
+    auto& settings = engine::Settings::instance();
+    files.setWritablePath(first.str());
+    settings.setInt("deltaTime", -42);
+    settings.setBool("mt", true);
+    settings.setString("duihuanma", "引号'和\"");
+    ASSERT_TRUE(settings.flush());
+
+    files.setWritablePath(second.str());
+    EXPECT_FALSE(settings.has("mt"));
+    EXPECT_EQ(settings.getInt("deltaTime", 7), 7);
+
+    files.setWritablePath(first.str());
+    EXPECT_EQ(settings.getInt("deltaTime"), -42);
+    EXPECT_TRUE(settings.getBool("mt"));
+    EXPECT_EQ(settings.getString("duihuanma"), "引号'和\"");
+    EXPECT_EQ(settings.getString("mt", "fallback"), "fallback");  // wrong type reads as the default
+    EXPECT_EQ(settings.keys().size(), 3u);
+    files.setWritablePath("./");
+}
+
+TEST(Settings, AnUnreadableFileIsReportedAndKeptAside) {
+    TempDir dir;
+    writeFile(dir / engine::Settings::kFileName, "{not json");
+    std::vector<std::string> lines;
+    engine::Log::setEcho(false);
+    const int sink = engine::Log::addSink([&](const std::string& line) { lines.push_back(line); });
+
+    auto& files = engine::FileService::instance();
+    auto& settings = engine::Settings::instance();
+    files.setWritablePath(dir.str());
+    EXPECT_EQ(settings.getInt("mt", 5), 5);
+    settings.setBool("mt", false);
+    EXPECT_TRUE(settings.flush());
+
+    engine::Log::removeSink(sink);
+    engine::Log::setEcho(true);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("settings.json"), std::string::npos);
+    EXPECT_EQ(readFile(dir / "settings.json.unreadable"), "{not json");
+    settings.reload();
+    EXPECT_FALSE(settings.getBool("mt", true));
+    files.setWritablePath("./");
+}
+
+}  // namespace
