@@ -38,4 +38,12 @@ private:
     std::vector<Ref*> objects_;
 };
 
+// A new, autoreleased T: the shape every engine and game object's create() takes.
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    T* object = new T(static_cast<Args&&>(args)...);
+    object->autorelease();
+    return object;
+}
+
 }  // namespace engine

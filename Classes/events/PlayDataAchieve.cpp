@@ -1,0 +1,104 @@
+// Achievements: claimed state in item type 18 (count = the achievement's points), the points
+// rewards paid in steps counted by counter 56.
+#include <iterator>
+#include <vector>
+
+#include "data/DataConfigMgr.h"
+#include "data/LocalLanguage.h"
+#include "data/TableTexts.h"
+#include "save/PlayData.h"
+#include "save/PlayDataRow.h"
+#include "save/TextFormat.h"
+#include "ui/Notices.h"
+
+namespace {
+
+constexpr int kClaimed = 18;
+constexpr int kRewardStep = 56;  // counter
+constexpr int kPointThresholds[] = {5, 10, 20, 40, 60, 80, 100, 120, 140, 148};
+
+// Copies of every achievement record, by ascending id: claiming inside a walk cannot disturb it.
+std::vector<tagTAchieveCfg> allAchievements() {
+    std::vector<tagTAchieveCfg> records;
+    const DataConfigMgr* tables = DataConfigMgr::GetInstance();
+    for (int id = 1; id <= 0xFFFF; ++id) {
+        if (const tagTAchieveCfg* record = tables->getAchieveCfg(static_cast<unsigned short>(id))) {
+            records.push_back(*record);
+        }
+    }
+    return records;
+}
+
+int livingHeroes() {
+    DbRows rows = DBUtil::getInstance()->searchData("select count(*) as total from hero where isdie = 0");
+    return rows.empty() ? 0 : rowInt(rows.front(), "total");
+}
+
+// Whether the achievement's goal is met; `value` is what the caller reported.
+bool goalMet(PlayData& player, const tagTAchieveCfg& record, int value) {
+    const long long target = record.target;
+    const int param = record.param;
+    long long progress = 0;
+    switch (record.type) {
+        case 1: progress = player.getMacrosCount(52 + param); break;
+        case 2: progress = player.getSumCount(19); break;
+        case 3: progress = player.getMacrosCount(7); break;
+        case 4: return player.getItemCountOnly(12, param + 4) == 3;
+        case 5: progress = livingHeroes(); break;
+        case 6: return value == param;
+        case 7: progress = player.getMacrosCount(42 + param); break;
+        case 8: return value == param;
+        case 9: progress = player.getMacrosCount(47); break;
+        case 10:
+            if (param == 0) {
+                for (int counter = 48; counter <= 52; ++counter) {
+                    progress += player.getMacrosCount(counter);
+                }
+            } else {
+                progress = player.getMacrosCount(47 + param);
+            }
+            break;
+        case 11: progress = player.getMacrosCount(12); break;
+        case 12: progress = player.getMacrosCount(45); break;
+        case 13: progress = player.getMacrosCount(11); break;
+        case 14:
+            if (target <= 4) {
+                return player.getMacrosCount(24) >= 1;
+            }
+            return player.getMacrosCount(46) > target;
+        default: return false;
+    }
+    return progress >= target;
+}
+
+}  // namespace
+
+void PlayData::checkAchieve(int type, int value) {
+    for (const tagTAchieveCfg& record : allAchievements()) {
+        if (record.type != type || getItemCountOnly(kClaimed, record.id) >= 1) {
+            continue;
+        }
+        if (goalMet(*this, record, value)) {
+            getAchieve(record.id);
+        }
+    }
+}
+
+void PlayData::getAchieve(int id) {
+    const tagTAchieveCfg* record = DataConfigMgr::GetInstance()->getAchieveCfg(static_cast<unsigned short>(id));
+    if (record == nullptr) {
+        return;
+    }
+    setItemCount(kClaimed, id, record->points);
+    showStringCenter(formatText(localLanguage(289), getAchieveLocal(record, DATA_CONFIG_TYPE_NAME)).c_str());
+
+    const int total = getSumCount(kClaimed);
+    const int step = getMacrosCount(kRewardStep);
+    if (step < static_cast<int>(std::size(kPointThresholds)) && total >= kPointThresholds[step]) {
+        const int gems = 10 * step + 30;
+        setMacros(kRewardStep, step + 1);
+        addItem(1, 2, gems, "成就奖励");
+        addOneTips(formatText(localLanguage(160), total, gems).c_str());
+        refreshTitle(true);
+    }
+}

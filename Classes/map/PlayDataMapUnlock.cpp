@@ -1,0 +1,36 @@
+// Opening a map, and the one feature unlock each opening may grant.
+#include "data/LocalLanguage.h"
+#include "save/PlayData.h"
+#include "ui/Notices.h"
+
+void PlayData::unlockMap(int id) {
+    setItemCount(16, id, 1);
+    if (id == 24 || id == 17 || id == 19) {
+        return;
+    }
+    if (id >= 2 && !isBuildingUnlock(7)) {
+        setItemCount(4, 7, 1);
+        showStringCenter(localLanguage(155));
+    } else if (id >= 3 && !isBuildingUnlock(8)) {
+        setItemCount(4, 8, 1);
+        showStringCenter(localLanguage(156));
+    } else if (id >= 4 && !isBuildingUnlock(9)) {
+        setItemCount(4, 9, 1);
+        showStringCenter(localLanguage(157));
+    } else if (id >= 5 && !isBuildingBuilt(30)) {
+        buildBuilding(30);
+        showStringCenter(localLanguage(158));
+    } else if (id >= 7 && !isBuildingBuilt(31)) {
+        buildBuilding(31);
+        showStringCenter(localLanguage(368));
+    } else if (id >= 18 && !isMapOpen(19)) {
+        unlockMap(19);
+        showStringCenter(localLanguage(402));
+    } else if (id >= 14 && !isBuildingBuilt(33)) {
+        buildBuilding(33);
+        showStringCenter("“修炼”已经解锁，去修炼更强的英雄技能吧！");
+    } else if (id >= 15 && !isBuildingBuilt(32)) {
+        buildBuilding(32);
+        showStringCenter("“龙穴”已经解锁，挑战最强的封印之龙吧！");
+    }
+}

@@ -1,0 +1,47 @@
+// The game clock: server-corrected Unix seconds. The offset to the device clock is trusted while
+// the device clock and the seconds since boot still agree with the last synchronisation; when
+// they disagree (clock moved, device restarted) the server is asked and getTime() answers 0
+// until it replies. Main thread only.
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class HttpClient;
+struct HttpResponse;
+}  // namespace engine
+
+class NetTime : public engine::Ref {
+public:
+    // Settings keys: server time minus seconds since boot, and the offset, at the last sync.
+    static constexpr const char* kOpenMachineTimeKey = "openMachineTime";
+    static constexpr const char* kDeltaTimeKey = "deltaTime";
+    // Difference between the boot estimates beyond which the clock is not trusted.
+    static constexpr int kTolerance = 160;
+
+    static NetTime* getIns();
+
+    // Server time in Unix seconds, or 0 while no trustworthy time is known.
+    int getTime();
+    // Validates the saved synchronisation (launch, or while the time is unknown).
+    void checkMachineTime();
+    // Asks the game server for its time (GET base + "st"); nothing is sent while offline.
+    void refreshTime();
+    // The server-time reply. One without a positive integer "serverTime" is not trusted: the
+    // time stays unknown and the next reading asks again.
+    void HttpRequestComplete(engine::HttpClient& client, const engine::HttpResponse& response);
+    // 1 (Monday) .. 7 (Sunday) of the current time in local time; 0 while the time is unknown.
+    int getWeekDayIndex();
+
+    // The offset can be trusted for this foreground period. Cleared on going to the background.
+    bool valid = false;
+    // Server time minus device time, seconds.
+    int delta = 0;
+    // A server-time request is in flight.
+    bool pending = false;
+
+private:
+    NetTime() = default;
+    int deviceSeconds() const;
+    int bootSeconds() const;
+};

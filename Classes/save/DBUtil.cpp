@@ -1,0 +1,389 @@
+#include "save/DBUtil.h"
+
+#include <cstdlib>
+
+#include <sqlcipher/sqlite3.h>
+
+#include "BuildSettings.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileService.h"
+#include "engine/io/Settings.h"
+
+namespace {
+
+constexpr const char* kOpenFailed = "打开数据库失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kBeginFailed = "开始事务记录失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kCommitFailed = "提交事务记录失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kRollbackFailed = "回滚事务记录失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kUpdateFailed = "修改记录失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kDeleteFailed = "删除记录失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kInsertFailed = "插入记录失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kExistFailed = "查询表是否存在失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kCreateFailed = "创建表失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kSelectFailed = "查询失败，错误码:%d，错误原因:%s\n";
+
+// Statements are cached by their text; callers that splice values into the text would otherwise
+// grow the cache without bound.
+constexpr size_t kMaxCachedStatements = 256;
+
+// Lets the save tool read while the game writes, and the reverse.
+constexpr int kBusyTimeoutMs = 2000;
+
+bool onlySeparatorsLeft(const char* tail) {
+    for (; tail != nullptr && *tail != '\0'; ++tail) {
+        if (*tail != ';' && *tail != ' ' && *tail != '\t' && *tail != '\n' && *tail != '\r') {
+            return false;
+        }
+    }
+    return true;
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const DbValue& value) {
+    const auto& storage = value.storage();
+    if (const auto* number = std::get_if<int64_t>(&storage)) {
+        return sqlite3_bind_int64(statement, index, *number);
+    }
+    if (const auto* real = std::get_if<double>(&storage)) {
+        return sqlite3_bind_double(statement, index, *real);
+    }
+    if (const auto* text = std::get_if<std::string>(&storage)) {
+        return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    }
+    return sqlite3_bind_null(statement, index);
+}
+
+}  // namespace
+
+DBUtil* DBUtil::getInstance() {
+    static DBUtil* instance = new DBUtil();
+    return instance;
+}
+
+std::string DBUtil::databaseKey() {
+    if (const char* fromEnvironment = std::getenv(kKeyEnvironment); fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        return fromEnvironment;
+    }
+    std::string fromSettings = engine::Settings::instance().getString(kKeySetting);
+    if (!fromSettings.empty()) {
+        return fromSettings;
+    }
+    return build_settings::kDbKeyDefault;
+}
+
+sqlite3* DBUtil::openVerified(const std::string& path, bool readOnly, std::string& error, int& code) {
+    sqlite3* db = nullptr;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    auto fail = [&](int failedCode, const std::string& reason) -> sqlite3* {
+        code = failedCode;
+        error = path + ": " + reason;
+        if (failedCode == SQLITE_NOTADB) {
+            error += " (wrong key, or not a save database)";
+        }
+        sqlite3_close(db);
+        return nullptr;
+    };
+    if (rc != SQLITE_OK) {
+        return fail(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    const std::string key = databaseKey();
+    rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+    if (rc != SQLITE_OK) {
+        return fail(rc, sqlite3_errmsg(db));
+    }
+
+    // Reading every page proves both the key and the file; nothing is written.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) {
+        return fail(rc, sqlite3_errmsg(db));
+    }
+    std::string firstProblem;
+    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+        const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        const std::string text = line != nullptr ? line : "";
+        if (text != "ok" && firstProblem.empty()) {
+            firstProblem = text;
+        }
+    }
+    const std::string stepError = sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+    if (rc != SQLITE_DONE) {
+        return fail(rc, stepError);
+    }
+    if (!firstProblem.empty()) {
+        return fail(SQLITE_CORRUPT, "database disk image is malformed: " + firstProblem);
+    }
+    return db;
+}
+
+std::string DBUtil::path() const {
+    return engine::FileService::instance().writablePath() + name_;
+}
+
+bool DBUtil::openDBWithName(const std::string& name) {
+    const std::string target = engine::FileService::instance().writablePath() + name;
+    if (db_ != nullptr && target == openPath_) {
+        return true;
+    }
+    closeDB();
+    name_ = name;
+    openPath_ = target;
+    db_ = openVerified(target, false, openError_, openCode_);
+    if (db_ == nullptr) {
+        engine::log(kOpenFailed, openCode_, openError_.c_str());
+        return false;
+    }
+    // One append and one sync per commit; a killed process or a power cut keeps every commit.
+    sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    return true;
+}
+
+void DBUtil::closeDB() {
+    for (auto& [sql, statement] : statements_) {
+        sqlite3_finalize(statement);
+    }
+    statements_.clear();
+    if (db_ != nullptr) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    openPath_.clear();
+    openError_.clear();
+    openCode_ = 0;
+    transactionDepth_ = 0;
+    transactionFailed_ = false;
+}
+
+bool DBUtil::ensureOpen(const char* failureMessage) {
+    const std::string current = path();
+    if (current == openPath_) {
+        if (db_ != nullptr) {
+            return true;
+        }
+        if (!openError_.empty()) {
+            logFailure(failureMessage, openCode_, openError_);
+            return false;
+        }
+    }
+    if (!openDBWithName(name_)) {
+        logFailure(failureMessage, openCode_, openError_);
+        return false;
+    }
+    return true;
+}
+
+void DBUtil::logFailure(const char* failureMessage, int code, const std::string& reason) const {
+    engine::log(failureMessage, code, reason.c_str());
+}
+
+sqlite3_stmt* DBUtil::prepare(const char* failureMessage, const std::string& sql, const DbValue* params, size_t count) {
+    sqlite3_stmt* statement = nullptr;
+    if (auto cached = statements_.find(sql); cached != statements_.end()) {
+        statement = cached->second;
+    } else {
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, &tail);
+        if (rc != SQLITE_OK) {
+            logFailure(failureMessage, rc, sqlite3_errmsg(db_));
+            return nullptr;
+        }
+        if (statement == nullptr) {
+            logFailure(failureMessage, SQLITE_MISUSE, "empty statement");
+            return nullptr;
+        }
+        if (!onlySeparatorsLeft(tail)) {
+            sqlite3_finalize(statement);
+            logFailure(failureMessage, SQLITE_MISUSE, "one statement per call; refused: " + sql);
+            return nullptr;
+        }
+        if (statements_.size() >= kMaxCachedStatements) {
+            for (auto& [text, old] : statements_) {
+                sqlite3_finalize(old);
+            }
+            statements_.clear();
+        }
+        statements_.emplace(sql, statement);
+    }
+
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (static_cast<size_t>(expected) != count) {
+        logFailure(failureMessage, SQLITE_RANGE,
+                   "the statement takes " + std::to_string(expected) + " values, " + std::to_string(count) +
+                       " given: " + sql);
+        return nullptr;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const int rc = bindValue(statement, static_cast<int>(i) + 1, params[i]);
+        if (rc != SQLITE_OK) {
+            logFailure(failureMessage, rc, sqlite3_errmsg(db_));
+            sqlite3_clear_bindings(statement);
+            return nullptr;
+        }
+    }
+    return statement;
+}
+
+bool DBUtil::runStep(const char* failureMessage, const char* sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        logFailure(failureMessage, rc, message != nullptr ? message : sqlite3_errmsg(db_));
+    }
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+bool DBUtil::write(const char* failureMessage, const std::string& sql, const DbValue* params, size_t count) {
+    if (!ensureOpen(failureMessage) || !beginTransaction()) {
+        return false;
+    }
+    bool succeeded = false;
+    if (sqlite3_stmt* statement = prepare(failureMessage, sql, params, count)) {
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        }
+        succeeded = rc == SQLITE_DONE;
+        if (!succeeded) {
+            logFailure(failureMessage, rc, sqlite3_errmsg(db_));
+        }
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    const bool committed = comitTransaction(succeeded ? 0 : 1);
+    return succeeded && committed;
+}
+
+DbRows DBUtil::search(const std::string& sql, const DbValue* params, size_t count) {
+    DbRows rows;
+    if (!ensureOpen(kSelectFailed)) {
+        return rows;
+    }
+    sqlite3_stmt* statement = prepare(kSelectFailed, sql, params, count);
+    if (statement == nullptr) {
+        return rows;
+    }
+    const int columns = sqlite3_column_count(statement);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (columns == 0 || sqlite3_column_type(statement, 0) == SQLITE_NULL) {
+            continue;
+        }
+        DbRow row;
+        for (int column = 0; column < columns; ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            const int length = sqlite3_column_bytes(statement, column);
+            row[sqlite3_column_name(statement, column)] = text != nullptr ? std::string(text, length) : std::string();
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        logFailure(kSelectFailed, rc, sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rows;
+}
+
+void DBUtil::createTable(const std::string& statement, const std::string& name) {
+    if (!ensureOpen(kCreateFailed) || isExistTableByName(name)) {
+        return;
+    }
+    write(kCreateFailed, statement, nullptr, 0);
+}
+
+bool DBUtil::isExistTableByName(const std::string& name) {
+    if (!ensureOpen(kExistFailed)) {
+        return false;
+    }
+    const DbValue value(name);
+    sqlite3_stmt* statement =
+        prepare(kExistFailed, "select count(type) from sqlite_master where type = 'table' and name = ?", &value, 1);
+    if (statement == nullptr) {
+        return false;
+    }
+    bool exists = false;
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        exists = sqlite3_column_int64(statement, 0) > 0;
+    } else {
+        logFailure(kExistFailed, rc, sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return exists;
+}
+
+bool DBUtil::beginTransaction() {
+    if (!ensureOpen(kBeginFailed)) {
+        return false;
+    }
+    if (transactionDepth_ == 0) {
+        if (!runStep(kBeginFailed, "begin transaction")) {
+            return false;
+        }
+        transactionFailed_ = false;
+    }
+    ++transactionDepth_;
+    return true;
+}
+
+bool DBUtil::comitTransaction(int failed) {
+    if (transactionDepth_ == 0 || db_ == nullptr) {
+        logFailure(kCommitFailed, SQLITE_MISUSE, "no transaction is open");
+        return false;
+    }
+    if (failed != 0) {
+        transactionFailed_ = true;
+    }
+    if (--transactionDepth_ > 0) {
+        return !transactionFailed_;
+    }
+    if (sqlite3_get_autocommit(db_) != 0) {
+        // SQLite has already rolled the transaction back (disk full, I/O error).
+        if (!transactionFailed_) {
+            logFailure(kCommitFailed, sqlite3_errcode(db_), "the transaction was rolled back by the database");
+        }
+        return false;
+    }
+    if (!transactionFailed_ && runStep(kCommitFailed, "commit transaction")) {
+        return true;
+    }
+    if (sqlite3_get_autocommit(db_) == 0) {
+        runStep(kRollbackFailed, "rollback transaction");
+    }
+    return false;
+}
+
+bool DBUtil::insertData(const std::string& sql, std::initializer_list<DbValue> params) {
+    return write(kInsertFailed, sql, params.begin(), params.size());
+}
+
+bool DBUtil::insertData(const std::string& sql, const std::vector<DbValue>& params) {
+    return write(kInsertFailed, sql, params.data(), params.size());
+}
+
+bool DBUtil::updateData(const std::string& sql, std::initializer_list<DbValue> params) {
+    return write(kUpdateFailed, sql, params.begin(), params.size());
+}
+
+bool DBUtil::updateData(const std::string& sql, const std::vector<DbValue>& params) {
+    return write(kUpdateFailed, sql, params.data(), params.size());
+}
+
+bool DBUtil::deleteData(const std::string& sql, std::initializer_list<DbValue> params) {
+    return write(kDeleteFailed, sql, params.begin(), params.size());
+}
+
+bool DBUtil::deleteData(const std::string& sql, const std::vector<DbValue>& params) {
+    return write(kDeleteFailed, sql, params.data(), params.size());
+}
+
+DbRows DBUtil::searchData(const std::string& sql, std::initializer_list<DbValue> params) {
+    return search(sql, params.begin(), params.size());
+}
+
+DbRows DBUtil::searchData(const std::string& sql, const std::vector<DbValue>& params) {
+    return search(sql, params.data(), params.size());
+}

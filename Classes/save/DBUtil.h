@@ -1,0 +1,138 @@
+// The save database: the encrypted SQLite file "gamedb" in the writable directory.
+//
+// One SQLCipher connection, opened and keyed on first use and kept for the process. Statements
+// are prepared once and cached by their text; values go through '?' placeholders and are never
+// spliced into the text. Each write runs in its own transaction, committed before the call
+// returns. The save keeps a write-ahead log: until the connection is closed, "gamedb-wal" beside
+// the file holds the latest commits (copy it with the file). Failures are logged and swallowed:
+// readers return the rows collected so far, writers return false.
+//
+// A file that cannot be read with the key (wrong key, not a database, damaged) is reported when
+// it is opened; from then on every operation is refused and the file is never written, so a
+// damaged save is never replaced by a new game. openError() tells the reason.
+//
+// Main thread only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A value bound to one '?' placeholder: integer, real, text or NULL.
+class DbValue {
+public:
+    using Storage = std::variant<std::monostate, int64_t, double, std::string>;
+
+    DbValue() = default;
+    DbValue(std::nullptr_t) {}
+    template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+    DbValue(T number) : value_(static_cast<int64_t>(number)) {}
+    template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
+    DbValue(T number) : value_(static_cast<double>(number)) {}
+    // A null pointer binds NULL.
+    DbValue(const char* text) {
+        if (text != nullptr) {
+            value_ = std::string(text);
+        }
+    }
+    DbValue(std::string text) : value_(std::move(text)) {}
+    DbValue(std::string_view text) : value_(std::string(text)) {}
+
+    const Storage& storage() const { return value_; }
+    bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
+
+private:
+    Storage value_;
+};
+
+// One result row: column name as named in the statement ("maxseq" for "max(seq) as maxseq") ->
+// value as text. A row whose first column is NULL is dropped; a NULL in a later column is "".
+using DbRow = std::map<std::string, std::string>;
+using DbRows = std::vector<DbRow>;
+
+class DBUtil {
+public:
+    static constexpr const char* kFileName = "gamedb";
+    static constexpr const char* kKeyEnvironment = "BRENMARCH_DB_KEY";
+    static constexpr const char* kKeySetting = "dbKey";
+
+    static DBUtil* getInstance();
+
+    // The save key: environment BRENMARCH_DB_KEY when set and non-empty, else the settings-store
+    // text "dbKey" when non-empty, else the build's default. The game and savetool both use it.
+    static std::string databaseKey();
+
+    // Opens `path`, gives it databaseKey() and checks that the whole file reads. On failure
+    // returns nullptr and fills `error` (path and SQLite's reason) and `code` (SQLite result
+    // code); the file is left as it was. `readOnly` never creates or writes anything.
+    static sqlite3* openVerified(const std::string& path, bool readOnly, std::string& error, int& code);
+
+    // Opens writable directory + `name` (kFileName for the game). Every operation calls it with
+    // the last name on first use and again when the writable directory has changed. True when
+    // the save is usable.
+    bool openDBWithName(const std::string& name);
+    // Closes the connection (rolling back an unfinished transaction), drops the cached
+    // statements and forgets an open error: the next operation opens the file again.
+    void closeDB();
+
+    // "" while the save is usable (or not yet opened); otherwise why it was refused.
+    const std::string& openError() const { return openError_; }
+    // Writable directory + the database name: the file the next operation uses.
+    std::string path() const;
+
+    // Runs `statement` unless a table called `name` exists.
+    void createTable(const std::string& statement, const std::string& name);
+    bool isExistTableByName(const std::string& name);
+
+    // One statement with '?' placeholders and exactly as many values. True when it ran and was
+    // committed (or joined the open transaction, see beginTransaction).
+    bool insertData(const std::string& sql, std::initializer_list<DbValue> params = {});
+    bool insertData(const std::string& sql, const std::vector<DbValue>& params);
+    bool updateData(const std::string& sql, std::initializer_list<DbValue> params = {});
+    bool updateData(const std::string& sql, const std::vector<DbValue>& params);
+    bool deleteData(const std::string& sql, std::initializer_list<DbValue> params = {});
+    bool deleteData(const std::string& sql, const std::vector<DbValue>& params);
+
+    DbRows searchData(const std::string& sql, std::initializer_list<DbValue> params = {});
+    DbRows searchData(const std::string& sql, const std::vector<DbValue>& params);
+
+    // Groups several writes into one transaction (a bulk insert): writes between the two calls
+    // join it instead of committing on their own; calls nest. comitTransaction(failed) commits
+    // when the outermost level is closed, or rolls everything back when `failed` was non-zero at
+    // any level or any write inside failed. True when it committed (or, nested, when nothing
+    // has failed so far).
+    bool beginTransaction();
+    bool comitTransaction(int failed);
+
+private:
+    DBUtil() = default;
+    DBUtil(const DBUtil&) = delete;
+    DBUtil& operator=(const DBUtil&) = delete;
+
+    bool ensureOpen(const char* failureMessage);
+    bool write(const char* failureMessage, const std::string& sql, const DbValue* params, size_t count);
+    DbRows search(const std::string& sql, const DbValue* params, size_t count);
+    // The cached statement for `sql`, reset and bound; nullptr (logged) when it cannot be.
+    sqlite3_stmt* prepare(const char* failureMessage, const std::string& sql, const DbValue* params, size_t count);
+    bool runStep(const char* failureMessage, const char* sql);
+    void logFailure(const char* failureMessage, int code, const std::string& reason) const;
+
+    sqlite3* db_ = nullptr;
+    std::string name_ = kFileName;
+    std::string openPath_;
+    std::string openError_;
+    int openCode_ = 0;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;
+};

@@ -1,0 +1,177 @@
+// The player's state. Counters (`macros`: one integer per counter id) and item stocks (`item`:
+// one integer per item type and id) live in the save and in two in-memory caches that are
+// loaded once and written through on every change, so reads never touch the database and
+// nothing is lost when the process is killed. Markers, system parameters and the operations of
+// the other subsystems (buildings, maps, heroes, events) are members too; each subsystem folder
+// defines its own.
+//
+// Stock key: type * 10000 + id, so item ids stay below 10000.
+//
+// Main thread only.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Ref.h"
+#include "save/DBUtil.h"
+
+class PlayData : public engine::Ref {
+public:
+    // The singleton. The first call creates it and runs initTable(), initMacros() and initData(),
+    // unless the save cannot be read (see saveOpenError()).
+    static PlayData* data();
+    // Drops the singleton; the next data() builds it again from the save, as a new launch does
+    // (tests and tools, possibly after a change of the writable directory).
+    static void destroyInstance();
+
+    ~PlayData() override;
+    virtual bool getMusicTag() const;
+    virtual bool getSoundTag() const;
+
+    // "" when the save was opened; otherwise why it cannot be read. In that case no table was
+    // created, no new game was started, nothing was written and the caches are empty: the host
+    // must stop with this message instead of starting the game.
+    const std::string& saveOpenError() const { return saveOpenError_; }
+
+    // --- creation ----------------------------------------------------------------------------
+    void initTable();   // the sixteen save tables, each created only when missing
+    void initMacros();  // loads both caches from the save
+    void initData();    // run-time fields, flags, new game or upgrade steps, launch count
+
+    // --- counters ----------------------------------------------------------------------------
+    // 0 for a counter never set.
+    int getMacrosCount(int id) const;
+    void setMacros(int id, int value);
+    // The stored row is the base; the result never goes below 0 (a missing row stores max(delta, 0)).
+    void addMacros(int id, int delta);
+
+    // --- stocks ------------------------------------------------------------------------------
+    static constexpr int kMaxItemCount = 2000000000;
+
+    int getItemCountOnly(int type, int id) const;
+    // Type 1 answers goods at home plus goods in the expedition bag (type 3).
+    int getItemCount(int type, int id) const;
+    // At most kMaxItemCount; negative counts are stored as they are.
+    void setItemCount(int type, int id, int count);
+    // Opens bundles (goods 108..113) instead of storing them; counts gems gained and reports
+    // large gem changes to the game server. Stocks may go negative: callers check first.
+    // `reason` names the cause of a gem change (may be null).
+    void addItem(int type, int id, int delta, const char* reason = nullptr);
+    // addItem for each i below n whose id is positive; subItems takes the amounts away.
+    void addItems(int type, const int* ids, const int* deltas, int n);
+    void subItems(int type, const int* ids, const int* deltas, int n);
+    // Every stock of the type to 0 (the rows stay).
+    void clearItems(int type);
+    // Rows (id, type, count) of the type whose count is above 0.
+    DbRows getItemVector(int type);
+    int getSumCount(int type);
+    // Number of stocks of the type above 0.
+    int getTotalCount(int type);
+    // Moves the expedition bag home: goods to type 1, equipment back to the store.
+    void giveItemToCangku();
+
+    bool isBuildingBuilt(int building) const;
+    bool isBuildingUnlock(int building) const;
+    bool isMapOpen(int map) const;
+    // Every map 1..map except 17 and 19 is open.
+    bool isMapOpenWithPre(int map) const;
+    bool isLeadFinish(int step) const;
+    void finishLead(int step);
+    int getWorkerCount(int building) const;
+
+    // --- flags and small operations ----------------------------------------------------------
+    // Also written to the settings ("mt", "st") and flushed.
+    void setMusicTag(bool on);
+    void setSoundTag(bool on);
+    void addOneLayer(signed char delta);
+    // Gems per yuan of gem product 10; 0 when the product or its price is missing.
+    float getRmbGemBili() const;
+
+    // --- new-item markers --------------------------------------------------------------------
+    void addNewNotice(signed char type, int id);
+    void removeNewNotice(signed char type, int id);
+    // id 0 asks whether any marker of the type exists.
+    bool hasNewNotice(signed char type, int id);
+
+    // --- system parameters -------------------------------------------------------------------
+    // The text is stored as given (seq 2 holds the server's parameter text).
+    void setSystemConfig(int seq, const std::string& text);
+    // The value of the first "name&value" pair of the "#"-separated text; "" when absent.
+    std::string getSystemParam(const char* name);
+
+    // --- buildings (city/) -------------------------------------------------------------------
+    void unlockBuilding(int id);
+    // One level up, with the building's side effects; callers pay.
+    void buildBuilding(int id);
+    void addWorkerToBuilding(int id, int delta);
+
+    // --- maps (map/) -------------------------------------------------------------------------
+    // Opens the map and grants at most one pending feature unlock.
+    void unlockMap(int id);
+    // Status of the map object at (x, y); 0 on map 17 and without a row.
+    int getJudianStatus(int mapid, int x, int y);
+    // Replaces the six offered resource points; lowLevelOnly keeps to levels 1 and 2.
+    void refreshZiyuandian(bool lowLevelOnly);
+    void addZiyuandian(int typeId);
+
+    // --- heroes (heroes/) --------------------------------------------------------------------
+    // Rebuilds the assistant bonuses of position 1..6, or of every position for 0.
+    void initZhushouData(int position);
+    // The equipment piece goes back to the store.
+    void ownEquip(int seq);
+
+    // --- events (events/) --------------------------------------------------------------------
+    // Claims every unclaimed achievement of the type whose goal is met. `value` is read by
+    // types 6 and 8 only.
+    void checkAchieve(int type, int value);
+    // Claims one achievement and pays the next points reward when it is due.
+    void getAchieve(int id);
+    // Once the cumulative top-up event has ended, its total and tier flags start from nothing.
+    void resetHuodongLeijiChongzhi();
+    // Replaces the festival window with the server's "type&discount&gemaddition&start&end".
+    void setHuodongConfig(const std::string& text);
+
+    // --- run-time fields (never saved) -------------------------------------------------------
+    float runSeconds = 0;
+    float mainSceneSeconds = 0;
+    int lastRandomEventTime = 0;
+    bool tipsPending = false;
+    bool offlineSettled = false;
+    bool ziyuandianRefreshPending = false;
+    int openLayerCount = 0;
+    bool gameStarted = false;
+    std::string gonggaoText;
+    bool loginAnswered = false;
+
+    // Assistant bonuses, rebuilt by initZhushouData.
+    int neizhengBonus = 0;          // gold per domestic-hall payout
+    int gongfangBonus[7] = {};      // per workshop payout, goods 3..9 (index id - 3)
+    int kuangBonus[5] = {};         // per resource-point payout, goods 10..14 (index id - 10)
+    float goldCostPercent = 0;      // building gold costs
+    float materialCostPercent = 0;  // building costs in other goods
+    float researchGoldPercent = 0;
+    float researchTimePercent = 0;  // study time and instant-finish gems
+    float marketGoldPercent = 0;
+    float marketGemPercent = 0;
+    float recruitGoldPercent = 0;
+    float recruitMaterialPercent = 0;
+
+private:
+    PlayData() = default;
+
+    static int itemKey(int type, int id) { return type * 10000 + id; }
+    void resetRuntimeFields();
+    void startNewGame();
+    void runUpgradeSteps();
+    void seedFieldTavern();
+    // Opens goods 108..113; true when `id` was a bundle.
+    bool openBundle(int id);
+    void resetZhushouPosition(int position);
+
+    bool musicTag = true;
+    bool soundTag = true;
+    std::unordered_map<int, int> macrosCache{100};
+    std::unordered_map<int, int> itemCache{100};
+    std::string saveOpenError_;
+};

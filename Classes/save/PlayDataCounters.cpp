@@ -1,0 +1,46 @@
+// Counters: table `macros` mirrored in macrosCache.
+#include <algorithm>
+
+#include "save/PlayData.h"
+#include "save/PlayDataRow.h"
+
+namespace {
+
+// The stored value, or false when the counter has no row.
+bool storedCounter(int id, int& value) {
+    DbRows rows = DBUtil::getInstance()->searchData("select count from macros where id = ?", {id});
+    if (rows.empty()) {
+        return false;
+    }
+    value = rowInt(rows.front(), "count");
+    return true;
+}
+
+void writeCounter(int id, int value, bool exists) {
+    if (exists) {
+        DBUtil::getInstance()->updateData("update macros set count = ? where id = ?", {value, id});
+    } else {
+        DBUtil::getInstance()->insertData("insert into macros (id,count) values(?, ?)", {id, value});
+    }
+}
+
+}  // namespace
+
+int PlayData::getMacrosCount(int id) const {
+    auto found = macrosCache.find(id);
+    return found == macrosCache.end() ? 0 : found->second;
+}
+
+void PlayData::setMacros(int id, int value) {
+    int stored = 0;
+    writeCounter(id, value, storedCounter(id, stored));
+    macrosCache[id] = value;
+}
+
+void PlayData::addMacros(int id, int delta) {
+    int stored = 0;
+    const bool exists = storedCounter(id, stored);
+    const int value = exists ? clampToInt(std::max(0LL, static_cast<long long>(stored) + delta)) : std::max(delta, 0);
+    writeCounter(id, value, exists);
+    macrosCache[id] = value;
+}

@@ -1,0 +1,169 @@
+#include "engine/platform/FrameLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDesignWidth = 750;
+constexpr int kDesignHeight = 1334;
+// Enough rounds for completions that send follow-up requests; a server that keeps answering with
+// new requests forever must not hang the end of a run.
+constexpr int kFinalDeliveryRounds = 50;
+
+// A window of the design's shape, 90 % of the desktop's usable height.
+void desktopWindowSize(int& width, int& height) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
+        width = kDesignWidth / 2;
+        height = kDesignHeight / 2;
+        return;
+    }
+    height = std::max(200, usable.h * 9 / 10);
+    width = height * kDesignWidth / kDesignHeight;
+    if (width > usable.w) {
+        width = usable.w * 9 / 10;
+        height = width * kDesignHeight / kDesignWidth;
+    }
+}
+
+std::unique_ptr<Renderer> makeRenderer(const RunOptions& options) {
+    if (options.display == RunOptions::Display::Headless) return nullptr;
+    auto renderer = std::make_unique<Renderer>();
+    if (options.display == RunOptions::Display::Window) {
+        int width = options.frameWidth;
+        int height = options.frameHeight;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            if (width <= 0 || height <= 0) desktopWindowSize(width, height);
+            if (renderer->initWindow(options.title, width, height)) return renderer;
+        }
+        log("FrameLoop: no window (%s); drawing offscreen", SDL_GetError());
+    }
+    const int width = options.frameWidth > 0 ? options.frameWidth : kDesignWidth;
+    const int height = options.frameHeight > 0 ? options.frameHeight : kDesignHeight;
+    if (!renderer->initOffscreen(width, height)) return nullptr;
+    return renderer;
+}
+
+void deliverWorkInFlight() {
+    for (int round = 0; round < kFinalDeliveryRounds; ++round) {
+        PendingWork::waitAll();
+        MainThreadQueue::drain();
+        if (!PendingWork::busy() && MainThreadQueue::size() == 0) return;
+    }
+    log("FrameLoop: work still in flight after %d rounds; left undelivered", kFinalDeliveryRounds);
+}
+
+}  // namespace
+
+int FrameLoop::run(Application& app, const RunOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        log("FrameLoop: cannot start SDL: %s", SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    Director* director = Director::getInstance();
+    std::unique_ptr<Renderer> renderer = makeRenderer(options);
+    if (renderer) {
+        director->setFrameSize(static_cast<float>(renderer->pixelWidth()), static_cast<float>(renderer->pixelHeight()));
+    } else {
+        director->setFrameSize(static_cast<float>(options.frameWidth > 0 ? options.frameWidth : kDesignWidth),
+                               static_cast<float>(options.frameHeight > 0 ? options.frameHeight : kDesignHeight));
+    }
+    director->setRenderer(renderer.get());
+
+    std::unique_ptr<ManualClock> virtualClock;
+    if (options.fixedStep) {
+        const SystemClock system;
+        virtualClock = std::make_unique<ManualClock>(options.startTime.value_or(system.deviceSeconds()),
+                                                     system.secondsSinceBoot());
+        Clock::install(virtualClock.get());
+    }
+
+    bool quit = false;
+    SdlInput input(SdlInput::Handlers{
+        [&] {
+            if (options.onBackKey) options.onBackKey();
+        },
+        [&] { app.applicationDidEnterBackground(); },
+        [&] { app.applicationWillEnterForeground(); },
+        [&] { quit = true; },
+        [&](int, int) {
+            if (!renderer) return;
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer->sdlRenderer(), &w, &h);
+            renderer->resize(w, h);
+            director->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+        },
+    });
+
+    int status = 0;
+    if (!app.applicationDidFinishLaunching()) {
+        log("FrameLoop: the application did not launch");
+        status = 1;
+    }
+
+    using WallClock = std::chrono::steady_clock;
+    auto lastFrame = WallClock::now();
+    uint64_t framesRun = 0;
+    double secondsRun = 0;
+    while (status == 0 && !quit && !director->hasEnded()) {
+        if (options.maxFrames >= 0 && framesRun >= static_cast<uint64_t>(options.maxFrames)) break;
+        if (options.maxSeconds >= 0 && secondsRun >= options.maxSeconds - 1e-9) break;
+
+        SDL_Event event;
+        if (!options.fixedStep && !director->isAnimating()) {
+            // In the background: sleep until something happens.
+            if (SDL_WaitEventTimeout(&event, 100)) input.handle(event);
+        }
+        while (SDL_PollEvent(&event)) input.handle(event);
+        if (quit || director->hasEnded()) break;
+        if (options.beforeFrame && !options.beforeFrame(framesRun)) break;
+
+        const double interval = director->getAnimationInterval();
+        double dt = interval;
+        if (!options.fixedStep) {
+            const auto now = WallClock::now();
+            dt = std::chrono::duration<double>(now - lastFrame).count();
+            if (dt < interval) {
+                SDL_Delay(static_cast<Uint32>((interval - dt) * 1000));
+                dt = std::chrono::duration<double>(WallClock::now() - lastFrame).count();
+            }
+            lastFrame = WallClock::now();
+        }
+        if (virtualClock) virtualClock->advance(dt);
+        if (director->isAnimating()) director->mainLoop(static_cast<float>(dt));
+        if (options.fixedStep) PendingWork::waitAll();
+        ++framesRun;
+        secondsRun += dt;
+    }
+
+    if (options.fixedStep) deliverWorkInFlight();
+    if (status == 0 && !options.screenshotPath.empty()) {
+        if (!renderer) {
+            log("FrameLoop: no screenshot without rendering (%s)", options.screenshotPath.c_str());
+            status = 1;
+        } else if (!director->saveScreenshot(options.screenshotPath)) {
+            status = 1;
+        }
+    }
+    director->reset();
+    director->setRenderer(nullptr);
+    renderer.reset();
+    if (virtualClock) Clock::install(nullptr);
+    return status;
+}
+
+}  // namespace engine

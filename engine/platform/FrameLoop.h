@@ -1,0 +1,53 @@
+// Runs an application: launch, then frames until the director ends or a limit is reached.
+//
+// Real time: frames follow the wall clock at the director's animation interval and the system
+// clock is used. Fixed step: frames of the animation interval (1/60 s) are stepped as fast as the
+// machine allows with a virtual clock that starts at `startTime` (default: now) and advances with
+// the unscaled frame time; between frames the loop waits for work in flight (PendingWork), so an
+// HTTP completion arrives in the next frame. When the run ends, work still in flight is waited
+// for and delivered.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Application;
+
+struct RunOptions {
+    enum class Display {
+        Window,     // a resizable window; offscreen when no display can be opened
+        Offscreen,  // drawn into memory (screenshots), no display needed
+        Headless,   // nothing drawn
+    };
+    Display display = Display::Window;
+    // Pixels; 0: 750 x 1334 offscreen, fitted to the desktop for a window.
+    int frameWidth = 0;
+    int frameHeight = 0;
+    std::string title = "Brenmarch";
+
+    bool fixedStep = false;
+    // Stop after this many frames / seconds of unscaled frame time; negative: no limit.
+    int64_t maxFrames = -1;
+    double maxSeconds = -1;
+    // Fixed step: Unix seconds the virtual clock starts at.
+    std::optional<int64_t> startTime;
+    // Written from the last frame when the run ends.
+    std::string screenshotPath;
+
+    // Escape (desktop) or the host's back key.
+    std::function<void()> onBackKey;
+    // Called before each frame with the number of frames run so far; false ends the run.
+    std::function<bool(uint64_t framesRun)> beforeFrame;
+};
+
+class FrameLoop {
+public:
+    // 0 on success; 1 when launch fails, a screenshot cannot be written or the loop cannot start.
+    static int run(Application& app, const RunOptions& options);
+};
+
+}  // namespace engine

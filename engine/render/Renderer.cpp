@@ -1,0 +1,326 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+uint64_t nextGeneration = 1;
+
+SDL_Color toSdl(const Color4B& c) {
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
+
+}  // namespace
+
+Renderer::~Renderer() {
+    shutdown();
+}
+
+void Renderer::shutdown() {
+    for (Texture2D* texture : textures_) texture->forgetRenderer();
+    textures_.clear();
+    layerStack_.clear();
+    layersInUse_.clear();
+    layerPool_.clear();  // destroyed with the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+bool Renderer::initWindow(const std::string& title, int width, int height) {
+    shutdown();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("Renderer: no video: %s", SDL_GetError());
+        return false;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        log("Renderer: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        log("Renderer: no renderer for the window: %s", SDL_GetError());
+        shutdown();
+        return false;
+    }
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    generation_ = nextGeneration++;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool Renderer::initOffscreen(int width, int height) {
+    shutdown();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        log("Renderer: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        log("Renderer: no software renderer: %s", SDL_GetError());
+        shutdown();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    generation_ = nextGeneration++;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void Renderer::resize(int width, int height) {
+    if (!renderer_) return;
+    if (window_) {
+        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        return;
+    }
+    initOffscreen(width, height);
+}
+
+void Renderer::beginFrame(const Color4B& clearColor) {
+    if (!renderer_) return;
+    releaseFrameLayers();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    clipStack_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::endFrame() {
+    if (!renderer_) return;
+    flush();
+    while (!layerStack_.empty()) takeLayer();  // unbalanced layers: drop them
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::flush() {
+    if (!renderer_ || batchIndices_.empty()) return;
+    SDL_Texture* texture = batchTexture_ ? batchTexture_->sdlTexture(*this) : nullptr;
+    if (batchTexture_ && !texture) {
+        // No GPU copy could be made: skip rather than draw solid quads.
+    } else {
+        SDL_RenderGeometryRaw(renderer_, texture, batchXY_.data(), sizeof(float) * 2,
+                              reinterpret_cast<const SDL_Color*>(batchColors_.data()), sizeof(SDL_Color),
+                              batchUV_.data(), sizeof(float) * 2, static_cast<int>(batchXY_.size() / 2),
+                              batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
+    }
+    batchXY_.clear();
+    batchColors_.clear();
+    batchUV_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+}
+
+void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount,
+                             const int* indices, size_t indexCount) {
+    if (!renderer_ || vertexCount == 0 || indexCount == 0) return;
+    if (texture != batchTexture_ || batchXY_.size() / 2 + vertexCount > 60000) flush();
+    batchTexture_ = texture;
+    const int base = static_cast<int>(batchXY_.size() / 2);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vec2 p = view_.apply(vertices[i].position);
+        batchXY_.push_back(p.x);
+        batchXY_.push_back(p.y);
+        const SDL_Color c = toSdl(vertices[i].color);
+        uint32_t packed;
+        static_assert(sizeof(SDL_Color) == sizeof(uint32_t));
+        std::memcpy(&packed, &c, sizeof(packed));
+        batchColors_.push_back(packed);
+        batchUV_.push_back(vertices[i].uv.x);
+        batchUV_.push_back(vertices[i].uv.y);
+    }
+    for (size_t i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uvs[4], const Color4B& color) {
+    const RenderVertex v[4] = {{corners[0], color, uvs[0]},
+                               {corners[1], color, uvs[1]},
+                               {corners[2], color, uvs[2]},
+                               {corners[3], color, uvs[3]}};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(texture, v, 4, indices, 6);
+}
+
+void Renderer::drawSolidQuad(const Vec2 corners[4], const Color4B& color) {
+    const Vec2 uvs[4] = {};
+    drawQuad(nullptr, corners, uvs, color);
+}
+
+// --- clipping --------------------------------------------------------------------------------
+
+void Renderer::pushClipRect(const Rect& worldRect) {
+    if (!renderer_) return;
+    flush();
+    const Rect px = view_.apply(worldRect);
+    int x0 = static_cast<int>(std::floor(px.getMinX() + 0.5f));
+    int y0 = static_cast<int>(std::floor(px.getMinY() + 0.5f));
+    int x1 = static_cast<int>(std::floor(px.getMaxX() + 0.5f));
+    int y1 = static_cast<int>(std::floor(px.getMaxY() + 0.5f));
+    if (!clipStack_.empty()) {
+        const PixelRect& outer = clipStack_.back();
+        x0 = std::max(x0, outer.x);
+        y0 = std::max(y0, outer.y);
+        x1 = std::min(x1, outer.x + outer.w);
+        y1 = std::min(y1, outer.y + outer.h);
+    }
+    clipStack_.push_back(PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    applyClip();
+}
+
+void Renderer::popClipRect() {
+    if (!renderer_ || clipStack_.empty()) return;
+    flush();
+    clipStack_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (clipStack_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect& c = clipStack_.back();
+    if (c.w == 0 || c.h == 0) {
+        // SDL treats an empty rect as "no clipping": clip to a pixel outside the output instead.
+        const SDL_Rect outside{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &outside);
+        return;
+    }
+    const SDL_Rect rect{c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+// --- layers for clipping ---------------------------------------------------------------------
+
+SDL_Texture* Renderer::createLayerTexture() {
+    if (!layerPool_.empty()) {
+        SDL_Texture* t = layerPool_.back();
+        layerPool_.pop_back();
+        return t;
+    }
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void Renderer::releaseFrameLayers() {
+    layerPool_.insert(layerPool_.end(), layersInUse_.begin(), layersInUse_.end());
+    layersInUse_.clear();
+}
+
+void Renderer::pushLayer() {
+    if (!renderer_) return;
+    flush();
+    SDL_Texture* layer = createLayerTexture();
+    layerStack_.push_back(layer);
+    if (!layer) return;
+    layersInUse_.push_back(layer);
+    SDL_SetRenderTarget(renderer_, layer);
+    applyClip();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* Renderer::takeLayer() {
+    if (!renderer_ || layerStack_.empty()) return nullptr;
+    flush();
+    SDL_Texture* layer = layerStack_.back();
+    layerStack_.pop_back();
+    SDL_Texture* below = nullptr;
+    for (auto it = layerStack_.rbegin(); it != layerStack_.rend(); ++it) {
+        if (*it) {
+            below = *it;
+            break;
+        }
+    }
+    SDL_SetRenderTarget(renderer_, below);
+    applyClip();
+    return layer;
+}
+
+void Renderer::composeMasked(SDL_Texture* content, SDL_Texture* mask, bool inverted, float alphaThreshold) {
+    if (!renderer_ || !content) return;
+    flush();
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    std::vector<uint32_t> pixels(count);
+    std::vector<uint32_t> maskPixels(count, 0);
+    SDL_SetRenderTarget(renderer_, content);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width_ * 4);
+    if (mask) {
+        SDL_SetRenderTarget(renderer_, mask);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, maskPixels.data(), width_ * 4);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    applyClip();
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        const uint32_t a = p >> 24;
+        uint32_t m = maskPixels[i] >> 24;
+        if (alphaThreshold < 1) m = static_cast<float>(m) > alphaThreshold * 255.0f ? 255 : 0;
+        if (inverted) m = 255 - m;
+        const uint32_t outA = a * m / 255;
+        if (outA == 0) {
+            pixels[i] = 0;
+            continue;
+        }
+        // Drawing into a transparent layer premultiplied the colour: undo it.
+        const uint32_t r = std::min<uint32_t>(255, ((p >> 16) & 0xFF) * 255 / a);
+        const uint32_t g = std::min<uint32_t>(255, ((p >> 8) & 0xFF) * 255 / a);
+        const uint32_t b = std::min<uint32_t>(255, (p & 0xFF) * 255 / a);
+        pixels[i] = (outA << 24) | (r << 16) | (g << 8) | b;
+    }
+    SDL_Texture* composed =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!composed) return;
+    SDL_UpdateTexture(composed, nullptr, pixels.data(), width_ * 4);
+    SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, composed, nullptr, nullptr);
+    SDL_DestroyTexture(composed);
+}
+
+// --- screenshots -----------------------------------------------------------------------------
+
+bool Renderer::saveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    flush();
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                           shot->pitch) == 0;
+    if (ok) {
+        // The frame is opaque: a PNG viewer should not show the clear colour's alpha.
+        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+        auto* p = static_cast<uint32_t*>(shot->pixels);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) p[y * (shot->pitch / 4) + x] |= 0xFF000000u;
+        }
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    }
+    if (!ok) log("Renderer: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    SDL_SetRenderTarget(renderer_, target);
+    applyClip();
+    return ok;
+}
+
+}  // namespace engine

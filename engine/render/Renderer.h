@@ -1,0 +1,123 @@
+// Drawing on SDL_Renderer: a window or an offscreen surface. World coordinates are design
+// units; the view maps them to pixels with the director's no-border mapping.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Texture2D;
+
+// One vertex in design space, with a texture coordinate in [0, 1].
+struct RenderVertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 uv;
+};
+
+class Renderer {
+public:
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // A resizable window of `width` x `height` pixels. Needs a video driver.
+    bool initWindow(const std::string& title, int width, int height);
+    // A software surface of `width` x `height` pixels; works with no display.
+    bool initOffscreen(int width, int height);
+    bool isWindow() const { return window_ != nullptr; }
+    SDL_Window* window() const { return window_; }
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    // The window was resized: the output is `width` x `height` pixels now.
+    void resize(int width, int height);
+
+    // Design units -> pixels (y down).
+    void setViewTransform(const AffineTransform& view) { view_ = view; }
+    const AffineTransform& viewTransform() const { return view_; }
+
+    void beginFrame(const Color4B& clearColor);
+    // Flushes and shows the frame (window) or leaves it in the surface (offscreen).
+    void endFrame();
+
+    // Triangles (`indices` into `vertices`); texture may be null for solid colour.
+    void drawTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
+                       size_t indexCount);
+    // A textured quad: corners bottom-left, bottom-right, top-right, top-left.
+    void drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uvs[4], const Color4B& color);
+    void drawSolidQuad(const Vec2 corners[4], const Color4B& color);
+
+    // Axis-aligned clipping (a scissor): drawing is limited to `worldRect` (design units)
+    // intersected with the enclosing clip, until the matching popClipRect.
+    void pushClipRect(const Rect& worldRect);
+    void popClipRect();
+
+    // Offscreen layers for clipping beyond rectangles: everything drawn between pushLayer and popLayer goes to a
+    // transparent layer; popLayer masks it by the alpha of `mask` (or its inverse) and draws
+    // it onto what lies below. A mask is a layer made with pushLayer / takeLayer.
+    void pushLayer();
+    // Ends the current layer and returns its pixels' texture (owned by the renderer until the
+    // end of the frame).
+    SDL_Texture* takeLayer();
+    // `alphaThreshold` below 1: mask pixels count fully where their alpha exceeds it, else not
+    // at all; 1: the mask's alpha is the coverage.
+    void composeMasked(SDL_Texture* content, SDL_Texture* mask, bool inverted, float alphaThreshold = 1);
+
+    // Writes what has been drawn so far as PNG. For a window, call it before endFrame (the
+    // director's saveScreenshot does); offscreen, any time.
+    bool saveScreenshot(const std::string& path);
+
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // Changes each time a new SDL renderer is made: textures rebuild their GPU copies.
+    uint64_t generation() const { return generation_; }
+
+    void forgetTexture(Texture2D* texture) { textures_.erase(texture); }
+    void rememberTexture(Texture2D* texture) { textures_.insert(texture); }
+
+private:
+    void flush();
+    void shutdown();
+    SDL_Texture* createLayerTexture();
+    void releaseFrameLayers();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    uint64_t generation_ = 0;
+    AffineTransform view_;
+
+    // Batched geometry of one texture.
+    Texture2D* batchTexture_ = nullptr;
+    std::vector<float> batchXY_;
+    std::vector<uint32_t> batchColors_;  // SDL_Color bytes
+    std::vector<float> batchUV_;
+    std::vector<int> batchIndices_;
+
+    void applyClip();
+
+    struct PixelRect {
+        int x, y, w, h;
+    };
+    std::vector<PixelRect> clipStack_;
+    std::vector<SDL_Texture*> layerStack_;
+    std::vector<SDL_Texture*> layerPool_;
+    std::vector<SDL_Texture*> layersInUse_;
+    std::unordered_set<Texture2D*> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// A decoded picture. The pixels stay in memory, so GPU copies can be rebuilt whenever the
+// renderer is made anew (a lost graphics context).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Renderer;
+
+class Texture2D : public Ref {
+public:
+    enum class PixelFormat {
+        RGBA8888,
+        // 16-bit, no alpha: for opaque backgrounds.
+        RGB565,
+    };
+
+    // The format pictures are loaded in; set it, load, restore it.
+    static void setDefaultPixelFormat(PixelFormat format);
+    static PixelFormat getDefaultPixelFormat();
+
+    // Decodes PNG or JPG bytes; nullptr (logged with `name`) when they are not a picture.
+    static Texture2D* createWithImageData(const std::vector<uint8_t>& bytes, const std::string& name);
+    // Takes ownership of `surface`, converted to the default format.
+    static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name);
+    // The same in a given format (glyph textures are always RGBA8888).
+    static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name, PixelFormat format);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    PixelFormat getPixelFormat() const { return format_; }
+    const std::string& getName() const { return name_; }
+    SDL_Surface* surface() const { return surface_; }
+
+    // The GPU copy for `renderer`, made on first use and after the renderer changed.
+    SDL_Texture* sdlTexture(Renderer& renderer);
+    // Called by a renderer that is going away: its textures are gone with it.
+    void forgetRenderer() {
+        gpu_ = nullptr;
+        gpuRenderer_ = nullptr;
+    }
+
+private:
+    Texture2D(SDL_Surface* surface, PixelFormat format, std::string name);
+
+    SDL_Surface* surface_;
+    int width_;
+    int height_;
+    PixelFormat format_;
+    std::string name_;
+    SDL_Texture* gpu_ = nullptr;
+    Renderer* gpuRenderer_ = nullptr;
+    uint64_t gpuGeneration_ = 0;
+};
+
+// Textures by path, loaded through the file service. Sprites retain their texture, so removing
+// one from the cache leaves them drawing.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    // nullptr (logged) when the file is missing or not a picture.
+    Texture2D* addImage(const std::string& path);
+    Texture2D* getTextureForKey(const std::string& path) const;
+    void removeTextureForKey(const std::string& path);
+    void removeTexture(Texture2D* texture);
+    // Drops the textures nobody else holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t size() const;
+
+private:
+    TextureCache() = default;
+    std::string keyFor(const std::string& path) const;
+};
+
+}  // namespace engine

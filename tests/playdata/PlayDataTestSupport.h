@@ -1,0 +1,159 @@
+// Shared fixture of the player-state tests: the fixture tables, a fresh writable directory per
+// test, a manual clock, a seeded random source and every log line captured. launch() and
+// relaunch() create the player state the way a new process does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/io/FileService.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "fixtures/FixtureTables.h"
+#include "net/NetTime.h"
+#include "net/ServerConfig.h"
+#include "save/DBUtil.h"
+#include "save/PlayData.h"
+#include "save/PlayDataRow.h"
+
+namespace playdata_test {
+
+// Every table of the save.
+inline const std::vector<std::string>& saveTables() {
+    static const std::vector<std::string> tables = {
+        "macros", "item", "judian", "mapfog", "gift", "newnotice", "hero", "jiuguanhero",
+        "ziyuandian", "equip", "systemconfig", "gamelog", "chargelog", "heroname", "payorder", "jieriactivity"};
+    return tables;
+}
+
+// The whole save as stored: table -> rows, sorted so that two snapshots compare by content.
+using Snapshot = std::map<std::string, DbRows>;
+
+inline Snapshot snapshot() {
+    Snapshot tables;
+    for (const std::string& table : saveTables()) {
+        DbRows rows = DBUtil::getInstance()->searchData("select * from " + table);
+        std::sort(rows.begin(), rows.end());
+        tables[table] = rows;
+    }
+    return tables;
+}
+
+// Counters as stored (id -> count).
+inline std::map<int, int> storedCounters() {
+    std::map<int, int> counters;
+    for (const DbRow& row : DBUtil::getInstance()->searchData("select * from macros")) {
+        counters[rowInt(row, "id")] = rowInt(row, "count");
+    }
+    return counters;
+}
+
+// Stocks as stored ((type, id) -> count).
+inline std::map<std::pair<int, int>, int> storedItems() {
+    std::map<std::pair<int, int>, int> items;
+    for (const DbRow& row : DBUtil::getInstance()->searchData("select * from item")) {
+        items[{rowInt(row, "type"), rowInt(row, "id")}] = rowInt(row, "count");
+    }
+    return items;
+}
+
+class PlayDataTest : public ::testing::Test {
+protected:
+    static constexpr int64_t kStartTime = 1700000000;
+
+    void SetUp() override {
+        unsetenv(DBUtil::kKeyEnvironment);
+        engine::Log::setEcho(false);
+        sink_ = engine::Log::addSink([this](const std::string& line) { lines_.push_back(line); });
+        ASSERT_EQ(fixtures::useFixtureTables(), 1);
+        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-playdata-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern + "/";
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+        engine::FileService::instance().setWritablePath(dir_);
+        engine::Settings::instance().reload();
+        engine::Clock::install(&clock_);
+        engine::Random::seed(20240601);
+        // Offline, and no trusted time until a test asks for it (trustClock()).
+        ServerConfig::instance().gameServer.clear();
+        NetTime* time = NetTime::getIns();
+        time->valid = false;
+        time->delta = 0;
+        time->pending = false;
+    }
+
+    void TearDown() override {
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+        engine::Director::getInstance()->reset();
+        engine::Clock::install(nullptr);
+        NetTime::getIns()->valid = false;
+        engine::Log::removeSink(sink_);
+        engine::Log::setEcho(true);
+        std::error_code error;
+        std::filesystem::remove_all(dir_, error);
+    }
+
+    PlayData* launch() { return PlayData::data(); }
+
+    // The process ends and starts again on the same directory.
+    PlayData* relaunch() {
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+        engine::Settings::instance().reload();
+        NetTime::getIns()->valid = false;
+        return PlayData::data();
+    }
+
+    // The clock was synchronised by an earlier run: the game time is known.
+    void trustClock() { NetTime::getIns()->checkMachineTime(); }
+
+    // The save is deleted and the game launched on the empty directory.
+    PlayData* launchOnNewSave() {
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+        NetTime::getIns()->valid = false;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(savePath() + suffix);
+        }
+        return PlayData::data();
+    }
+
+    // A scene runs from the next frame on, as after start-up.
+    void runScene() {
+        engine::Director* director = engine::Director::getInstance();
+        director->runWithScene(engine::Scene::create());
+        director->mainLoop(1.0f / 60);
+    }
+
+    std::string savePath() const { return dir_ + DBUtil::kFileName; }
+
+    std::vector<std::string> linesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& line : lines_) {
+            if (line.rfind(prefix, 0) == 0) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
+    engine::ManualClock clock_{kStartTime};
+    std::string dir_;
+    std::vector<std::string> lines_;
+    int sink_ = 0;
+};
+
+}  // namespace playdata_test

@@ -1,0 +1,191 @@
+#include "SaveTestSupport.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+#include <rapidjson/document.h>
+
+namespace save_test {
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class SavetoolTest : public SaveTest {
+protected:
+    ToolRun run(const std::string& arguments) {
+        const std::string errPath = dir_ + "tool-stderr.txt";
+        const std::string command = std::string("'") + BRENMARCH_SAVETOOL + "' " + arguments + " 2>'" + errPath + "'";
+        ToolRun result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            ADD_FAILURE() << "cannot run " << command;
+            return result;
+        }
+        char buffer[4096];
+        size_t got;
+        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            result.out.append(buffer, got);
+        }
+        const int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = readBytes(errPath);
+        return result;
+    }
+
+    std::string dirArgument() const { return "--writable-dir '" + dir_ + "'"; }
+
+    // A small save as the game writes it, under a key kept in the settings store.
+    void writeFixtureSave() {
+        engine::Settings::instance().setString(DBUtil::kKeySetting, kSettingsKey);
+        engine::Settings::instance().setBool("mt", true);
+        engine::Settings::instance().setInt("openMachineTime", 1700000000);
+        ASSERT_TRUE(engine::Settings::instance().flush());
+
+        db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
+        db().createTable("create table item(id integer, type integer, count integer, CONSTRAINT uc_itemid UNIQUE (id, type)) ",
+                         "item");
+        db().createTable("create table heroname(seq integer, name varchar(50), CONSTRAINT uc_heroNameSeq UNIQUE (seq)) ",
+                         "heroname");
+        db().createTable("create table equip(seq integer, heal float)", "equip");
+        for (const auto& [id, count] : std::vector<std::pair<int, int>>{{14, 2}, {9, 17}, {76, 123456}}) {
+            db().insertData("insert into macros (id,count) values(?, ?)", {id, count});
+        }
+        for (const auto& [type, id, count] : std::vector<std::tuple<int, int, int>>{{1, 1, 10000}, {1, 2, 100}, {10, 5001, 30}}) {
+            db().insertData("insert into item (id,type,count) values(?, ?, ?)", {id, type, count});
+        }
+        db().insertData("insert into heroname (seq, name) values (?, ?)", {1, "O'Neil \"阿尔\""});
+        db().insertData("insert into heroname (seq, name) values (?, ?)", {2, nullptr});
+        db().insertData("insert into equip (seq, heal) values (?, ?)", {1, 1.5});
+        db().closeDB();
+    }
+
+    static constexpr const char* kSettingsKey = "savetool-test-settings-key";
+};
+
+TEST_F(SavetoolTest, DumpPrintsTheWholeSaveTypedAndHidesTheKey) {
+    writeFixtureSave();
+    const ToolRun result = run("dump " + dirArgument());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    rapidjson::Document json;
+    json.Parse(result.out.c_str());
+    ASSERT_FALSE(json.HasParseError()) << result.out;
+
+    const auto& macros = json["macros"];
+    EXPECT_EQ(macros.MemberCount(), 3u);
+    EXPECT_EQ(macros["14"].GetInt64(), 2);
+    EXPECT_EQ(macros["76"].GetInt64(), 123456);
+    const auto& items = json["items"];
+    EXPECT_EQ(items["1"]["1"].GetInt64(), 10000);
+    EXPECT_EQ(items["1"]["2"].GetInt64(), 100);
+    EXPECT_EQ(items["10"]["5001"].GetInt64(), 30);
+
+    const auto& tables = json["tables"];
+    EXPECT_EQ(tables.MemberCount(), 4u);
+    EXPECT_EQ(tables["macros"].Size(), 3u);
+    const auto& names = tables["heroname"];
+    ASSERT_EQ(names.Size(), 2u);
+    EXPECT_EQ(names[0]["seq"].GetInt64(), 1);
+    EXPECT_STREQ(names[0]["name"].GetString(), "O'Neil \"阿尔\"");
+    EXPECT_TRUE(names[1]["name"].IsNull());
+    EXPECT_DOUBLE_EQ(tables["equip"][0]["heal"].GetDouble(), 1.5);
+
+    const auto& settings = json["settings"];
+    EXPECT_TRUE(settings["mt"].GetBool());
+    EXPECT_EQ(settings["openMachineTime"].GetInt64(), 1700000000);
+    EXPECT_STREQ(settings[DBUtil::kKeySetting].GetString(), "<redacted>");
+    EXPECT_EQ(result.out.find(kSettingsKey), std::string::npos);
+}
+
+TEST_F(SavetoolTest, SqlRunsOneReadOnlyQuery) {
+    writeFixtureSave();
+    const ToolRun result = run("sql " + dirArgument() + " 'select id, count from macros where id >= 14 order by id'");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    rapidjson::Document json;
+    json.Parse(result.out.c_str());
+    ASSERT_TRUE(json.IsArray()) << result.out;
+    ASSERT_EQ(json.Size(), 2u);
+    EXPECT_EQ(json[0]["id"].GetInt64(), 14);
+    EXPECT_EQ(json[1]["count"].GetInt64(), 123456);
+
+    const ToolRun empty = run("sql " + dirArgument() + " 'select * from macros where id = 999'");
+    EXPECT_EQ(empty.exitCode, 0) << empty.err;
+    EXPECT_EQ(empty.out, "[]\n");
+}
+
+TEST_F(SavetoolTest, SqlRefusesAnythingThatWritesAndLeavesTheSave) {
+    writeFixtureSave();
+    const std::string before = readBytes(savePath());
+    struct Case {
+        std::string query;
+        const char* messagePart;
+    };
+    const std::vector<Case> cases = {
+        {"delete from macros", "only queries that read"},
+        {"update macros set count = 0", "only queries that read"},
+        {"create table x(a integer)", "only queries that read"},
+        {"select 1; delete from macros", "one statement only"},
+        {"select nothing from nowhere", "no such table"},
+        {"", "empty"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun result = run("sql " + dirArgument() + " '" + c.query + "'");
+        EXPECT_EQ(result.exitCode, 1) << c.query;
+        EXPECT_TRUE(result.out.empty()) << c.query << ": " << result.out;
+        EXPECT_NE(result.err.find(c.messagePart), std::string::npos) << c.query << ": " << result.err;
+    }
+    EXPECT_EQ(readBytes(savePath()), before);
+    db().searchData("select 1");  // still the game's save
+    EXPECT_TRUE(db().openError().empty());
+}
+
+TEST_F(SavetoolTest, ReportsASaveItCannotRead) {
+    writeFixtureSave();
+    const std::string before = readBytes(savePath());
+
+    setenv(DBUtil::kKeyEnvironment, "not-the-key-of-this-save", 1);  // outranks the setting
+    const ToolRun wrongKey = run("dump " + dirArgument());
+    unsetenv(DBUtil::kKeyEnvironment);
+    EXPECT_EQ(wrongKey.exitCode, 1);
+    EXPECT_TRUE(wrongKey.out.empty());
+    EXPECT_NE(wrongKey.err.find("cannot read the save: " + savePath()), std::string::npos) << wrongKey.err;
+    EXPECT_NE(wrongKey.err.find("file is encrypted or is not a database"), std::string::npos) << wrongKey.err;
+    EXPECT_EQ(readBytes(savePath()), before);
+
+    const std::string missing = dir_ + "missing";
+    const ToolRun noDir = run("dump --writable-dir '" + missing + "'");
+    EXPECT_EQ(noDir.exitCode, 1);
+    EXPECT_NE(noDir.err.find("no such directory"), std::string::npos) << noDir.err;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    std::filesystem::create_directory(missing);
+    const ToolRun noSave = run("dump --writable-dir '" + missing + "'");
+    EXPECT_EQ(noSave.exitCode, 1);
+    EXPECT_NE(noSave.err.find("no save at"), std::string::npos) << noSave.err;
+    EXPECT_FALSE(std::filesystem::exists(missing + "/gamedb"));
+}
+
+TEST_F(SavetoolTest, HelpAndUsageErrors) {
+    const ToolRun help = run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("savetool dump --writable-dir DIR"), std::string::npos);
+
+    const std::vector<std::string> usageErrors = {"",
+                                                  "dump",
+                                                  "frobnicate " + dirArgument(),
+                                                  "sql " + dirArgument(),
+                                                  "dump " + dirArgument() + " extra",
+                                                  "dump --writable-dir"};
+    for (const std::string& arguments : usageErrors) {
+        const ToolRun result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_NE(result.err.find("usage:"), std::string::npos) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace save_test

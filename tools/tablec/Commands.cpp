@@ -1,0 +1,99 @@
+#include "tablec/Commands.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "tablec/ContentChecks.h"
+#include "tablec/TableCompiler.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  tablec build DIR_CSV DIR_BIN  compile every <table>.csv of DIR_CSV into DIR_BIN/<table>.bin;\n"
+    "                                nothing is written when a table has errors\n"
+    "  tablec csv FILE.bin           print a table file as CSV; compiling that CSV gives the\n"
+    "                                same file byte for byte\n"
+    "  tablec check DIR_CSV          validate every <table>.csv and run the content checks\n"
+    "  tablec --help                 this text\n"
+    "\n"
+    "CSV: UTF-8, a header row of field names, one row per record, RFC 4180 quoting.\n"
+    "Errors are printed as file:line:column (column = field number).\n"
+    "Exit status: 0 success, 1 errors in the tables, 2 wrong usage.\n";
+
+int finish(const Diagnostics& diagnostics, std::ostream& err) {
+    diagnostics.print(err);
+    if (diagnostics.hasErrors()) {
+        err << diagnostics.entries().size() << " error(s)\n";
+        return kTablecInputErrors;
+    }
+    return kTablecOk;
+}
+
+size_t totalRows(const CompiledTables& tables) {
+    size_t rows = 0;
+    for (const CompiledTable& table : tables.tables) {
+        rows += table.rowCount();
+    }
+    return rows;
+}
+
+int build(const std::string& csvDirectory, const std::string& binDirectory, std::ostream& out, std::ostream& err) {
+    Diagnostics diagnostics;
+    const CompiledTables tables = compileTableDirectory(csvDirectory, diagnostics);
+    if (!diagnostics.hasErrors() && writeTableDirectory(tables, binDirectory, diagnostics)) {
+        out << "wrote " << tables.tables.size() << " tables, " << totalRows(tables) << " rows, to " << binDirectory
+            << '\n';
+    }
+    return finish(diagnostics, err);
+}
+
+int check(const std::string& csvDirectory, std::ostream& out, std::ostream& err) {
+    Diagnostics diagnostics;
+    const CompiledTables tables = compileTableDirectory(csvDirectory, diagnostics);
+    if (!diagnostics.hasErrors()) {
+        runContentChecks(tables, diagnostics);
+    }
+    if (!diagnostics.hasErrors()) {
+        out << "ok: " << tables.tables.size() << " tables, " << totalRows(tables) << " rows\n";
+    }
+    return finish(diagnostics, err);
+}
+
+int decompile(const std::string& binPath, std::ostream& out, std::ostream& err) {
+    Diagnostics diagnostics;
+    std::ifstream in(binPath, std::ios::binary);
+    if (!in) {
+        diagnostics.error({binPath, 0, 0}, "cannot read the file");
+        return finish(diagnostics, err);
+    }
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<CompiledTable> table = decodeTableFile(bytes, binPath, diagnostics);
+    if (table) {
+        const std::string csv = tableToCsv(*table, diagnostics);
+        if (!diagnostics.hasErrors()) {
+            out << csv;
+        }
+    }
+    return finish(diagnostics, err);
+}
+
+}  // namespace
+
+int runTablec(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+        out << kUsage;
+        return kTablecOk;
+    }
+    if (args.size() == 3 && args[0] == "build") {
+        return build(args[1], args[2], out, err);
+    }
+    if (args.size() == 2 && args[0] == "csv") {
+        return decompile(args[1], out, err);
+    }
+    if (args.size() == 2 && args[0] == "check") {
+        return check(args[1], out, err);
+    }
+    err << kUsage;
+    return kTablecUsage;
+}
