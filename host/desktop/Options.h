@@ -29,5 +29,9 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
 
 const char* hostUsage();
 
+// Asset roots of this build, searched after --resources: the generated resources of the build
+// tree, then the committed ones of the source tree.
+inline constexpr const char* kBuiltInResourceRoots[] = {BRENMARCH_BUILD_RESOURCES, BRENMARCH_SOURCE_RESOURCES};
+
 // The user's data directory for the save when --writable-dir is not given.
 std::string defaultWritableDir();
