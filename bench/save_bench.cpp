@@ -187,6 +187,37 @@ void BM_SetItemCountBaseline(benchmark::State& state) {
     }).p50;
 }
 
+// The launch cost of the kept connection: open, key and read every page once (the check that
+// refuses an unreadable save), on a save of `range(0)` fog cells and as many stocks.
+void BM_OpenAndVerifySave(benchmark::State& state) {
+    const std::string directory = benchDirectory() + "open" + std::to_string(state.range(0));
+    engine::FileService::instance().setWritablePath(directory);
+    DBUtil* db = DBUtil::getInstance();
+    db->createTable("create table mapfog(mapid integer, fogpos integer, fogstatus integer, CONSTRAINT uc_fogpos UNIQUE (mapid, fogpos))",
+                    "mapfog");
+    db->createTable("create table item(id integer, type integer, count integer, CONSTRAINT uc_itemid UNIQUE (id, type)) ",
+                    "item");
+    db->beginTransaction();
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        db->insertData("insert or ignore into mapfog (mapid, fogpos, fogstatus) values (?, ?, 1)", {i / 10000, i % 10000});
+        db->insertData("insert or ignore into item (id, type, count) values (?, ?, ?)", {i % 10000, i / 10000, i});
+    }
+    db->comitTransaction(0);
+    db->closeDB();
+    const std::string path = directory + "/" + DBUtil::kFileName;
+    state.counters["file_kib"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+    for (auto _ : state) {
+        std::string error;
+        int code = 0;
+        sqlite3* connection = DBUtil::openVerified(path, true, error, code);
+        if (connection == nullptr) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        sqlite3_close(connection);
+    }
+}
+
 // The fixture tables are a build product of the tests (<build>/tests/fixtures/data/bin).
 void BM_TableReload(benchmark::State& state) {
     const std::string fixtures = std::string(BRENMARCH_BINARY_DIR) + "/tests/fixtures";
@@ -208,6 +239,7 @@ BENCHMARK(BM_SetMacrosWriteThrough)->Iterations(3000)->Unit(benchmark::kMicrosec
 BENCHMARK(BM_SetMacrosBaseline)->Iterations(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetItemCountWriteThrough)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetItemCountBaseline)->Iterations(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndVerifySave)->Arg(100)->Arg(20000)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableReload)->Unit(benchmark::kMillisecond);
 
 void printRatio(const char* what, double writeThrough, double baseline) {

@@ -3,9 +3,9 @@
 #include "data/TableSchema.h"
 #include "engine/io/FileService.h"
 
-int CMatrixScriptObject::Load(const char* path, int rowSize) {
+int CMatrixScriptObject::Load(const char* path, int rowBytes) {
     Release();
-    this->rowSize = rowSize;
+    rowSize = rowBytes;
     if (rowSize < 1) {
         error = "row size must be at least 1";
         return 0;

@@ -2,7 +2,9 @@
 //
 // Every struct is packed (no padding) and little-endian; member access through a record is
 // unaligned-safe because the compiler knows each member's alignment is 1. Never take the address
-// of a multi-byte member (the pointer would claim an alignment it does not have): copy the value.
+// of a multi-byte member or bind it to a reference (std::min/std::max, EXPECT_EQ and the like take
+// references): the pointer would claim an alignment it does not have. Copy the value first, as
+// `+cfg->speed` or `uint16_t(cfg->speed)`.
 // Texts are zero-terminated UTF-8 inside their fixed width. Bytes that no rule reads are kept in
 // `reserved*` arrays so a copied row stays identical to the file.
 #pragma once

@@ -24,7 +24,6 @@ int referenceMap(const PlayData& player) {
 }  // namespace
 
 void PlayData::refreshZiyuandian(bool lowLevelOnly) {
-    DBUtil::getInstance()->deleteData("delete from ziyuandian");
     const int map = referenceMap(*this);
     std::vector<int> candidates;
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
@@ -34,13 +33,17 @@ void PlayData::refreshZiyuandian(bool lowLevelOnly) {
             candidates.push_back(id);
         }
     }
+    // The whole offer is replaced at once.
+    DBUtil* db = DBUtil::getInstance();
+    db->beginTransaction();
+    db->deleteData("delete from ziyuandian");
     if (candidates.empty()) {
         engine::log("No resource point can be offered up to map %d", map);
-        return;
     }
-    for (int i = 0; i < kOfferSize; ++i) {
+    for (int i = 0; i < kOfferSize && !candidates.empty(); ++i) {
         addZiyuandian(candidates[engine::Random::next() % candidates.size()]);
     }
+    db->comitTransaction(0);
 }
 
 void PlayData::addZiyuandian(int typeId) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "app/HostCalls.h"
 #include "engine/base/Clock.h"
@@ -27,6 +28,8 @@ constexpr double kTimeoutSeconds = 10;
 // Initial capacity of the parser's stack; it grows as a reply needs.
 constexpr size_t kParseStackBytes = 1024;
 constexpr const char* kProductCode = "brenmarch";
+// Stored orders with shorter ids are not queried.
+constexpr size_t kMinStoredOrderIdLength = 5;
 
 int g_lastIndex = 0;
 
@@ -237,7 +240,37 @@ void HttpHandler::sendReceipt(int seq, bool isTest, const std::string& receipt, 
     post(base + "receipt", body, number(seq), nullptr);
 }
 
+// --- redeem codes --------------------------------------------------------------------------
+
+void HttpHandler::useDuihuanma(const char* code) {
+    const std::string body = "id=" + number(PlayData::data()->getMacrosCount(kAccountIdCounter)) +
+                             "&duihuanma=" + formEncode(code != nullptr ? code : "") + "&qudao=" + formEncode(getQudao());
+    sendRequestPost("userMa", body, this, [this](rapidjson::Document& doc) { useDuihuanmaCallback(doc); });
+}
+
 // --- wallet orders -------------------------------------------------------------------------
+
+void HttpHandler::queryOrder(const char* orderId) {
+    std::vector<std::string> orders;
+    if (orderId != nullptr) {
+        orders.emplace_back(orderId);
+    } else {
+        for (const DbRow& row : DBUtil::getInstance()->searchData("select orderId from payorder")) {
+            const std::string& id = row.at("orderId");
+            if (id.size() > kMinStoredOrderIdLength) {
+                orders.push_back(id);
+            }
+        }
+    }
+    const std::string base = walletBase();
+    if (base.empty()) {
+        return;
+    }
+    for (const std::string& id : orders) {
+        sendRequestPost("/orderquery", "out_trade_no=" + formEncode(id), this,
+                        [this](rapidjson::Document& doc) { queryOrderCallback(doc); }, base);
+    }
+}
 
 void HttpHandler::finishOrder(const char* orderId, int buyType) {
     const std::string body = "userid=" + number(PlayData::data()->getMacrosCount(kAccountIdCounter)) +

@@ -68,6 +68,9 @@ public:
 
     // Called after a login reply changed the announcement text (the city refreshes its buttons).
     std::function<void()> onGonggaoChanged;
+    // Grants a paid gem product (PlayData::iapBuy(buyType, false)); installed by the purchase
+    // flow. Without it a paid order is kept for a later query and a redeemed product is refused.
+    std::function<void(int buyType)> grantPurchase;
 
     // Replies still awaited by the router.
     size_t pendingCount() const { return pending_.size(); }

@@ -60,6 +60,12 @@ int NetTime::getTime() {
         return now + delta;
     }
     engine::Settings& settings = engine::Settings::instance();
+    if (settings.getInt(kOpenMachineTimeKey) < 1 && !pending) {
+        // Never synchronised: the first launch trusts the device clock, even when something reads
+        // the time before the launch check has run.
+        checkMachineTime();
+        return now + delta;
+    }
     delta = settings.getInt(kDeltaTimeKey);
     const int64_t drift = int64_t{settings.getInt(kOpenMachineTimeKey)} + bootSeconds() - now - delta;
     if (std::llabs(drift) >= kTolerance) {

@@ -21,7 +21,8 @@ public:
 
     static NetTime* getIns();
 
-    // Server time in Unix seconds, or 0 while no trustworthy time is known.
+    // Server time in Unix seconds, or 0 while no trustworthy time is known. Before the first
+    // synchronisation ever the device clock is trusted, as checkMachineTime() does.
     int getTime();
     // Validates the saved synchronisation (launch, or while the time is unknown).
     void checkMachineTime();

@@ -96,6 +96,10 @@ void PlayData::initData() {
     if (!saveOpenError_.empty()) {
         return;
     }
+    // One transaction up to the launch count: a launch killed half-way leaves the save as it
+    // was, so the next one neither gives the new game twice nor misses a step.
+    DBUtil* db = DBUtil::getInstance();
+    db->beginTransaction();
     if (getMacrosCount(14) < 1) {
         startNewGame();
     }
@@ -105,6 +109,7 @@ void PlayData::initData() {
     }
     resetHuodongLeijiChongzhi();
     addMacros(14, 1);
+    db->comitTransaction(0);
     initZhushouData(0);
 }
 

@@ -11,7 +11,7 @@ ScrollView* ScrollView::create() {
 ScrollView::ScrollView() : inner_(Widget::create()), drag_(inner_) {
     setTouchEnabled(true);
     setClippingEnabled(true);
-    Panel::addChild(inner_);
+    Panel::addChild(inner_, 0, inner_->getTag());
 }
 
 void ScrollView::onContentSizeChanged() {
@@ -46,20 +46,8 @@ bool ScrollView::scrollTouchMoved(const Touch* touch) {
     return drag_.isDragging();
 }
 
-void ScrollView::addChild(Node* child) {
-    inner_->addChild(child);
-}
-
-void ScrollView::addChild(Node* child, int localZOrder) {
-    inner_->addChild(child, localZOrder);
-}
-
 void ScrollView::addChild(Node* child, int localZOrder, int tag) {
     inner_->addChild(child, localZOrder, tag);
-}
-
-void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
-    inner_->addChild(child, localZOrder, name);
 }
 
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {

@@ -31,11 +31,9 @@ public:
     void setInnerOffset(const Vec2& offset) { drag_.setOffset(offset); }
     Vec2 getInnerOffset() const { return drag_.offset(); }
 
-    // Children go into the inner container.
-    void addChild(Node* child) override;
-    void addChild(Node* child, int localZOrder) override;
+    // Children go into the inner container (every addChild form ends here).
+    using Panel::addChild;
     void addChild(Node* child, int localZOrder, int tag) override;
-    void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
     // Dragging, driven by the widget layer. scrollTouchMoved is true once the touch drags.

@@ -112,14 +112,13 @@ TEST(RandomString, DrawsFromTheGameAlphabet) {
 
     // Character i is alphabet[r % 62] of the i-th number drawn: '!' sits at 24, '.' at 50.
     engine::Random::seed(7);
-    const std::string drawn = getRandomString(64);
+    const std::string drawn = getRandomString(200);
     engine::Random::seed(7);
     for (char c : drawn) {
         const uint32_t r = engine::Random::next() % 62;
-        if (r == 24) EXPECT_EQ(c, '!');
-        if (r == 50) EXPECT_EQ(c, '.');
-        if (r < 10) EXPECT_EQ(c, static_cast<char>('0' + r));
-        if (r >= 36 && r != 50) EXPECT_EQ(c, static_cast<char>('A' + (r - 36)));
+        char expected = static_cast<char>(r < 10 ? '0' + r : r < 36 ? 'a' + (r - 10) : 'A' + (r - 36));
+        expected = expected == 'o' ? '!' : expected == 'O' ? '.' : expected;
+        EXPECT_EQ(c, expected) << r;
     }
 }
 

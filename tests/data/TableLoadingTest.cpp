@@ -21,36 +21,36 @@ TEST_F(TableLoading, FixtureRowsReadBackWithTheirValues) {
     const tagTItemCfg* stone = tables->getItemCfg(117);
     ASSERT_NE(stone, nullptr);
     EXPECT_STREQ(stone->name, "强化石");
-    EXPECT_EQ(stone->market, 1);
-    EXPECT_EQ(stone->gemPrice, 10);
-    EXPECT_EQ(stone->lotQuantity, 5);
+    EXPECT_EQ(+stone->market, 1);
+    EXPECT_EQ(+stone->gemPrice, 10);
+    EXPECT_EQ(+stone->lotQuantity, 5);
 
     const tagTBingzhongCfg* minotaur = tables->getBingzhongCfg(5017);
     ASSERT_NE(minotaur, nullptr);
     EXPECT_STREQ(minotaur->name, "牛头人");
-    EXPECT_EQ(minotaur->mapNumber, 12);
-    EXPECT_EQ(minotaur->special, 1);
-    EXPECT_EQ(minotaur->costItemId[0], 1);
-    EXPECT_EQ(minotaur->costAmount[0], 170);
-    EXPECT_EQ(minotaur->costAmount[1], 17);
+    EXPECT_EQ(+minotaur->mapNumber, 12);
+    EXPECT_EQ(+minotaur->special, 1);
+    EXPECT_EQ(+minotaur->costItemId[0], 1);
+    EXPECT_EQ(+minotaur->costAmount[0], 170);
+    EXPECT_EQ(+minotaur->costAmount[1], 17);
 
     const tagTHeroSkillCfg* skill = tables->getHeroSkillCfg(2);
     ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(skill->anchorX, -10);
-    EXPECT_FLOAT_EQ(skill->frequency, 2.0f);
-    EXPECT_EQ(skill->reserved337[0], 0x5A);
+    EXPECT_EQ(+skill->anchorX, -10);
+    EXPECT_FLOAT_EQ(+skill->frequency, 2.0f);
+    EXPECT_EQ(+skill->reserved337[0], 0x5A);
 
     ASSERT_NE(tables->getKejiCfg(19), nullptr);
-    EXPECT_FLOAT_EQ(tables->getKejiCfg(19)->effectValue, 1600.0f);
+    EXPECT_FLOAT_EQ(+tables->getKejiCfg(19)->effectValue, 1600.0f);
     EXPECT_STREQ(tables->getKejiCfg(19)->prerequisites, "18");
 
     ASSERT_NE(tables->getGemCfg(10), nullptr);
-    EXPECT_EQ(tables->getGemCfg(10)->gems, 100);
-    EXPECT_EQ(tables->getGemCfg(1)->cardLevel, 3);
-    EXPECT_EQ(tables->getGemCfg(1)->cardDailyGold, 10000);
+    EXPECT_EQ(+tables->getGemCfg(10)->gems, 100);
+    EXPECT_EQ(+tables->getGemCfg(1)->cardLevel, 3);
+    EXPECT_EQ(+tables->getGemCfg(1)->cardDailyGold, 10000);
     EXPECT_NE(tables->getHeroCfg(75), nullptr);
     EXPECT_EQ(tables->getHeroCfg(76), nullptr);
-    EXPECT_EQ(tables->getShopCfg(14)->subject, 24);
+    EXPECT_EQ(+tables->getShopCfg(14)->subject, 24);
 }
 
 TEST_F(TableLoading, RowsAreCopiedWholeIncludingUnreadBytes) {
@@ -64,8 +64,8 @@ TEST_F(TableLoading, RowsAreCopiedWholeIncludingUnreadBytes) {
         ASSERT_NE(troop, nullptr) << id;
         EXPECT_EQ(std::memcmp(troop, file.GetData(row), sizeof *troop), 0) << id;
     }
-    EXPECT_EQ(tables->getBingzhongCfg(1)->reserved63[0], 0x01);
-    EXPECT_EQ(tables->getBingzhongCfg(1)->reserved63[20], 0xFF);
+    EXPECT_EQ(+tables->getBingzhongCfg(1)->reserved63[0], 0x01);
+    EXPECT_EQ(+tables->getBingzhongCfg(1)->reserved63[20], 0xFF);
 }
 
 TEST_F(TableLoading, FileLengthDecidesTheRowCount) {
@@ -143,14 +143,14 @@ TEST_F(TableLoading, DuplicateKeyStopsThisAndEveryLaterTable) {
 TEST_F(TableLoading, TwoPartKeys) {
     const tagTBuildingLevelCfg* barracks = tables->getBuildingLevelCfg(4, 5);
     ASSERT_NE(barracks, nullptr);
-    EXPECT_EQ(barracks->buildingId, 4);
-    EXPECT_EQ(barracks->level, 5);
+    EXPECT_EQ(+barracks->buildingId, 4);
+    EXPECT_EQ(+barracks->level, 5);
     EXPECT_EQ(tables->getBuildingLevelCfg(4, 6), nullptr);
 
     const tagTJuqingCfg* opening = tables->getJuqing(6, 1);
     ASSERT_NE(opening, nullptr);
-    EXPECT_EQ(opening->storyId, 6);
-    EXPECT_EQ(opening->line, 1);
+    EXPECT_EQ(+opening->storyId, 6);
+    EXPECT_EQ(+opening->line, 1);
     EXPECT_EQ(tables->getJuqing(6, 2), nullptr);
     EXPECT_STREQ(tables->getJuqing(11, 2)->text, "让开, \"朋友\"");
 
@@ -163,7 +163,7 @@ TEST_F(TableLoading, TwoPartKeys) {
     directory.write("buildinglevel.bin", tabletest::tableFile({tabletest::rowOf(level)}));
     ASSERT_EQ(tables->ReLoad(), 1);
     ASSERT_NE(tables->getBuildingLevelCfg(66, 1), nullptr);
-    EXPECT_EQ(tables->getBuildingLevelCfg(66, 1)->amount, 42);
+    EXPECT_EQ(+tables->getBuildingLevelCfg(66, 1)->amount, 42);
     EXPECT_EQ(tables->getBuildingLevelCfg(0, (66 * 1000 + 1) & 0xFFFF), tables->getBuildingLevelCfg(66, 1));
 }
 
@@ -180,7 +180,7 @@ TEST_F(TableLoading, TextWithoutTerminatorIsCutInsideItsField) {
     const tagTItemCfg* loaded = tables->getItemCfg(500);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(std::string(loaded->name), std::string(60, 'x'));
-    EXPECT_EQ(loaded->slot, 3);
+    EXPECT_EQ(+loaded->slot, 3);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("item.bin, row 1, field name"), std::string::npos) << log.lines[0];
 }
@@ -195,9 +195,9 @@ TEST(TableRecords, MultiByteFieldsReadAtAnyAddress) {
     for (size_t shift = 0; shift < 8; ++shift) {
         std::memcpy(storage + shift, &troop, sizeof troop);
         const auto* placed = reinterpret_cast<const tagTBingzhongCfg*>(storage + shift);
-        EXPECT_EQ(placed->imageId, 0xBEEF);
-        EXPECT_EQ(placed->health, -123456);
-        EXPECT_EQ(placed->costAmount[2], 77);
+        EXPECT_EQ(+placed->imageId, 0xBEEF);
+        EXPECT_EQ(+placed->health, -123456);
+        EXPECT_EQ(+placed->costAmount[2], 77);
         EXPECT_EQ(storage[shift + 285], 0xEF);  // little-endian, at the documented offset
         EXPECT_EQ(storage[shift + 286], 0xBE);
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -14,11 +15,16 @@
 
 namespace tabletest {
 
+// A path under the temporary directory that no other test process uses.
+inline std::filesystem::path uniqueTemporaryDirectory(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+}
+
 // The fixture's data/bin copied to a fresh directory, used as the only search path.
 class TableDirectory {
 public:
     explicit TableDirectory(const std::string& name)
-        : root_(std::filesystem::temp_directory_path() / ("brenmarch_data_" + name)) {
+        : root_(uniqueTemporaryDirectory("brenmarch_data_" + name)) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "data");
         std::filesystem::copy(fixtures::fixtureRoot() + "data/bin", root_ / "data/bin");

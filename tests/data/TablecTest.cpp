@@ -103,8 +103,8 @@ TEST(Tablec, UnusualValuesRoundTrip) {
     const std::vector<uint8_t> file = encodeTableFile(compiled.table);
 
     const tagTRandomCfg first = compiled.table.record<tagTRandomCfg>(0);
-    EXPECT_FLOAT_EQ(first.amount, 0.1f);
-    EXPECT_EQ(first.gold, INT32_MIN);
+    EXPECT_FLOAT_EQ(+first.amount, 0.1f);
+    EXPECT_EQ(+first.gold, INT32_MIN);
     EXPECT_STREQ(first.description, "含,逗号 \"引号\"\n和换行");
     uint32_t nanBits;
     std::memcpy(&nanBits, compiled.table.rows[4].data() + 4, 4);
@@ -117,12 +117,22 @@ TEST(Tablec, UnusualValuesRoundTrip) {
     EXPECT_EQ(encodeTableFile(compile("random", printed).table), file);
 }
 
+TEST(Tablec, AcceptsCrlfLinesAByteOrderMarkAndAnyColumnOrder) {
+    const Compiled compiled = compile("language", "\xEF\xBB\xBFtext,id\r\n\"x\r\ny\",7\r\n\r\nz,8\r\n");
+    ASSERT_EQ(joined(compiled.errors), "");
+    ASSERT_EQ(compiled.table.rowCount(), 2u);
+    EXPECT_EQ(+compiled.table.record<tagTLanguageCfg>(0).id, 7);
+    EXPECT_STREQ(compiled.table.record<tagTLanguageCfg>(0).text, "x\r\ny");  // kept inside quotes
+    EXPECT_STREQ(compiled.table.record<tagTLanguageCfg>(1).text, "z");
+    EXPECT_EQ(compiled.table.rowLines, (std::vector<int>{2, 5}));
+}
+
 TEST(Tablec, RawGapColumnsMayBeLeftOut) {
     const Compiled compiled = compile("res", "id,name,description,kind,level,amount,hours,mapNumber\n1,矿,,1,2,3,4,5\n");
     ASSERT_EQ(joined(compiled.errors), "");
     const tagTResCfg point = compiled.table.record<tagTResCfg>(0);
-    EXPECT_EQ(point.reserved325[0], 0);
-    EXPECT_EQ(point.mapNumber, 5);
+    EXPECT_EQ(+point.reserved325[0], 0);
+    EXPECT_EQ(+point.mapNumber, 5);
     EXPECT_STREQ(point.name, "矿");
 }
 
@@ -264,7 +274,7 @@ TEST(Tablec, PrintingRefusesFilesItCannotReproduce) {
 class TablecCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / "brenmarch_tablec_command";
+        root = tabletest::uniqueTemporaryDirectory("brenmarch_tablec_command");
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         std::filesystem::copy(fixtures::fixtureTableSources(), root / "csv");

@@ -44,6 +44,17 @@ TEST_F(NetTimeTest, FirstLaunchTrustsTheDeviceClockAtOnce) {
     EXPECT_EQ(settings().getInt(NetTime::kOpenMachineTimeKey), kStartTime - 1000);
 }
 
+TEST_F(NetTimeTest, AReadingBeforeTheLaunchCheckIsTrustedOnTheFirstLaunchToo) {
+    // The player state reads the time while it is created, before the launch check runs.
+    useServers(refusingServer(), refusingServer());
+    EXPECT_EQ(time()->getTime(), kStartTime);
+    time()->checkMachineTime();
+    pump();
+    EXPECT_TRUE(time()->valid);
+    EXPECT_EQ(time()->getTime(), kStartTime);
+    EXPECT_EQ(settings().getInt(NetTime::kOpenMachineTimeKey), kStartTime - 1000);
+}
+
 TEST_F(NetTimeTest, AClockMovedTenMinutesReadsZeroUntilTheServerAnswers) {
     playThenBackground(60);
     clock_.setDeviceSeconds(kStartTime + 60 + 600);

@@ -173,10 +173,10 @@ TEST_F(PlayDataTest, PointsRewardsArePaidOneStepPerClaim) {
 TEST_F(PlayDataTest, CumulativeTopUpStartsAgainAfterItsEvent) {
     struct Case {
         int endOffset;  // counter 407 relative to now
-        bool timeKnown;
+        bool clockMoved;
         bool reset;
     };
-    const Case cases[] = {{-1, true, true}, {100, true, false}, {-1, false, false}};
+    const Case cases[] = {{-1, false, true}, {100, false, false}, {-1, true, false}};
     for (const Case& c : cases) {
         PlayData* player = launchOnNewSave();
         const int now = static_cast<int>(clock_.deviceSeconds());
@@ -185,16 +185,17 @@ TEST_F(PlayDataTest, CumulativeTopUpStartsAgainAfterItsEvent) {
         }
         player->setMacros(407, now + c.endOffset);
         engine::Settings::instance().remove(NetTime::kOpenMachineTimeKey);
-        engine::Settings::instance().flush();
-        if (c.timeKnown) {
-            trustClock();
+        trustClock();
+        if (c.clockMoved) {
+            // Moved since the last synchronisation: no game time until the server answers.
+            clock_.setDeviceSeconds(now + 600);
         }
 
         player = relaunch();
 
         for (int counter : {403, 404, 405, 406, 414}) {
             EXPECT_EQ(player->getMacrosCount(counter), c.reset ? 0 : 7)
-                << "counter " << counter << ", event end " << c.endOffset << (c.timeKnown ? "" : ", time unknown");
+                << "counter " << counter << ", event end " << c.endOffset << (c.clockMoved ? ", time unknown" : "");
         }
     }
 }

@@ -1,8 +1,12 @@
 // Creating the player state: a new game on an empty directory, later launches, an unreadable
 // save, and the one-time filling of the field tavern.
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <rapidjson/document.h>
 
@@ -105,6 +109,36 @@ TEST_F(PlayDataTest, SecondLaunchOnlyCountsTheLaunch) {
     }
     std::sort(before["macros"].begin(), before["macros"].end());
     EXPECT_EQ(after, before);
+}
+
+// A clock whose first reading kills the process: the first launch reads the game time only
+// after the new game has been given, just before the launch is counted.
+class KillingClock : public engine::ManualClock {
+public:
+    using engine::ManualClock::ManualClock;
+    int64_t deviceSeconds() const override {
+        raise(SIGKILL);
+        return engine::ManualClock::deviceSeconds();
+    }
+};
+
+TEST_F(PlayDataTest, FirstLaunchKilledHalfWayGivesTheNewGameOnce) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KillingClock clock(kStartTime);
+        engine::Clock::install(&clock);
+        PlayData::data();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    launch();
+
+    EXPECT_EQ(storedCounters(), kFreshCounters);
+    EXPECT_EQ(withoutTavern(storedItems()), kFreshItems);
 }
 
 TEST_F(PlayDataTest, SaveToolDumpShowsTheNewGame) {

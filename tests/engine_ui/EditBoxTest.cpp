@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "engine/ui/EditBox.h"
+
+namespace {
+
+using engine::ui::EditBox;
+using engine::ui::TextInput;
+using Event = EditBox::EventType;
+
+class EditBoxTest : public engine_ui_test::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        box_ = EditBox::create({500, 40}, engine::PictureSource::file("tex/bggrid.png"));
+        box_->setPosition(375, 687);
+        box_->setTouchPriority(-99999);
+        box_->setEventListener([this](EditBox*, Event e) { events_.push_back(e); });
+        scene_->addChild(box_);
+    }
+    void TearDown() override {
+        TextInput::instance().clearFocus();
+        SceneTest::TearDown();
+    }
+
+    EditBox* box_ = nullptr;
+    std::vector<Event> events_;
+};
+
+TEST_F(EditBoxTest, TapFocusesAndTypedTextArrivesThroughTextInput) {
+    TextInput::instance().insertText("ignored");  // nothing focused yet
+    EXPECT_EQ(box_->getText(), "");
+
+    tap(200, 690);  // inside the 500 x 40 box centred at (375, 687)
+    EXPECT_TRUE(box_->hasFocus());
+    TextInput::instance().insertText("王");
+    TextInput::instance().insertText("a1");
+    EXPECT_EQ(box_->getText(), "王a1");
+    TextInput::instance().deleteBackward();
+    TextInput::instance().deleteBackward();
+    EXPECT_EQ(box_->getText(), "王");
+    TextInput::instance().deleteBackward();
+    TextInput::instance().deleteBackward();  // nothing left: no event
+    EXPECT_EQ(box_->getText(), "");
+    TextInput::instance().returnPressed();
+    EXPECT_FALSE(box_->hasFocus());
+    EXPECT_EQ(events_, (std::vector<Event>{Event::EditingBegan, Event::TextChanged, Event::TextChanged,
+                                           Event::TextChanged, Event::TextChanged, Event::TextChanged,
+                                           Event::Returned, Event::EditingEnded}));
+
+    tap(100, 100);  // outside: not claimed, no focus
+    EXPECT_FALSE(box_->hasFocus());
+}
+
+TEST_F(EditBoxTest, MaxLengthCountsCharactersNotBytes) {
+    box_->setMaxLength(3);
+    box_->setText("一二三四");
+    EXPECT_EQ(box_->getText(), "一二三");
+    tap(375, 687);
+    TextInput::instance().insertText("五");
+    EXPECT_EQ(box_->getText(), "一二三");
+}
+
+TEST_F(EditBoxTest, LeavingTheSceneDropsTheFocus) {
+    tap(375, 687);
+    ASSERT_TRUE(box_->hasFocus());
+    box_->removeFromParent();
+    frame();
+    EXPECT_EQ(TextInput::instance().focused(), nullptr);
+    TextInput::instance().insertText("x");  // must not reach a dead box
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// Bitmap fonts: BMFont text with its page lines (page.png exists beside the font).
+#include <string>
+
+#include "FuzzTarget.h"
+#include "engine/scene/BitmapFont.h"
+
+FUZZ_TARGET(fnt) {
+    fuzz::prepareEngine();
+    std::string error;
+    engine::BitmapFont::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.fnt", error);
+    return 0;
+}
