@@ -222,6 +222,11 @@ TEST(DevConfigTest, ConfigErrorsNameTheMember) {
     EXPECT_EQ(config->huodong, "2&0&0&0&5");
     EXPECT_EQ(config->config, "a&1#b&x");
     EXPECT_FALSE(config->gonggao);
+
+    // The example shipped beside the tool.
+    const auto example = DevConfig::load(std::string(BRENMARCH_SOURCE_DIR) + "/tools/devserver/devserver.json", error);
+    ASSERT_TRUE(example) << error;
+    EXPECT_TRUE(example->gonggao && example->config && example->huodong);
 }
 
 }  // namespace
