@@ -1,5 +1,6 @@
 #include "data/DataConfigMgr.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/TableSchema.h"
@@ -37,6 +38,17 @@ void terminateTexts(const TableSchema& schema, uint8_t* row, int rowNumber) {
 int64_t troopFightPower(const tagTBingzhongCfg& troop) {
     const float product = static_cast<float>(static_cast<int64_t>(troop.attack) * troop.speed);
     return static_cast<int64_t>(static_cast<double>(product) / 100.0);
+}
+
+template <typename Map>
+std::vector<unsigned short> sortedIds(const Map& rows) {
+    std::vector<unsigned short> ids;
+    ids.reserve(rows.size());
+    for (const auto& entry : rows) {
+        ids.push_back(static_cast<unsigned short>(entry.first));
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 }  // namespace
@@ -158,6 +170,14 @@ const tagTGemCfg* DataConfigMgr::getGemCfg(unsigned short id) const { return fin
 tagTLanguageCfg* DataConfigMgr::languageForUpdate(unsigned short id) {
     auto found = m_language.find(id);
     return found == m_language.end() ? nullptr : &found->second;
+}
+
+std::vector<unsigned short> DataConfigMgr::getAchieveIds() const {
+    return sortedIds(m_achieve);
+}
+
+std::vector<unsigned short> DataConfigMgr::getResIds() const {
+    return sortedIds(m_res);
 }
 
 const char* DataConfigMgr::getItemName(int id) const {

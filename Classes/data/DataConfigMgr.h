@@ -56,6 +56,10 @@ public:
     // The products of "gem_android.bin" ("gem.bin" is loaded but never looked up).
     const tagTGemCfg* getGemCfg(unsigned short id) const;
 
+    // Every id of a table, ascending (for walks over all rows).
+    std::vector<unsigned short> getAchieveIds() const;
+    std::vector<unsigned short> getResIds() const;
+
     // The item's name; "" for an id with no row (or outside 0..65535).
     const char* getItemName(int id) const;
     // Monsters (leadership 0) roaming map `map`, by ascending id among ids 0 .. troop rows - 1.

@@ -21,10 +21,8 @@ constexpr int kPointThresholds[] = {5, 10, 20, 40, 60, 80, 100, 120, 140, 148};
 std::vector<tagTAchieveCfg> allAchievements() {
     std::vector<tagTAchieveCfg> records;
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
-    for (int id = 1; id <= 0xFFFF; ++id) {
-        if (const tagTAchieveCfg* record = tables->getAchieveCfg(static_cast<unsigned short>(id))) {
-            records.push_back(*record);
-        }
+    for (unsigned short id : tables->getAchieveIds()) {
+        records.push_back(*tables->getAchieveCfg(id));
     }
     return records;
 }

@@ -27,9 +27,9 @@ void PlayData::refreshZiyuandian(bool lowLevelOnly) {
     const int map = referenceMap(*this);
     std::vector<int> candidates;
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
-    for (int id = 1; id <= 0xFFFF; ++id) {
-        const tagTResCfg* point = tables->getResCfg(static_cast<unsigned short>(id));
-        if (point != nullptr && point->mapNumber <= map && (!lowLevelOnly || point->level <= 2)) {
+    for (unsigned short id : tables->getResIds()) {
+        const tagTResCfg* point = tables->getResCfg(id);
+        if (point->mapNumber <= map && (!lowLevelOnly || point->level <= 2)) {
             candidates.push_back(id);
         }
     }
