@@ -5,7 +5,7 @@ set(BRENMARCH_DB_KEY_DEFAULT "Brenmarch@Ostvik#2026save" CACHE STRING "Built-in 
 set(BRENMARCH_ANALYTICS_KEY "brenmarch-desktop-analytics" CACHE STRING "Analytics application key")
 set(BRENMARCH_GAME_SERVER "http://127.0.0.1:3598" CACHE STRING "Game server base URL")
 set(BRENMARCH_WALLET_SERVER "http://127.0.0.1:4001" CACHE STRING "Wallet server base URL")
-set(BRENMARCH_TESTER_IDS "" CACHE STRING "Comma-separated tester device ids")
+set(BRENMARCH_TESTER_IDS "" CACHE STRING "Comma-separated tester account ids")
 
 string(LENGTH "${BRENMARCH_DB_KEY_DEFAULT}" _db_key_len)
 if(NOT _db_key_len EQUAL 25)

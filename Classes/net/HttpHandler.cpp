@@ -86,7 +86,7 @@ std::string HttpHandler::walletBase() {
     return ServerConfig::instance().walletBase(PlayData::data()->getSystemParam("wechatpayurl"));
 }
 
-bool HttpHandler::post(const std::string& url, const std::string& body, const std::string& tag, Completion completion) {
+void HttpHandler::post(const std::string& url, const std::string& body, const std::string& tag, Completion completion) {
     engine::HttpRequest request;
     request.url = url;
     request.method = engine::HttpRequest::Method::Post;
@@ -94,7 +94,6 @@ bool HttpHandler::post(const std::string& url, const std::string& body, const st
     request.tag = tag;
     request.timeoutSeconds = kTimeoutSeconds;
     engine::HttpClient::instance().send(std::move(request), std::move(completion));
-    return true;
 }
 
 // --- routing -------------------------------------------------------------------------------

@@ -85,8 +85,8 @@ private:
     };
 
     HttpHandler();
-    // Sends one request; false (nothing sent) while the server is offline.
-    bool post(const std::string& url, const std::string& body, const std::string& tag, Completion completion);
+    // Sends one POST; its completion runs on the main thread.
+    void post(const std::string& url, const std::string& body, const std::string& tag, Completion completion);
     std::string walletBase();
 
     std::unordered_map<int, Pending> pending_;

@@ -6,14 +6,15 @@
 // The maps were generated once with it; since then the TMX files are the sources and are edited
 // in Tiled. Rerunning overwrites them (the output is deterministic: every map is seeded by its id).
 //
-// Files follow Tiled's own conventions: a tile object's (x, y) is its bottom-left corner with y
-// counted down from the top of the map. The game reads y up from the bottom, so an object meant
-// for game position (X, Y) is written at file y = map height - Y; on maps 8..23 except 17 the game
-// adds 128 to every object's y, so those files carry Y - 128.
+// Object positions: the engine reads an object's y as map pixel height - file y - object height
+// (engine/tilemap/README.md), tile objects included. So an object meant for game position (X, Y),
+// the lower-left corner of its 128 x 128 cell, is written at file y = map height - Y - 128. On maps
+// 8..23 except 17 the game adds 128 to every object's y, so those files carry Y - 128 instead of Y.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -406,6 +407,8 @@ std::string csvRows(const std::vector<int>& gids, int width) {
 }
 
 void writeFile(const std::string& path, const std::string& text) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     std::ofstream out(path, std::ios::binary);
     if (!out || !(out << text)) fail(path, "cannot write");
 }
@@ -444,7 +447,7 @@ std::string worldMapXml(const MapPlan& plan, const std::vector<Placed>& objects,
     for (const Placed& o : objects) {
         out << "  <object id=\"" << id++ << "\"";
         if (!o.name.empty()) out << " name=\"" << o.name << "\"";
-        out << " gid=\"" << o.kind << "\" x=\"" << o.x << "\" y=\"" << pixelHeight - (o.y - shift)
+        out << " gid=\"" << o.kind << "\" x=\"" << o.x << "\" y=\"" << pixelHeight - (o.y - shift) - kTile
             << "\" width=\"" << kTile << "\" height=\"" << kTile << "\"/>\n";
     }
     out << " </objectgroup>\n</map>\n";

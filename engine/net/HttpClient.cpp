@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <cstdlib>
+
 #include "engine/base/Ref.h"
 #include "engine/net/CurlWorker.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -48,7 +50,14 @@ struct HttpClient::Deliveries {
 };
 
 HttpClient& HttpClient::instance() {
-    static HttpClient* client = new HttpClient();
+    static HttpClient* client = [] {
+        // The worker posts into the main-thread queue, so the queue is made first and the worker
+        // stopped at exit before the queue goes away.
+        MainThreadQueue::size();
+        auto* made = new HttpClient();
+        std::atexit([] { instance().worker_.reset(); });
+        return made;
+    }();
     return *client;
 }
 

@@ -184,6 +184,7 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment) {
     Label* label = createAutoreleased<Label>();
+    label->bitmap_ = true;
     label->bitmapFont_ = BitmapFont::load(fntFile);
     label->fontName_ = fntFile;
     label->hAlignment_ = hAlignment;
@@ -207,13 +208,13 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::setSystemFontName(const std::string& fontName) {
-    if (bitmapFont_ || fontName == fontName_) return;
+    if (bitmap_ || fontName == fontName_) return;
     fontName_ = fontName;
     layout();
 }
 
 void Label::setSystemFontSize(float fontSize) {
-    if (bitmapFont_ || fontSize == fontSize_) return;
+    if (bitmap_ || fontSize == fontSize_) return;
     fontSize_ = fontSize;
     layout();
 }
@@ -249,8 +250,12 @@ void Label::layout() {
     lineWidths_.clear();
     glyphs_.clear();
     texturesDirty_ = true;
-    if (bitmapFont_) {
-        layoutBitmapFont();
+    if (bitmap_) {
+        if (bitmapFont_) {
+            layoutBitmapFont();
+        } else {
+            setContentSize(Size::ZERO);
+        }
     } else {
         layoutSystemFont();
     }
@@ -354,7 +359,7 @@ void Label::dropTextures() {
 void Label::renderTextures() {
     texturesDirty_ = false;
     dropTextures();
-    if (bitmapFont_ || lines_.empty()) return;
+    if (bitmap_ || lines_.empty()) return;
     const std::string file = FontConfig::instance().fontFileFor(fontName_);
     if (file.empty()) return;
     const Size& box = getContentSize();
@@ -400,7 +405,7 @@ void Label::renderTextures() {
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (getOpacity() == 0 || lines_.empty()) return;
     const uint8_t opacity = getOpacity();
-    if (bitmapFont_) {
+    if (bitmap_) {
         const Color4B color(getColor(), opacity);
         for (const GlyphQuad& q : glyphs_) {
             const Vec2 corners[4] = {nodeToWorld.apply(Vec2(q.rect.getMinX(), q.rect.getMinY())),

@@ -40,7 +40,7 @@ public:
     const std::string& getSystemFontName() const { return fontName_; }
     void setSystemFontSize(float fontSize);
     float getSystemFontSize() const { return fontSize_; }
-    bool isBitmapFont() const { return bitmapFont_ != nullptr; }
+    bool isBitmapFont() const { return bitmap_; }
 
     void setDimensions(const Size& dimensions);
     const Size& getDimensions() const { return dimensions_; }
@@ -76,7 +76,8 @@ private:
     std::string text_;
     std::string fontName_;
     float fontSize_ = 12;
-    std::shared_ptr<BitmapFont> bitmapFont_;
+    bool bitmap_ = false;
+    std::shared_ptr<BitmapFont> bitmapFont_;  // null when the .fnt could not be loaded
     Size dimensions_;
     TextHAlignment hAlignment_ = TextHAlignment::Left;
     TextVAlignment vAlignment_ = TextVAlignment::Top;

@@ -37,8 +37,6 @@ private:
 
     std::map<std::string, std::shared_ptr<LayoutDocument>> cache_;
     std::set<std::string> reported_;
-
-    friend class WidgetBuilder;
 };
 
 }  // namespace engine::ui

@@ -85,10 +85,11 @@ struct AtlasStage {
     AtlasStage() {
         dir.write("data/tex1.plist", kFormat2);
         dir.write("data/monster.plist", kFormat3);
-        // The rotated frame's picture has its top-left pixel at the stored region's top-right.
+        // The rotated frame's picture has its top-left corner at the stored region's top-right:
+        // a 4 x 4 red block there must show at the drawn sprite's top-left.
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-        SDL_Rect mark{41, 0, 1, 1};
+        SDL_Rect mark{38, 0, 4, 4};
         SDL_FillRect(s, &mark, SDL_MapRGBA(s->format, 255, 0, 0, 255));
         IMG_SavePNG(s, dir.file("data/sheet.png").c_str());
         SDL_FreeSurface(s);
@@ -157,18 +158,20 @@ TEST(Atlas, ARotatedFrameIsDrawnUprightAndUnrotated) {
     scene->addChild(sprite);
     stage.driver.runScene(scene);
     ASSERT_TRUE(stage.driver.screenshot(stage.dir.file("shot.png")));
-    system(("cp " + stage.dir.file("shot.png") + " /tmp/shot.png").c_str());
     SDL_Surface* shot = SDL_ConvertSurfaceFormat(IMG_Load(stage.dir.file("shot.png").c_str()), SDL_PIXELFORMAT_RGBA32, 0);
     ASSERT_NE(shot, nullptr);
     auto pixel = [&](int x, int y) {
         const auto* p = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
         return std::array<int, 3>{p[0], p[1], p[2]};
     };
-    // Design (100, 1000) with a height of 10: the picture's top-left pixel is at pixel row 1334 - 1010.
-    EXPECT_EQ(pixel(100, 324), (std::array<int, 3>{255, 0, 0}));
-    EXPECT_EQ(pixel(101, 325), (std::array<int, 3>{0, 0, 255}));
-    EXPECT_EQ(pixel(119, 333), (std::array<int, 3>{0, 0, 255}));
-    EXPECT_EQ(pixel(121, 333), (std::array<int, 3>{0, 0, 0}));  // 20 wide, not 10
+    // Design (100, 1000) with a height of 10: the picture's top row is pixel row 1334 - 1010.
+    const std::array<int, 3> red{255, 0, 0}, blue{0, 0, 255}, black{0, 0, 0};
+    EXPECT_EQ(pixel(101, 325), red);     // top-left
+    EXPECT_EQ(pixel(118, 325), blue);    // top-right
+    EXPECT_EQ(pixel(101, 332), blue);    // bottom-left
+    EXPECT_EQ(pixel(118, 332), blue);
+    EXPECT_EQ(pixel(121, 328), black);   // 20 wide, not 10
+    EXPECT_EQ(pixel(110, 336), black);   // 10 high, not 20
     SDL_FreeSurface(shot);
 }
 

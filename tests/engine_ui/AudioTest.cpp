@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "TempDir.h"
@@ -60,6 +61,8 @@ TEST(NullAudio, RecordsEveryCallInOrder) {
 class SdlMixerAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Silent and always there, whatever the machine has.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::FileService::instance().addSearchPath(dir_.path(), true);
         dir_.write("ms/music.wav", silentWav(44100 * 2));
         dir_.write("ms/click.wav", silentWav(44100));

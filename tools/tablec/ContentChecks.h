@@ -4,9 +4,29 @@
 // A check receives all nineteen tables (CompiledTables::find("item"), rows readable as the game's
 // records with CompiledTable::record<tagTItemCfg>(i)) and reports each problem with
 // diagnostics.error(table.location(i, "fieldName"), "why"), which names file:line:column.
+//
+// Besides the tables, some rules read the rest of the content: the world maps (which strongholds
+// stand on which map, camps, portals), the sound list (skill sounds) and the game's sources (the
+// language ids the code reads). Their places are found from the tables' own location: tables
+// compiled from <root>/content/tables are checked against <root>/Resources, <root>/content/audio
+// and <root>/Classes. Tables compiled from anywhere else get the table rules only, unless the
+// places are given explicitly.
 #pragma once
+
+#include <string>
 
 #include "tablec/CompiledTables.h"
 #include "tablec/Diagnostics.h"
 
+struct ContentSources {
+    std::string resourceDir;  // holds data/map/map01/map%02d.tmx and blackCloud2.tmx; "" skips the map rules
+    std::string soundList;    // content/audio/sounds.txt; "" skips the sound rule
+    std::string codeDir;      // the game's sources, scanned for localLanguage(N); "" skips that scan
+};
+
+// The places of a checkout whose content/tables the tables were compiled from; empty fields
+// when the tables do not sit in a checkout.
+ContentSources locateContentSources(const CompiledTables& tables);
+
 void runContentChecks(const CompiledTables& tables, Diagnostics& diagnostics);
+void runContentChecks(const CompiledTables& tables, const ContentSources& sources, Diagnostics& diagnostics);

@@ -1,0 +1,67 @@
+#include "city/Produce.h"
+
+#include <optional>
+
+#include "data/DataConfigMgr.h"
+#include "save/PlayData.h"
+#include "save/PlayDataRow.h"
+
+namespace {
+
+constexpr int kBuildingLevel = 5;
+constexpr int kFirstWorkshopGoods = 3;
+constexpr int kLastWorkshopGoods = 9;
+
+std::optional<ProduceDic> dictionary;
+
+int workshopBonus(const PlayData& player, int goods) {
+    if (goods < kFirstWorkshopGoods || goods > kLastWorkshopGoods) {
+        return 0;
+    }
+    return player.gongfangBonus[goods - kFirstWorkshopGoods];
+}
+
+}  // namespace
+
+bool workshopProduce(int workshop, int& goods, int& amount) {
+    const PlayData* player = PlayData::data();
+    const int level = player->getItemCountOnly(kBuildingLevel, workshop);
+    if (level < 1) {
+        return false;
+    }
+    const tagTBuildingLevelCfg* record = DataConfigMgr::GetInstance()->getBuildingLevelCfg(
+        static_cast<unsigned short>(workshop), static_cast<unsigned short>(level));
+    if (record == nullptr) {
+        return false;
+    }
+    goods = record->productId;
+    amount = clampToInt(static_cast<long long>(record->amount) * player->getWorkerCount(workshop) +
+                        workshopBonus(*player, goods));
+    return true;
+}
+
+ProduceDic& getProduceDic() {
+    if (!dictionary) {
+        dictionary.emplace();
+        for (int workshop = kFirstWorkshop; workshop <= kLastWorkshop; ++workshop) {
+            int goods = 0;
+            int amount = 0;
+            if (workshopProduce(workshop, goods, amount)) {
+                (*dictionary)[goods] = amount;
+            }
+        }
+    }
+    return *dictionary;
+}
+
+void refreshWorkshopProduce(int workshop) {
+    int goods = 0;
+    int amount = 0;
+    if (workshopProduce(workshop, goods, amount)) {
+        getProduceDic()[goods] = amount;
+    }
+}
+
+void resetProduceDic() {
+    dictionary.reset();
+}

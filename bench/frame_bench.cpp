@@ -1,0 +1,99 @@
+// Frame cost of the engine layer: one director frame (actions, timers, draw offscreen) against
+// the number of sprites and labels, and the same frame headless.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+Texture2D* makeTexture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 60, 255));
+    return Texture2D::createWithSurface(s, "bench");
+}
+
+// A running scene with `sprites` moving, turning sprites and `labels` static labels.
+class Stage {
+public:
+    Stage(int sprites, int labels, bool draw) {
+        Log::setEcho(false);
+        Director* d = Director::getInstance();
+        d->reset();
+        if (draw) {
+            renderer_ = std::make_unique<Renderer>();
+            renderer_->initOffscreen(750, 1334);
+            d->setRenderer(renderer_.get());
+        }
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(20, 30, 40, 255)), -1);
+        Texture2D* texture = makeTexture();
+        for (int i = 0; i < sprites; ++i) {
+            Sprite* s = Sprite::createWithTexture(texture);
+            s->setPosition(Vec2(static_cast<float>(40 + (i * 37) % 670), static_cast<float>(40 + (i * 53) % 1250)));
+            s->runAction(RepeatForever::create(
+                Sequence::create({MoveBy::create(1.0f, Vec2(30, 0)), MoveBy::create(1.0f, Vec2(-30, 0))})));
+            s->runAction(RepeatForever::create(RotateBy::create(2.0f, 40)));
+            scene->addChild(s, i % 7);
+        }
+        for (int i = 0; i < labels; ++i) {
+            Label* l = Label::createWithSystemFont("士兵 " + std::to_string(i), "Helvetica", 20);
+            l->setPosition(Vec2(static_cast<float>(60 + (i * 91) % 630), static_cast<float>(30 + (i * 29) % 1270)));
+            scene->addChild(l, 10);
+        }
+        d->runWithScene(scene);
+        d->mainLoop(kFrame);  // the switch
+        d->mainLoop(kFrame);  // label textures made
+    }
+    ~Stage() {
+        Director::getInstance()->reset();
+        Director::getInstance()->setRenderer(nullptr);
+        AutoreleasePool::instance().clear();
+    }
+    void frame() { Director::getInstance()->mainLoop(kFrame); }
+
+private:
+    std::unique_ptr<Renderer> renderer_;
+};
+
+void BM_FrameSprites(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), 0, true);
+    for (auto _ : state) stage.frame();
+    state.counters["sprites"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FrameSprites)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+
+void BM_FrameLabels(benchmark::State& state) {
+    Stage stage(0, static_cast<int>(state.range(0)), true);
+    for (auto _ : state) stage.frame();
+    state.counters["labels"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FrameLabels)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_FrameHeadless(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), 0, false);
+    for (auto _ : state) stage.frame();
+    state.counters["sprites"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FrameHeadless)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
