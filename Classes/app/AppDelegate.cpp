@@ -3,18 +3,50 @@
 #include <filesystem>
 
 #include "BuildSettings.h"
+#include "app/Analytics.h"
+#include "app/GameNoticeLayer.h"
+#include "app/HostCalls.h"
+#include "app/HostEvents.h"
+#include "app/KeybackLayer.h"
+#include "app/WorldMapHooks.h"
+#include "city/MainScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+#include "net/HttpHandler.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
+#include "ui/Notices.h"
 
 namespace {
 
 constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
+constexpr int kLastSeenCounter = 3;
 
 }  // namespace
+
+const std::vector<const char*>& AppDelegate::launchAtlases() {
+    static const std::vector<const char*> atlases = {
+        "data/tex2.plist",
+        "data/tex1.plist",
+        "data/local_cn.plist",
+        "data/tex3.plist",
+        "data/tex4.plist",
+        "data/tex5.plist",
+        "data/texiao/feiniao.plist",
+        "data/texiao/UI-8.plist",
+        "data/texiao/chuansongmen.plist",
+        "data/texiao/chuansong2.plist",
+        "data/texiao/gongji.plist",
+        "data/texiao/UI-2.plist",
+        "data/texiao/jizhong.plist",
+        "data/texiao/UI-9.plist",
+        "data/texiao/feilong.plist",
+    };
+    return atlases;
+}
 
 AppDelegate::AppDelegate(Config config) : config_(std::move(config)) {}
 
@@ -32,6 +64,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
         files.addSearchPath(downloads, true);
     }
 
+    for (const char* atlas : launchAtlases()) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+    }
+
     // The first game call: creating the player state opens the save and applies the new game or
     // the upgrade steps.
     PlayData* player = PlayData::data();
@@ -39,18 +75,47 @@ bool AppDelegate::applicationDidFinishLaunching() {
         launchError_ = "the save cannot be read: " + player->saveOpenError();
         return false;
     }
-    player->getSoundTag();
+    if (player->getSoundTag()) {
+        engine::Audio::current().preloadEffect("ms/anniu.mp3");
+    }
 
     NetTime::getIns()->checkMachineTime();
     director->setAnimationInterval(1.0 / 60);
-    director->runWithScene(engine::Scene::create());
+    hostEvents().keyBack = quitGame;
+    GameNoticeLayer::show(false);
+    Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
+    engine::Audio::current().pauseBackgroundMusic();
+    PlayData* player = PlayData::data();
+    if (!player->gameStarted) {
+        return;
+    }
+    NetTime* time = NetTime::getIns();
+    const int now = time->getTime();
+    if (now > 0) {
+        player->setMacros(kLastSeenCounter, now);
+    }
+    time->valid = false;
+    player->offlineSettled = false;
+    saveWorldMapPosition();
+    Analytics::enterBackground();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
+    PlayData* player = PlayData::data();
+    if (player->getMusicTag()) {
+        engine::Audio::current().resumeBackgroundMusic();
+    }
+    if (!player->gameStarted) {
+        return;
+    }
+    HttpHandler::getIns()->login();
+    MainScene::getLixianThins();
+    Analytics::enterForeground();
+    refreshDiamondLayer();
 }

@@ -15,12 +15,19 @@ public:
         std::vector<std::string> resourceRoots;
     };
 
+    // The fifteen sprite atlases loaded at launch, in loading order.
+    static const std::vector<const char*>& launchAtlases();
+
     explicit AppDelegate(Config config);
 
-    // Configures the engine and creates the player state. False, with launchError() set, when the
-    // save cannot be read: the game does not start over it.
+    // Configures the engine, creates the player state and shows the health notice. False, with
+    // launchError() set, when the save cannot be read: the game does not start over it.
     bool applicationDidFinishLaunching() override;
+    // Stops the frames and the music; once the game has started, stores the last-seen time and
+    // the party's map position and makes the clock and the offline earnings be checked again.
     void applicationDidEnterBackground() override;
+    // Restarts the frames and the music; once the game has started, logs in again and settles
+    // the offline earnings for the time away.
     void applicationWillEnterForeground() override;
 
     const std::string& launchError() const { return launchError_; }

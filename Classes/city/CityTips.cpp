@@ -5,6 +5,14 @@
 #include "engine/scene/Scene.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
+#include "ui/TipLayer.h"
+#include "ui/UiTags.h"
+
+namespace {
+
+constexpr int kMessageDepth = 999;
+
+}  // namespace
 
 bool isMainSceneRunning() {
     const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -19,4 +27,14 @@ void addGainTipOnMainScene(int goods, int amount) {
     if (isMainSceneRunning()) {
         addGainTip(goods, amount);
     }
+}
+
+void showConfirmMessage(const std::string& text) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) {
+        return;
+    }
+    TipLayer* message = TipLayer::create(text.c_str());
+    message->setNoCancel();
+    scene->addChild(message, kMessageDepth);
 }

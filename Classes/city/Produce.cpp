@@ -1,14 +1,15 @@
 #include "city/Produce.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "city/BuildingIds.h"
 #include "data/DataConfigMgr.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 
 namespace {
 
-constexpr int kBuildingLevel = 5;
 constexpr int kFirstWorkshopGoods = 3;
 constexpr int kLastWorkshopGoods = 9;
 
@@ -23,9 +24,17 @@ int workshopBonus(const PlayData& player, int goods) {
 
 }  // namespace
 
+int domesticHallGold() {
+    const PlayData* player = PlayData::data();
+    const int level = std::max(player->getItemCountOnly(building::kLevelType, building::kHall), 1);
+    const tagTBuildingLevelCfg* record = DataConfigMgr::GetInstance()->getBuildingLevelCfg(building::kHall, static_cast<unsigned short>(level));
+    const int base = record != nullptr ? record->amount : 0;
+    return clampToInt(static_cast<long long>(base) + player->neizhengBonus);
+}
+
 bool workshopProduce(int workshop, int& goods, int& amount) {
     const PlayData* player = PlayData::data();
-    const int level = player->getItemCountOnly(kBuildingLevel, workshop);
+    const int level = player->getItemCountOnly(building::kLevelType, workshop);
     if (level < 1) {
         return false;
     }
@@ -43,7 +52,7 @@ bool workshopProduce(int workshop, int& goods, int& amount) {
 ProduceDic& getProduceDic() {
     if (!dictionary) {
         dictionary.emplace();
-        for (int workshop = kFirstWorkshop; workshop <= kLastWorkshop; ++workshop) {
+        for (int workshop = building::kFirstWorkshop; workshop <= building::kLastWorkshop; ++workshop) {
             int goods = 0;
             int amount = 0;
             if (workshopProduce(workshop, goods, amount)) {

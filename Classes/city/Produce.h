@@ -1,5 +1,6 @@
-// The workshop produce dictionary: goods id -> amount one workshop payout grants. Built on the
-// first request from the workshops then built; afterwards a workshop's entry only changes when
+// What one payout of the city's producers grants. The domestic hall's gold is read afresh each
+// time. The workshops' amounts live in the produce dictionary (goods id -> amount), built on the
+// first request from the workshops built by then; afterwards a workshop's entry only changes when
 // its card on the workshop screen redraws (refreshWorkshopProduce), so worker, level and bonus
 // changes reach the payout through that screen or after a restart. Never emptied during a run.
 #pragma once
@@ -8,9 +9,9 @@
 
 using ProduceDic = std::map<int, int>;
 
-// Workshops are buildings 11..17; each produces one of the goods 3..9.
-inline constexpr int kFirstWorkshop = 11;
-inline constexpr int kLastWorkshop = 17;
+// Gold of one domestic-hall payout: the level record's amount (level at least 1) plus the
+// assistant bonus.
+int domesticHallGold();
 
 // Built when absent.
 ProduceDic& getProduceDic();

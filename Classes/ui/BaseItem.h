@@ -33,4 +33,5 @@ public:
 protected:
     engine::ui::WidgetLayer* layout_ = nullptr;
     int id_ = -1;
+    int widgetPriority_ = 0;
 };

@@ -32,7 +32,8 @@ public:
     void shine(bool on);
     // The legendary quality frame.
     void setLegend();
-    // Called with the item as sender when a touch ends on it (or on its button).
+    // Called with the item as sender when a touch ends on it (or on its button). Dropped when
+    // the item is cleaned up (removed, or its list row recycled).
     void setCallback(TargetAction callback);
     // The item's rectangle in its own space.
     engine::Rect getRect() const;

@@ -54,6 +54,9 @@ public:
     engine::Label* getLeftTitle() const { return leftTitle_; }
     engine::MenuItemSprite* getBackItem() const { return backItem_; }
 
+    // Lets go of the previous page.
+    void cleanup() override;
+
 protected:
     engine::Label* mainTitle_ = nullptr;
     engine::Label* rightTitle_ = nullptr;

@@ -83,6 +83,8 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
                                static_cast<float>(options.frameHeight > 0 ? options.frameHeight : kDesignHeight));
     }
     director->setRenderer(renderer.get());
+    // Offscreen output exists for screenshots only: frames need not be drawn.
+    director->setDrawEveryFrame(renderer && renderer->isWindow());
 
     std::unique_ptr<ManualClock> virtualClock;
     if (options.fixedStep) {

@@ -20,7 +20,7 @@ class Application;
 struct RunOptions {
     enum class Display {
         Window,     // a resizable window; offscreen when no display can be opened
-        Offscreen,  // drawn into memory (screenshots), no display needed
+        Offscreen,  // drawn into memory for screenshots only, no display needed
         Headless,   // nothing drawn
     };
     Display display = Display::Window;

@@ -87,6 +87,10 @@ bool Renderer::initOffscreen(int width, int height) {
 void Renderer::resize(int width, int height) {
     if (!renderer_) return;
     if (window_) {
+        flush();
+        // Layers are made at the output size: the old ones no longer fit.
+        for (SDL_Texture* layer : layerPool_) SDL_DestroyTexture(layer);
+        layerPool_.clear();
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
         return;
     }

@@ -289,7 +289,7 @@ void Director::mainLoop(float dt) {
         purge();
     } else {
         applyPendingScene();
-        drawScene();
+        if (drawEveryFrame_) drawScene();
     }
     AutoreleasePool::instance().clear();
 }
@@ -352,6 +352,7 @@ void Director::reset() {
     frameHook_ = nullptr;
     clickSoundHook_ = nullptr;
     animationInterval_ = 1.0 / 60;
+    drawEveryFrame_ = true;
     animating_ = true;
     nextDeltaZero_ = false;
     paused_ = false;

@@ -103,6 +103,10 @@ public:
     // Optional; without one nothing is drawn. Not owned.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
+    // Whether each frame draws (default true). Offscreen runs turn it off and draw only for
+    // screenshots; nothing else changes.
+    void setDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+    bool drawsEveryFrame() const { return drawEveryFrame_; }
 
     // One frame with the given dt in seconds.
     void mainLoop(float dt);
@@ -140,6 +144,7 @@ private:
     Scheduler* scheduler_;
     TouchDispatcher* touchDispatcher_;
     Renderer* renderer_ = nullptr;
+    bool drawEveryFrame_ = true;
 
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;

@@ -17,27 +17,44 @@
 namespace engine {
 namespace {
 
-// Open TrueType fonts by (file, pixel size, outline width); kept for the process.
-TTF_Font* openFont(const std::string& file, int size, int outline) {
-    static bool initialised = false;
-    static std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
-    if (!initialised) {
-        if (TTF_Init() != 0) {
-            log("Label: cannot start the font renderer: %s", TTF_GetError());
-            return nullptr;
+// Open TrueType fonts by (file, pixel size, outline width), closed when the process ends.
+class FontCache {
+public:
+    ~FontCache() {
+        for (auto& [key, font] : fonts_) {
+            if (font) TTF_CloseFont(font);
         }
-        initialised = true;
+        if (initialised_) TTF_Quit();
     }
-    const auto key = std::make_tuple(file, size, outline);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (!font) {
-        log("Label: cannot open font %s: %s", file.c_str(), TTF_GetError());
-    } else if (outline > 0) {
-        TTF_SetFontOutline(font, outline);
+
+    TTF_Font* open(const std::string& file, int size, int outline) {
+        if (!initialised_) {
+            if (TTF_Init() != 0) {
+                log("Label: cannot start the font renderer: %s", TTF_GetError());
+                return nullptr;
+            }
+            initialised_ = true;
+        }
+        const auto key = std::make_tuple(file, size, outline);
+        if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+        if (!font) {
+            log("Label: cannot open font %s: %s", file.c_str(), TTF_GetError());
+        } else if (outline > 0) {
+            TTF_SetFontOutline(font, outline);
+        }
+        fonts_[key] = font;
+        return font;
     }
-    fonts[key] = font;
-    return font;
+
+private:
+    bool initialised_ = false;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+};
+
+TTF_Font* openFont(const std::string& file, int size, int outline) {
+    static FontCache cache;
+    return cache.open(file, size, outline);
 }
 
 int pixelSize(float fontSize) {

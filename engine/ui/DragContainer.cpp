@@ -39,7 +39,10 @@ Vec2 DragContainer::minOffset() const {
 Vec2 DragContainer::clamp(const Vec2& offset) const {
     const Vec2 lo = minOffset();
     const Vec2 hi = maxOffset();
-    return {std::max(lo.x, std::min(hi.x, offset.x)), std::max(lo.y, std::min(hi.y, offset.y))};
+    // Short content: left edge (x = 0) and top edge (y = minimum).
+    const float x = lo.x > hi.x ? hi.x : std::clamp(offset.x, lo.x, hi.x);
+    const float y = lo.y > hi.y ? lo.y : std::clamp(offset.y, lo.y, hi.y);
+    return {x, y};
 }
 
 void DragContainer::setOffset(const Vec2& offset) {

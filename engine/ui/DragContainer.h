@@ -2,8 +2,8 @@
 // node inside a view rectangle, moved by drags and clamped to its offsets.
 //
 // The offset is the container's origin in the view's space. The maximum is (0, 0); the minimum
-// is view size - content size, so offset = minimum shows the top-left of the content. When the
-// content is smaller than the view on an axis, the minimum wins there (content pinned to the top).
+// is view size - content size, so (0, minimum y) shows the top-left of the content. A content
+// smaller than the view on an axis stays pinned to the view's top or left edge on that axis.
 #pragma once
 
 #include "engine/base/Geometry.h"

@@ -181,4 +181,26 @@ void TextInput::returnPressed() {
     if (focused_ != nullptr) focused_->returnPressed();
 }
 
+bool TextInput::handleEvent(const SDL_Event& event) {
+    if (focused_ == nullptr) return false;
+    if (event.type == SDL_TEXTINPUT) {
+        insertText(event.text.text);
+        return true;
+    }
+    if (event.type == SDL_KEYDOWN) {
+        switch (event.key.keysym.sym) {
+        case SDLK_BACKSPACE:
+            deleteBackward();
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            returnPressed();
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
 }  // namespace engine::ui

@@ -9,6 +9,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/NineSliceSprite.h"
 
+union SDL_Event;
+
 namespace engine {
 class Label;
 }
@@ -76,6 +78,9 @@ public:
     void insertText(const std::string& utf8);
     void deleteBackward();
     void returnPressed();
+    // The desktop's keyboard: SDL text input, Backspace and Return go to the focused box. True when
+    // the event was taken (only while a box has the focus).
+    bool handleEvent(const SDL_Event& event);
 
     // A box going away: drops the focus without telling it.
     void forget(EditBox* box);

@@ -88,13 +88,16 @@ void TableView::reloadData() {
     }
     cellSize_ = dataSource_->cellSizeForTable(this);
     count_ = std::max(0L, dataSource_->numberOfCellsInTableView(this));
+    // Across the scrolling direction the container spans the view, as cells are placed from its
+    // bottom or left edge.
     const float n = static_cast<float>(count_);
+    const Size view = getViewSize();
     if (getDirection() == ScrollDirection::Horizontal) {
-        setContainerSize(Size(cellSize_.width * n, cellSize_.height));
+        setContainerSize(Size(cellSize_.width * n, std::max(cellSize_.height, view.height)));
     } else {
-        setContainerSize(Size(cellSize_.width, cellSize_.height * n));
+        setContainerSize(Size(std::max(cellSize_.width, view.width), cellSize_.height * n));
     }
-    drag_.setOffset(minContainerOffset());
+    drag_.setOffset(Vec2(0, minContainerOffset().y));
     layoutVisibleCells();
 }
 

@@ -51,7 +51,7 @@ public:
     void setDelegate(TableViewDelegate* delegate) { delegate_ = delegate; }
     void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
 
-    // Rebuilds every cell; the offset goes back to the minimum (cell 0 in view).
+    // Rebuilds every cell and shows the top-left of the list (cell 0 in view).
     void reloadData();
     // A cell no longer in view, or nullptr; the caller owns it again once returned.
     TableViewCell* dequeueCell();

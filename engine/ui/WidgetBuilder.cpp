@@ -190,7 +190,7 @@ private:
         return s == "center" ? TextVAlignment::Center : s == "bottom" ? TextVAlignment::Bottom : TextVAlignment::Top;
     }
 
-    // Kind-specific fields; returns whether the layout's "size" applies to this widget.
+    // The fields of each kind; returns whether the layout's "size" applies to this widget.
     bool applyKind(Widget* widget, const Json& o, const std::string& path) {
         if (auto* scroll = dynamic_cast<ScrollView*>(widget)) {
             applyPanel(scroll, o, path);

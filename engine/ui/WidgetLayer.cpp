@@ -59,6 +59,7 @@ WidgetLayer::WidgetLayer() {
 }
 
 WidgetLayer::~WidgetLayer() {
+    if (root_ != nullptr) root_->release();
     for (auto& [id, tracked] : touches_) {
         if (tracked.widget != nullptr) tracked.widget->release();
         if (tracked.scroller != nullptr) tracked.scroller->release();
@@ -66,8 +67,10 @@ WidgetLayer::~WidgetLayer() {
 }
 
 void WidgetLayer::addWidget(Widget* root) {
+    if (root != nullptr) root->retain();
     if (root_ != nullptr) {
-        removeChild(root_, true);
+        if (root_->getParent() == this) removeChild(root_, true);
+        root_->release();
     }
     root_ = root;
     if (root_ != nullptr) {

@@ -46,7 +46,7 @@ private:
 
     void finish(int touchId);
 
-    Widget* root_ = nullptr;
+    Widget* root_ = nullptr;  // retained, so a root the game removed is still safe to ask about
     std::map<int, Tracked> touches_;
 };
 

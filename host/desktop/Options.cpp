@@ -40,9 +40,20 @@ const char* hostUsage() {
            "  --package NAME            the channel package name the host reports\n"
            "  --seed N                  seed of the random source\n"
            "  --start-time UNIX         fixed-step runs: the virtual clock's start (default: now)\n"
-           "  --script FILE             drive the game with a script, one command a line\n"
+           "  --script FILE             drive the game with a script, one command a line; the run\n"
+           "                            ends with the script (or at --frames / --seconds)\n"
            "  --screenshot FILE         write a PNG of the last frame\n"
            "  --help                    this text\n"
+           "Without --frames, --seconds or --script the game runs in real time in a window, played\n"
+           "with the mouse (Escape is the back key); otherwise it steps fixed frames offscreen.\n"
+           "Script commands (# starts a comment):\n"
+           "  wait SECONDS              let game time pass\n"
+           "  tap X Y                   tap a design point (750 x 1334, origin bottom-left)\n"
+           "  tap NODE                  tap the centre of a shown node: a name, #tag, or a/b/c\n"
+           "  type TEXT                 type into the focused text field\n"
+           "  back | background | foreground\n"
+           "  screenshot FILE           write a PNG of the screen now\n"
+           "  expect NODE TEXT          fail unless the node shows exactly TEXT\n"
            "The save key comes from BRENMARCH_DB_KEY, else the settings file, else the build's default.\n";
 }
 
@@ -95,6 +106,10 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
     }
     if (options.frames && options.seconds) {
         error = "--frames and --seconds exclude each other";
+        return std::nullopt;
+    }
+    if (options.headless && !options.screenshot.empty()) {
+        error = "--screenshot needs rendering; it excludes --headless";
         return std::nullopt;
     }
     if (options.writableDir.empty()) {

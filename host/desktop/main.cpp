@@ -1,13 +1,28 @@
-// brenmarch: the desktop host of the game. Plays in a window, offscreen, or headless with fixed
-// frames on a virtual clock (see --help).
+// brenmarch: the desktop host of the game. Plays in a window with the mouse, or runs fixed frames
+// on a virtual clock, offscreen or headless, optionally driven by a script (see --help).
 #include <cstdio>
+#include <memory>
 
 #include "Options.h"
+#include "Script.h"
 #include "app/AppDelegate.h"
 #include "app/DesktopHostBridge.h"
+#include "app/HostEvents.h"
+#include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FrameLoop.h"
 #include "net/ServerConfig.h"
+
+namespace {
+
+engine::RunOptions::Display displayFor(const HostOptions& options) {
+    if (options.headless) return engine::RunOptions::Display::Headless;
+    // Nobody plays a fixed-step run: it draws offscreen, for its screenshots.
+    if (options.fixedStep()) return engine::RunOptions::Display::Offscreen;
+    return engine::RunOptions::Display::Window;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -20,9 +35,13 @@ int main(int argc, char** argv) {
         std::fputs(hostUsage(), stdout);
         return 0;
     }
+    std::optional<Script> parsedScript;
     if (!options->script.empty()) {
-        std::fprintf(stderr, "brenmarch: --script is not available in this build yet\n");
-        return 2;
+        parsedScript = loadScript(options->script, error);
+        if (!parsedScript) {
+            std::fprintf(stderr, "brenmarch: %s\n", error.c_str());
+            return 2;
+        }
     }
     if (options->seed) {
         engine::Random::seed(*options->seed);
@@ -46,18 +65,35 @@ int main(int argc, char** argv) {
     AppDelegate app(config);
 
     engine::RunOptions run;
-    run.display = options->headless ? engine::RunOptions::Display::Headless
-                  : options->screenshot.empty() ? engine::RunOptions::Display::Window
-                                                : engine::RunOptions::Display::Offscreen;
+    run.display = displayFor(*options);
     run.fixedStep = options->fixedStep();
     if (options->frames) run.maxFrames = *options->frames;
     if (options->seconds) run.maxSeconds = *options->seconds;
     run.startTime = options->startTime;
     run.screenshotPath = options->screenshot;
+    run.onBackKey = [] { deliverKeyBack(false); };
+    std::unique_ptr<ScriptRunner> script;
+    if (parsedScript) {
+        script = std::make_unique<ScriptRunner>(std::move(*parsedScript), ScriptRunner::Host{
+            [] { deliverKeyBack(false); },
+            [&app] { app.applicationDidEnterBackground(); },
+            [&app] { app.applicationWillEnterForeground(); },
+        });
+        run.beforeFrame = [&script](uint64_t) { return script->beforeFrame(); };
+    }
+    // Sound only where someone listens: a real-time run.
+    if (!run.fixedStep) {
+        if (auto audio = engine::SdlMixerAudio::open()) engine::Audio::install(std::move(audio));
+    }
 
     const int status = engine::FrameLoop::run(app, run);
+    engine::Audio::install(nullptr);
     if (!app.launchError().empty()) {
         std::fprintf(stderr, "brenmarch: %s\n", app.launchError().c_str());
+        return 1;
+    }
+    if (script && script->failed()) {
+        std::fprintf(stderr, "brenmarch: %s\n", script->error().c_str());
         return 1;
     }
     return status;

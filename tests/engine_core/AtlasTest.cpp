@@ -158,7 +158,10 @@ TEST(Atlas, ARotatedFrameIsDrawnUprightAndUnrotated) {
     scene->addChild(sprite);
     stage.driver.runScene(scene);
     ASSERT_TRUE(stage.driver.screenshot(stage.dir.file("shot.png")));
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(IMG_Load(stage.dir.file("shot.png").c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* loaded = IMG_Load(stage.dir.file("shot.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
     ASSERT_NE(shot, nullptr);
     auto pixel = [&](int x, int y) {
         const auto* p = static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
@@ -224,8 +227,15 @@ TEST(TextureCacheTest, RemovingATextureLeavesSpritesThatUseItIntact) {
     background->release();
 }
 
-TEST(TextureCacheTest, SixteenBitBackgroundsDropAlpha) {
+TEST(TextureCacheTest, JpegBackgroundsLoadAndSixteenBitOnesDropAlpha) {
     AtlasStage stage;
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(photo, nullptr, SDL_MapRGB(photo->format, 10, 200, 30));
+    ASSERT_EQ(IMG_SaveJPG(photo, stage.dir.file("data/ditu.jpg").c_str(), 90), 0);
+    SDL_FreeSurface(photo);
+    Sprite* background = Sprite::create("data/ditu.jpg");
+    EXPECT_EQ(background->getContentSize(), Size(40, 30));
+
     Texture2D::setDefaultPixelFormat(Texture2D::PixelFormat::RGB565);
     Texture2D* opaque = TextureCache::getInstance()->addImage("data/sheet.png");
     Texture2D::setDefaultPixelFormat(Texture2D::PixelFormat::RGBA8888);

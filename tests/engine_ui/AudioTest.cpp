@@ -96,6 +96,16 @@ TEST_F(SdlMixerAudioTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
+TEST_F(SdlMixerAudioTest, DecodesMp3LikeTheShippedSounds) {
+    engine::FileService::instance().addSearchPath(BRENMARCH_SOURCE_DIR "/tests/engine_ui/data");
+    LogCapture log;
+    audio_->playBackgroundMusic("sounds/tone.mp3", true);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    audio_->playEffect("sounds/tone.mp3");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
 TEST_F(SdlMixerAudioTest, MissingOrUndecodableFileIsOneLogLine) {
     LogCapture log;
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,29 @@ TEST_F(EditBoxTest, TapFocusesAndTypedTextArrivesThroughTextInput) {
                                            Event::Returned, Event::EditingEnded}));
 
     tap(100, 100);  // outside: not claimed, no focus
+    EXPECT_FALSE(box_->hasFocus());
+}
+
+TEST_F(EditBoxTest, DesktopKeyboardEventsReachOnlyAFocusedBox) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "名");
+    SDL_Event backspace{};
+    backspace.type = SDL_KEYDOWN;
+    backspace.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_Event enter = backspace;
+    enter.key.keysym.sym = SDLK_RETURN;
+    SDL_Event escape = backspace;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+
+    EXPECT_FALSE(TextInput::instance().handleEvent(typed)) << "no box has the focus";
+    tap(375, 687);
+    EXPECT_TRUE(TextInput::instance().handleEvent(typed));
+    EXPECT_TRUE(TextInput::instance().handleEvent(typed));
+    EXPECT_TRUE(TextInput::instance().handleEvent(backspace));
+    EXPECT_FALSE(TextInput::instance().handleEvent(escape)) << "the back key is not the box's";
+    EXPECT_EQ(box_->getText(), "名");
+    EXPECT_TRUE(TextInput::instance().handleEvent(enter));
     EXPECT_FALSE(box_->hasFocus());
 }
 

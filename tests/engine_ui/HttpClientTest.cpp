@@ -225,7 +225,7 @@ void fixedStepFrame() {
 
 TEST(HttpClient, FixedStepFramesDeliverEachRequestInTheFrameAfterItWasSent) {
     LoopbackServer server;
-    HttpClient& client = HttpClient::instance();  // the process-wide one, stopped at exit
+    HttpClient client;
     std::vector<std::string> order;
 
     client.send(get(server.url("/hello"), "first"), [&](HttpClient& c, const HttpResponse& r) {

@@ -138,6 +138,24 @@ TEST_F(TableViewTest, TapTellsTheDelegateWhereInTheCellDragScrollsInstead) {
     EXPECT_EQ(table_->getContentOffset(), Vec2(0, -700));
 }
 
+TEST_F(TableViewTest, HorizontalTablesRunLeftToRight) {
+    TableView* strip = TableView::create(&rows_, Size(250, 100));
+    strip->setDirection(engine::ScrollDirection::Horizontal);
+    strip->setPosition(0, 600);
+    scene_->addChild(strip);
+    strip->reloadData();
+    EXPECT_EQ(strip->getContentOffset(), Vec2(0, 0)) << "cell 0 at the left edge";
+    EXPECT_EQ(strip->minContainerOffset(), Vec2(-750, 0));
+    ASSERT_NE(strip->cellAtIndex(2), nullptr);
+    EXPECT_EQ(strip->cellAtIndex(3), nullptr);
+    EXPECT_EQ(strip->cellAtIndex(2)->convertToWorldSpace(Vec2(0, 0)), Vec2(200, 600));
+
+    drag(Vec2(200, 650), Vec2(50, 650));
+    EXPECT_NEAR(strip->getContentOffset().x, -140, 5.1);
+    EXPECT_EQ(strip->getContentOffset().y, 0);
+    EXPECT_NE(strip->cellAtIndex(3), nullptr);
+}
+
 TEST_F(TableViewTest, TouchesOutsideTheViewAreLeftToOthers) {
     struct Catcher : engine::Layer {
         int began = 0;

@@ -176,7 +176,7 @@ TEST_F(WidgetLayerTest, TheTopmostVisibleTouchableWidgetInsideItsClipWins) {
     (void)clipped;
 }
 
-TEST_F(WidgetLayerTest, WidgetRemovedByItsOwnListenerSurvivesTheCall) {
+TEST_F(WidgetLayerTest, WidgetsRemovedDuringUseAreSafe) {
     WidgetLayer* layer = addLayer(0);
     Button* close = Button::create();
     close->setContentSize(Size(100, 50));
@@ -192,7 +192,15 @@ TEST_F(WidgetLayerTest, WidgetRemovedByItsOwnListenerSurvivesTheCall) {
     tap(200, 300);
     frame();
     EXPECT_TRUE(closed);
-    EXPECT_EQ(layer->getWidgetByName("x"), nullptr);
+    EXPECT_EQ(take(), Events{"click sound"});
+
+    // A root the screen took out of its layer no longer takes touches.
+    Button* other = addButton(layer->getRootWidget(), "other", 200, 300);
+    layer->getRootWidget()->removeFromParent();
+    frame();
+    tap(200, 300);
+    EXPECT_EQ(take(), Events{});
+    (void)other;
 }
 
 TEST_F(WidgetLayerTest, FindsWidgetsByNameAnywhereInTheTree) {

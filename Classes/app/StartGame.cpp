@@ -1,0 +1,75 @@
+#include "app/StartGame.h"
+
+#include "app/Kaichang.h"
+#include "app/WorldMapHooks.h"
+#include "city/CastleLoop.h"
+#include "city/MainScene.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Transition.h"
+#include "net/HttpHandler.h"
+#include "save/PlayData.h"
+#include "ui/GameSound.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 0.8f;
+constexpr float kGameLoopDelay = 1.0f;
+
+// Counters of the saved expedition: the party's map point and the map last entered.
+constexpr int kPartyXCounter = 15;
+constexpr int kPartyYCounter = 16;
+constexpr int kLastMapCounter = 9;
+// Soldiers marching with the party.
+constexpr int kMarchingSoldiers = 11;
+// The power-scaled map is never resumed.
+constexpr int kNoResumeMap = 17;
+
+engine::Scene* makeFirstScene() {
+    switch (pickFirstScene()) {
+        case FirstScene::Opening: return Kaichang::scene(1);
+        case FirstScene::WorldMap:
+            if (engine::Scene* map = makeWorldMapScene()) return map;
+            break;
+        case FirstScene::City: break;
+    }
+    return MainScene::create();
+}
+
+}  // namespace
+
+FirstScene pickFirstScene() {
+    engine::Settings& settings = engine::Settings::instance();
+    if (settings.getInt(kShowKaichangKey) == 0) {
+        return FirstScene::Opening;
+    }
+    PlayData* player = PlayData::data();
+    const int x = player->getMacrosCount(kPartyXCounter);
+    const int y = player->getMacrosCount(kPartyYCounter);
+    if (y < 1 || x < 1) {
+        return FirstScene::City;
+    }
+    if (player->getItemVector(kMarchingSoldiers).empty() || player->getMacrosCount(kLastMapCounter) == kNoResumeMap) {
+        return FirstScene::City;
+    }
+    if (settings.getInt(kCrashInMapKey) != 0) {
+        settings.setInt(kCrashInMapKey, 0);
+        settings.flush();
+        return FirstScene::City;
+    }
+    return FirstScene::WorldMap;
+}
+
+void startGame(bool replace) {
+    engine::Scene* scene = makeFirstScene();
+    engine::Director* director = engine::Director::getInstance();
+    if (replace) {
+        director->replaceScene(engine::TransitionFade::create(kFadeSeconds, scene));
+    } else {
+        director->runWithScene(scene);
+    }
+    scene->scheduleOnce([](float) { startGameLoop(); }, kGameLoopDelay, "startGameLoop");
+    HttpHandler::getIns()->login();
+    director->setClickSoundHook(playGameSound);
+    PlayData::data()->gameStarted = true;
+}

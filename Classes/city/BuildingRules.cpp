@@ -1,0 +1,111 @@
+#include "city/BuildingRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "city/BuildingIds.h"
+#include "data/DataConfigMgr.h"
+#include "save/PlayData.h"
+#include "save/PlayDataRow.h"
+
+namespace {
+
+constexpr int kGold = 1;
+
+constexpr int kMessageWorkerRemoved = 130;
+constexpr int kMessageWorkshopFull = 131;
+constexpr int kMessageWorkerAdded = 132;
+constexpr int kMessageNoWorkerBuildHouses = 133;
+constexpr int kMessageNoWorker = 134;
+
+// Guide steps after which the tutorial no longer pins a building to the top of the list.
+constexpr int kStepWorkshopBuilt = 27;
+constexpr int kStepHousesBuilt = 25;
+
+int levelOf(int id) { return PlayData::data()->getItemCountOnly(building::kLevelType, id); }
+
+bool isPinned(int id, int step) {
+    PlayData* player = PlayData::data();
+    return !player->isLeadFinish(step) && player->isBuildingUnlock(id) && levelOf(id) == 0;
+}
+
+}  // namespace
+
+int effectiveBuildingCost(int item, int base) {
+    const PlayData* player = PlayData::data();
+    const double percent = item == kGold ? player->goldCostPercent : player->materialCostPercent;
+    // In double: a float factor such as 0.7f would make 1000 cost 699.
+    return static_cast<int>(std::trunc(base * (percent / 100.0 + 1.0)));
+}
+
+BuildingCost buildingCostOfLevel(int id, int level) {
+    BuildingCost cost;
+    const tagTBuildingLevelCfg* record = DataConfigMgr::GetInstance()->getBuildingLevelCfg(
+        static_cast<unsigned short>(id), static_cast<unsigned short>(level));
+    if (record == nullptr) {
+        return cost;
+    }
+    for (size_t slot = 0; slot < cost.items.size(); ++slot) {
+        const int item = record->costItemId[slot];
+        if (item == 0) {
+            continue;
+        }
+        cost.items[slot] = item;
+        cost.amounts[slot] = effectiveBuildingCost(item, record->costAmount[slot]);
+    }
+    return cost;
+}
+
+int buildingMaxLevel(int id) {
+    const tagTBuildingCfg* record = DataConfigMgr::GetInstance()->getBuildingCfg(static_cast<unsigned short>(id));
+    return record == nullptr ? 0 : record->maxLevel;
+}
+
+std::vector<int> constructionListIds() {
+    std::vector<int> ids;
+    int pinned = 0;
+    if (isPinned(building::kFirstWorkshop, kStepWorkshopBuilt)) {
+        pinned = building::kFirstWorkshop;
+    } else if (isPinned(building::kHouses, kStepHousesBuilt)) {
+        pinned = building::kHouses;
+    }
+    if (pinned != 0) {
+        ids.push_back(pinned);
+    }
+    for (const DbRow& row : PlayData::data()->getItemVector(building::kUnlockedType)) {
+        const int id = rowInt(row, "id");
+        if (id != pinned && levelOf(id) < buildingMaxLevel(id)) {
+            ids.push_back(id);
+        }
+    }
+    if (pinned == 0) {
+        std::sort(ids.begin(), ids.end());
+    }
+    return ids;
+}
+
+int workshopCapacity(int workshop) { return building::kWorkersPerWorkshopLevel * levelOf(workshop); }
+
+int addWorkerToWorkshop(int workshop) {
+    PlayData* player = PlayData::data();
+    if (player->getMacrosCount(building::kIdleWorkersCounter) < 1) {
+        return levelOf(building::kHouses) < buildingMaxLevel(building::kHouses) ? kMessageNoWorkerBuildHouses
+                                                                                 : kMessageNoWorker;
+    }
+    if (player->getWorkerCount(workshop) >= workshopCapacity(workshop)) {
+        return kMessageWorkshopFull;
+    }
+    player->addWorkerToBuilding(workshop, 1);
+    player->addMacros(building::kIdleWorkersCounter, -1);
+    return kMessageWorkerAdded;
+}
+
+int removeWorkerFromWorkshop(int workshop) {
+    PlayData* player = PlayData::data();
+    if (player->getWorkerCount(workshop) < 1) {
+        return 0;
+    }
+    player->addWorkerToBuilding(workshop, -1);
+    player->addMacros(building::kIdleWorkersCounter, 1);
+    return kMessageWorkerRemoved;
+}

@@ -1,0 +1,34 @@
+// The rules of the construction list and of the workshop workers, apart from their screens.
+#pragma once
+
+#include <array>
+#include <vector>
+
+// What going from the building's current level L to L + 1 costs: up to three resource items
+// (item id 0 = unused slot) with their effective amounts.
+struct BuildingCost {
+    std::array<int, 3> items{};
+    std::array<int, 3> amounts{};
+};
+
+// The whole part of base x (percent / 100 + 1), with the player's gold-cost percent for gold
+// (item 1) and the material-cost percent for every other item.
+int effectiveBuildingCost(int item, int base);
+
+// The effective price of level `level` of the building (its building-level record); every slot
+// is empty when the record is missing.
+BuildingCost buildingCostOfLevel(int id, int level);
+
+// The maximum level of the building's record; 0 when there is no record.
+int buildingMaxLevel(int id);
+
+// The ids the construction list shows: every unlocked building below its maximum level,
+// ascending, except during the tutorial, when an unbuilt workshop 11 (until guide step 27) or
+// unbuilt houses 10 (until step 25) come first and the rest keep their stored order.
+std::vector<int> constructionListIds();
+
+// The language-table id of the message a worker change shows (0 = none).
+int addWorkerToWorkshop(int workshop);
+int removeWorkerFromWorkshop(int workshop);
+// How many workers the workshop can hold at its level.
+int workshopCapacity(int workshop);

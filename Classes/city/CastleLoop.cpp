@@ -1,0 +1,175 @@
+#include "city/CastleLoop.h"
+
+#include "city/CityTips.h"
+#include "city/DailyCardReward.h"
+#include "city/DailyReset.h"
+#include "city/KejiStudy.h"
+#include "city/Kuangchang.h"
+#include "city/OfflineEarnings.h"
+#include "city/Produce.h"
+#include "city/RandomEventOffer.h"
+#include "city/XiulianEnd.h"
+#include "engine/scene/Director.h"
+#include "net/BanCheck.h"
+#include "net/HttpHandler.h"
+#include "net/NetTime.h"
+#include "save/PlayData.h"
+#include "ui/Notices.h"
+#include "ui/TipsLabel.h"
+
+namespace {
+
+constexpr int kGoods = 1;
+constexpr int kGold = 1;
+constexpr int kLastSeen = 3;
+constexpr int kLaunches = 14;
+constexpr int kStudyEnd = 13;
+constexpr float kPassSeconds = 1.0f;
+constexpr float kOrderQuerySeconds = 5.0f;
+constexpr int kLastSeenEverySeconds = 10;
+
+float lastRefreshTime = 0;
+float refreshQueryOrderTime = 0;
+int lastAutoGatherTime_Neizhengting = 0;
+int lastAutoGatherTime = 0;
+int lastAutoGatherTime_KUANGCHANG = 0;
+
+// The first known time only starts a timer; afterwards true once `period` has passed, restarting
+// the timer.
+bool periodElapsed(int& last, int now, int period) {
+    if (last < 1) {
+        last = now;
+        return false;
+    }
+    if (now - last < period) {
+        return false;
+    }
+    last = now;
+    return true;
+}
+
+void payNeizhengting(PlayData& player) {
+    const int gold = domesticHallGold();
+    player.addItem(kGoods, kGold, gold, nullptr);
+    addGainTipOnMainScene(kGold, gold);
+}
+
+void payGongfang(PlayData& player) {
+    for (const auto& [goods, amount] : getProduceDic()) {
+        if (amount > 0) {
+            player.addItem(kGoods, goods, amount, nullptr);
+            addGainTipOnMainScene(goods, amount);
+        }
+    }
+}
+
+void finishKejiIfDue(const PlayData& player, int now) {
+    const int keji = getStudingKejiId();
+    if (keji > 0 && now >= player.getItemCountOnly(kStudyEnd, keji)) {
+        finishStudyKeji(keji);
+    }
+}
+
+void perSecondPass(PlayData& player, int now) {
+    checkBan();
+    finishKejiIfDue(player, now);
+    if (periodElapsed(lastAutoGatherTime_Neizhengting, now, kNeizhengtingPeriod)) {
+        payNeizhengting(player);
+    }
+    if (periodElapsed(lastAutoGatherTime, now, kGongfangPeriod)) {
+        payGongfang(player);
+    }
+    if (lastAutoGatherTime_KUANGCHANG < 1) {
+        lastAutoGatherTime_KUANGCHANG = now;
+    } else {
+        const bool pay = now - lastAutoGatherTime_KUANGCHANG >= kKuangchangPeriod;
+        if (pay) {
+            lastAutoGatherTime_KUANGCHANG = now;
+        }
+        gatherKuangchang(pay);
+    }
+    if (player.ziyuandianRefreshPending && player.offlineSettled) {
+        player.refreshZiyuandian(false);
+        player.ziyuandianRefreshPending = false;
+        // The redraw replaces every row, owned ones included.
+        refreshKuangchang();
+    }
+    finishXiulianIfDue(now);
+    if (isDailyResetDue(now)) {
+        runDailyReset();
+    }
+    if (isMainSceneRunning()) {
+        payDailyCardRewardIfDue(now);
+        player.mainSceneSeconds += 1;
+        offerRandomEventIfDue(now);
+        refreshTitle(true);
+    }
+}
+
+}  // namespace
+
+void castleLoop(float dt) {
+    if (engine::Director::getInstance()->getRunningScene() == nullptr) {
+        return;
+    }
+    PlayData* player = PlayData::data();
+    if (player->tipsPending) {
+        TipsLabel::getIns()->delayShow();
+        player->tipsPending = false;
+    }
+    if (!player->offlineSettled) {
+        getLixianThins();
+    }
+    lastRefreshTime += dt;
+    player->runSeconds += dt;
+    refreshQueryOrderTime += dt;
+
+    const int now = NetTime::getIns()->getTime();
+    if (now < 1) {
+        return;
+    }
+    // The last-seen time stays at most about ten seconds old; written once per second of it.
+    if (static_cast<int>(player->runSeconds) % kLastSeenEverySeconds == 0 && player->offlineSettled &&
+        player->getMacrosCount(kLastSeen) != now) {
+        player->setMacros(kLastSeen, now);
+    }
+    if (refreshQueryOrderTime >= kOrderQuerySeconds) {
+        refreshQueryOrderTime = 0;
+        HttpHandler::getIns()->queryOrder(nullptr);
+    }
+    if (lastRefreshTime < kPassSeconds) {
+        return;
+    }
+    // A long frame runs one pass, never a catch-up.
+    lastRefreshTime = 0;
+    perSecondPass(*player, now);
+}
+
+void startGameLoop() {
+    if (PlayData::data()->getMacrosCount(kLaunches) > 1) {
+        getLixianThins();
+    }
+    engine::Director::getInstance()->setFrameHook(castleLoop);
+}
+
+int getLastAutoGatherTimeNeizhengting() {
+    return lastAutoGatherTime_Neizhengting;
+}
+
+int getLastAutoGatherTime() {
+    return lastAutoGatherTime;
+}
+
+int getLastAutoGatherTimeKuangchang() {
+    return lastAutoGatherTime_KUANGCHANG;
+}
+
+void resetCastleLoop() {
+    lastRefreshTime = 0;
+    refreshQueryOrderTime = 0;
+    lastAutoGatherTime_Neizhengting = 0;
+    lastAutoGatherTime = 0;
+    lastAutoGatherTime_KUANGCHANG = 0;
+    resetProduceDic();
+    resetKuangchangCache();
+}

@@ -1,0 +1,26 @@
+// The economy tick: castleLoop runs on every drawn frame and, once per second of frame time,
+// pays the domestic hall (every 15 s), the workshops (every 20 s) and the owned resource points
+// (every 30 s), finishes technology studies and hero training, runs the daily reset and, on the
+// main scene, pays the daily card reward and offers random events. Every timed rule reads the
+// game clock (NetTime) and pauses while it is unknown. Main thread only.
+#pragma once
+
+inline constexpr int kNeizhengtingPeriod = 15;
+inline constexpr int kGongfangPeriod = 20;
+inline constexpr int kKuangchangPeriod = 30;
+
+// The per-frame hook; `dt` is the frame's unscaled elapsed seconds.
+void castleLoop(float dt);
+
+// Settles offline earnings (not on the first launch) and installs castleLoop as the director's
+// frame hook.
+void startGameLoop();
+
+// Times of the last payouts (Unix seconds; 0 until the first pass with a known time).
+int getLastAutoGatherTimeNeizhengting();
+int getLastAutoGatherTime();
+int getLastAutoGatherTimeKuangchang();
+
+// Clears the tick's clocks, the produce dictionary and the owned-point cache, as a new run of the
+// game does (tests and tools).
+void resetCastleLoop();

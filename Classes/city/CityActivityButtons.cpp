@@ -1,0 +1,173 @@
+// The city's column of activity buttons: settings, announcements, first purchase, daily sign-in,
+// red envelope, the VIP panel and the free-gem offer.
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "app/HostCalls.h"
+#include "city/LaterScreens.h"
+#include "city/MainCityLayer.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "net/NetTime.h"
+#include "save/PlayData.h"
+#include "ui/VisibleRect.h"
+
+namespace {
+
+constexpr int kFirstPurchaseCounter = 58;
+constexpr int kNextSignInCounter = 79;
+constexpr int kVipLevelCounter = 24;
+constexpr int kShareGiftCounter = 75;
+constexpr int kLastVideoCounter = 82;
+
+constexpr int kLowDepth = 1;
+constexpr int kHighDepth = 10;
+constexpr int kActivityPriority = -1;
+// An announcement shorter than this is no announcement.
+constexpr size_t kMinGonggaoBytes = 21;
+constexpr float kColumnX = 42;
+constexpr float kRowStep = 80;
+constexpr float kSignInBelowTop = 220;
+constexpr float kHongbaoLowBelowTop = 310;
+constexpr float kHongbaoScale = 0.68f;
+constexpr float kLightDegreesPerSecond = 200;
+
+constexpr int kFreeGemButton = 18;
+
+}  // namespace
+
+engine::Vec2 MainCityLayer::settingPosition() const {
+    return {visibleLeft() + kColumnX, visibleTop() - 130};
+}
+
+engine::Menu* MainCityLayer::addActivityButton(int tag, int depth, engine::Node* normal, const engine::Vec2& position,
+                                               void (MainCityLayer::*handler)()) {
+    auto* item = engine::MenuItemSprite::create(normal, nullptr, [this, handler](engine::Ref*) { (this->*handler)(); });
+    item->setPosition(position);
+    engine::Menu* menu = engine::Menu::create({item});
+    menu->setPosition(0, 0);
+    menu->setTouchPriority(kActivityPriority);
+    addChild(menu, depth, tag);
+    return menu;
+}
+
+void MainCityLayer::onTouchSetting() {
+    logScreenNotBuilt("Setting");
+}
+
+void MainCityLayer::showSoundMenu(bool on) {
+    if (settingMenu_ != nullptr) {
+        settingMenu_->setVisible(on);
+        settingMenu_->setEnabled(on);
+    }
+}
+
+void MainCityLayer::refreshActivity() {
+    removeChildByTag(kGonggaoTag);
+    if (PlayData::data()->gonggaoText.size() < kMinGonggaoBytes) {
+        return;
+    }
+    addActivityButton(kGonggaoTag, kLowDepth, engine::Sprite::create("tex/btn-huodong.png"),
+                      settingPosition() + engine::Vec2(kRowStep, 0), &MainCityLayer::onTouchDanianshou);
+}
+
+void MainCityLayer::onTouchDanianshou() {
+    logScreenNotBuilt("GonggaoLayer");
+}
+
+void MainCityLayer::refreshShouchong() {
+    removeChildByTag(kShouchongTag);
+    removeChildByTag(kShouchongLightTag);
+    shouchongMenu_ = nullptr;
+    if (PlayData::data()->getMacrosCount(kFirstPurchaseCounter) > 0) {
+        return;
+    }
+    const float offset = getChildByTag(kGonggaoTag) != nullptr ? 2 * kRowStep : kRowStep;
+    const engine::Vec2 position = settingPosition() + engine::Vec2(offset, 0);
+
+    engine::Sprite* light = engine::Sprite::createWithSpriteFrameName("ui/kuangti/rotatelight.png");
+    light->setPosition(position);
+    light->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, kLightDegreesPerSecond)));
+    addChild(light, kHighDepth - 1, kShouchongLightTag);
+
+    shouchongMenu_ = addActivityButton(kShouchongTag, kHighDepth,
+                                       engine::Sprite::createWithSpriteFrameName("ui/anning/bnt-shouchong.png"), position,
+                                       &MainCityLayer::onTouchShouchong);
+}
+
+void MainCityLayer::onTouchShouchong() {
+    logScreenNotBuilt("Shouchong");
+}
+
+void MainCityLayer::refreshQiandao() {
+    removeChildByTag(kQiandaoTag);
+    const int now = NetTime::getIns()->getTime();
+    if (now < 1 || PlayData::data()->getMacrosCount(kNextSignInCounter) >= now) {
+        return;
+    }
+    addActivityButton(kQiandaoTag, kLowDepth, engine::Sprite::create("tex/btn-qiandao.png"),
+                      {visibleLeft() + kColumnX, visibleTop() - kSignInBelowTop}, &MainCityLayer::onTouchQiandao);
+}
+
+void MainCityLayer::onTouchQiandao() {
+    const int now = NetTime::getIns()->getTime();
+    if (now >= 1 && PlayData::data()->getMacrosCount(kNextSignInCounter) < now) {
+        logScreenNotBuilt("DayRewardLayer");
+    }
+    refreshQiandao();
+    refreshHongbao();
+}
+
+namespace {
+
+std::function<bool()>& hongbaoTest() {
+    static std::function<bool()> test;
+    return test;
+}
+
+}  // namespace
+
+void MainCityLayer::setHongbaoTest(std::function<bool()> test) {
+    hongbaoTest() = std::move(test);
+}
+
+void MainCityLayer::refreshHongbao() {
+    removeChildByTag(kHongbaoTag);
+    hongbaoMenu_ = nullptr;
+    if (!hongbaoTest() || !hongbaoTest()()) {
+        return;
+    }
+    const float below = getChildByTag(kQiandaoTag) != nullptr ? kHongbaoLowBelowTop : kSignInBelowTop;
+    engine::Sprite* envelope = engine::Sprite::create("data/icon/347.png");
+    envelope->setScale(kHongbaoScale);
+    hongbaoMenu_ = addActivityButton(kHongbaoTag, kLowDepth, envelope, {visibleLeft() + kColumnX, visibleTop() - below},
+                                     &MainCityLayer::onTouchHongbao);
+}
+
+void MainCityLayer::onTouchHongbao() {
+    logScreenNotBuilt("HongbaoLayer");
+}
+
+void MainCityLayer::refreshVIP() {
+    if (PlayData::data()->getMacrosCount(kVipLevelCounter) > 0) {
+        logScreenNotBuilt("VipSimple");
+    }
+}
+
+void MainCityLayer::checkCanMianfeiNazuan() {
+    PlayData* player = PlayData::data();
+    bool on = player->getMacrosCount(kShareGiftCounter) == 0;
+    if (!on && canShowUnityAd()) {
+        const int interval = std::atoi(player->getSystemParam("adInterval").c_str());
+        const int now = NetTime::getIns()->getTime();
+        on = now >= 1 && now - player->getMacrosCount(kLastVideoCounter) >= interval;
+    }
+    if (engine::ui::Button* button = getButton(kFreeGemButton)) {
+        button->setVisible(on);
+        button->setTouchEnabled(on);
+    }
+}

@@ -1,0 +1,23 @@
+#include "city/CityGuides.h"
+
+#include "city/BuildingIds.h"
+#include "city/LaterScreens.h"
+
+void startGuideAfterBuilding(int id) {
+    switch (id) {
+        case building::kAltar:
+            logScreenNotBuilt("ZhaomuHeroGuide");
+            break;
+        case building::kBarracks:
+            logScreenNotBuilt("ZhaomuSoliderGuide");
+            break;
+        case building::kHouses:
+            logScreenNotBuilt("BuildNongtianGuide");
+            break;
+        case building::kFirstWorkshop:
+            logScreenNotBuilt("WorkerGuide");
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,82 @@
+#include "city/DailyReset.h"
+
+#include <ctime>
+
+#include "city/JiuguanRefresh.h"
+#include "city/ShichangStock.h"
+#include "data/DataConfigMgr.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "heroes/RandomHero.h"
+#include "net/NetTime.h"
+#include "save/DBUtil.h"
+#include "save/PlayData.h"
+
+namespace {
+
+constexpr int kNextReset = 59;
+constexpr int kFieldTavern = 25;
+constexpr int kFieldTavernSlots = 6;
+constexpr int kLairDragon = 999;
+
+}  // namespace
+
+int getNextDay() {
+    const int now = NetTime::getIns()->getTime();
+    if (now < 1) {
+        return 0;
+    }
+    const time_t clock = now;
+    struct tm local {};
+    localtime_r(&clock, &local);
+    return now - local.tm_sec - local.tm_min * 60 - local.tm_hour * 3600 + 86400;
+}
+
+bool isDailyResetDue(int now) {
+    const int next = PlayData::data()->getMacrosCount(kNextReset);
+    return next == 0 || now >= next;
+}
+
+void runDailyReset() {
+    PlayData* player = PlayData::data();
+    const bool firstReset = player->getMacrosCount(kNextReset) == 0;
+
+    player->ziyuandianRefreshPending = true;
+    // Resource-point gold and gem redraws, trial-ground attempts, the share gift, market refreshes.
+    player->setMacros(60, 0);
+    player->setMacros(61, 0);
+    player->setMacros(26, 3);
+    player->setMacros(75, 0);
+    player->setMacros(27, 0);
+    player->setMacros(28, 0);
+    refreshShichang(true);
+    // Altar refreshes.
+    player->setMacros(29, 0);
+    player->setMacros(30, 0);
+    if (firstReset || player->isLeadFinish(21)) {
+        refreshJiuguanHero(6, false);
+    }
+    if (player->isBuildingBuilt(31)) {
+        player->setMacros(69, 0);  // wishes
+    }
+    if (player->isBuildingBuilt(30)) {
+        player->setMacros(70, 0);  // eternal-trial sweeps
+    }
+    if (player->isMapOpen(19)) {
+        DBUtil::getInstance()->deleteData("delete from judian where mapid = ?", {19});
+    }
+    if (player->isMapOpen(16)) {
+        const int filled = 3 + static_cast<int>(engine::Random::next() & 3);
+        for (int slot = 1; slot <= kFieldTavernSlots; ++slot) {
+            player->setItemCount(kFieldTavern, slot, slot <= filled ? getRandomHeroId() : 0);
+        }
+    }
+    // Boss fights today and the lair dragon's remaining health.
+    player->setMacros(411, 0);
+    if (const tagTBingzhongCfg* dragon = DataConfigMgr::GetInstance()->getBingzhongCfg(kLairDragon)) {
+        player->setMacros(412, dragon->health);
+    } else {
+        engine::log("The lair dragon (troop %d) has no record; its health is not restored", kLairDragon);
+    }
+    player->setMacros(kNextReset, getNextDay());
+}

@@ -1,0 +1,111 @@
+#include "city/KejiStudy.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/DataConfigMgr.h"
+#include "data/LocalLanguage.h"
+#include "data/TableTexts.h"
+#include "engine/base/Log.h"
+#include "save/PlayData.h"
+#include "save/PlayDataRow.h"
+#include "save/TextFormat.h"
+#include "ui/Notices.h"
+
+namespace {
+
+constexpr int kState = 12;
+constexpr int kStudying = 2;
+constexpr int kResearched = 3;
+constexpr int kAvailable = 1;
+constexpr int kBattleFeature = 8;
+
+// The ids of a "id#id" text; empty text, empty pieces and non-numbers are skipped.
+std::vector<int> idList(const char* text) {
+    std::vector<int> ids;
+    std::stringstream pieces(text);
+    std::string piece;
+    while (std::getline(pieces, piece, '#')) {
+        const int id = std::atoi(piece.c_str());
+        if (id > 0) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+// Fixed-width record text, never read past its end.
+std::string recordText(const char* field, size_t width) {
+    return std::string(field, strnlen(field, width));
+}
+
+void applyEffect(PlayData& player, int type, float value) {
+    switch (type) {
+        case 1: player.setItemCount(kBattleFeature, static_cast<int>(value), 1); break;
+        case 2: player.setMacros(31, static_cast<int>(value)); break;
+        case 3: player.setMacros(32, static_cast<int>(value * 100.0f)); break;
+        case 4: player.setMacros(33, static_cast<int>(value)); break;
+        case 5: player.setMacros(34, static_cast<int>(value * 100.0f)); break;
+        case 6:
+            player.setMacros(35, static_cast<int>(value));
+            player.initZhushouData(1);
+            break;
+        case 7:
+            player.setMacros(36, static_cast<int>(value));
+            player.initZhushouData(2);
+            break;
+        case 8:
+            player.setMacros(37, static_cast<int>(value));
+            player.initZhushouData(2);
+            break;
+        case 9:
+            player.setMacros(38, static_cast<int>(value));
+            player.initZhushouData(5);
+            break;
+        case 10: player.setMacros(39, static_cast<int>(value)); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+int getStudingKejiId() {
+    for (const DbRow& row : PlayData::data()->getItemVector(kState)) {
+        if (rowInt(row, "count") == kStudying) {
+            return rowInt(row, "id");
+        }
+    }
+    return 0;
+}
+
+void finishStudyKeji(int id) {
+    PlayData* player = PlayData::data();
+    const DataConfigMgr* tables = DataConfigMgr::GetInstance();
+    player->setItemCount(kState, id, kResearched);
+    const tagTKejiCfg* keji = tables->getKejiCfg(static_cast<unsigned short>(id));
+    if (keji == nullptr) {
+        engine::log("Technology %d has no record: researched without an effect", id);
+        return;
+    }
+    addOneTips(formatText(localLanguage(162), getKejiLocal(keji, DATA_CONFIG_TYPE_NAME)).c_str());
+    applyEffect(*player, keji->effectType, keji->effectValue);
+    player->checkAchieve(4, 0);
+
+    for (int successor : idList(recordText(keji->successors, sizeof(keji->successors)).c_str())) {
+        const tagTKejiCfg* next = tables->getKejiCfg(static_cast<unsigned short>(successor));
+        if (next == nullptr) {
+            engine::log("Technology %d names a successor %d that has no record", id, successor);
+            continue;
+        }
+        bool ready = true;
+        for (int prerequisite : idList(recordText(next->prerequisites, sizeof(next->prerequisites)).c_str())) {
+            ready = ready && player->getItemCountOnly(kState, prerequisite) == kResearched;
+        }
+        if (ready) {
+            player->setItemCount(kState, successor, kAvailable);
+        }
+    }
+}

@@ -1,0 +1,362 @@
+#include "city/MainCityLayer.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+#include "app/HostCalls.h"
+#include "city/BNeizhengLayer.h"
+#include "city/BuildingIds.h"
+#include "city/LaterScreens.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/WidgetLayer.h"
+#include "net/BanCheck.h"
+#include "net/HttpHandler.h"
+#include "save/PlayData.h"
+#include "save/TextFormat.h"
+#include "ui/Badges.h"
+#include "ui/GameSound.h"
+#include "ui/LayoutLoader.h"
+#include "ui/VisibleRect.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "data/qelvo_maincity.ExportJson";
+constexpr const char* kTabletLayoutFile = "data/qelvo_maincity_ipad.ExportJson";
+constexpr const char* kBackground = "data/dabeijing/ditu.jpg";
+constexpr float kTabletBackgroundDrop = 40;
+constexpr int kSettingMenuDepth = 10;
+
+constexpr int kGoods = 1;
+constexpr int kGems = 2;
+constexpr int kHeroInTrainingCounter = 410;
+constexpr int kDefaultGemCheck = 50000;
+constexpr const char* kGemCheckBanText = "账号%d异常，请保持网络良好并重新进入游戏。";
+
+// A city button standing for a building: its building (news key), the panel it opens and that
+// panel's tag on the city layer.
+struct BuildingButton {
+    int number;
+    int building;
+    int panelTag;
+    const char* page;
+};
+
+constexpr BuildingButton kBuildingButtons[] = {
+    {1, building::kHall, MainCityLayer::kHallTag, "BNeizhengLayer"},
+    {2, building::kAchievements, MainCityLayer::kAchievementsTag, "Chengjiu"},
+    {3, building::kAltar, MainCityLayer::kAltarTag, "BJitanLayer"},
+    {4, building::kBarracks, MainCityLayer::kBarracksTag, "BingyingLayer"},
+    {5, building::kMarket, MainCityLayer::kMarketTag, "ShichangLayer"},
+    {6, building::kWorkshopHall, MainCityLayer::kWorkshopTag, "GongfangLayer"},
+    {7, building::kAcademy, MainCityLayer::kAcademyTag, "XueYuanLayer"},
+    {8, building::kResourceOffice, MainCityLayer::kResourceOfficeTag, "ZiyuanLayer"},
+    {9, building::kEternalTower, MainCityLayer::kEternalTrialTag, "YonhengshilianLayer"},
+    {14, building::kTrialGround, MainCityLayer::kTrialGroundTag, "ShilianchangLayer"},
+    {15, building::kWishingWell, MainCityLayer::kWishingTag, "XuyuanLayer"},
+    {16, building::kTrainingGround, MainCityLayer::kTrainingTag, "XiulianLayer"},
+};
+
+// The other targets: the news key each one clears.
+struct OtherButton {
+    int number;
+    int newsKey;
+};
+
+constexpr int kDragonLairButton = 17;
+constexpr int kFreeGemButton = 18;
+constexpr OtherButton kOtherButtons[] = {{10, 104}, {11, 101}, {12, 102}, {13, 103}, {kDragonLairButton, building::kDragonLair}};
+
+// Building panels that exclude each other (the training page is not one of them).
+constexpr int kExclusivePanels[] = {102, 103, 105, 106, 108, 109, 110, 113, 125, 126};
+
+const BuildingButton* buttonOfBuilding(int id) {
+    for (const BuildingButton& button : kBuildingButtons) {
+        if (button.building == id) {
+            return &button;
+        }
+    }
+    return nullptr;
+}
+
+const BuildingButton* buildingButton(int number) {
+    for (const BuildingButton& button : kBuildingButtons) {
+        if (button.number == number) {
+            return &button;
+        }
+    }
+    return nullptr;
+}
+
+// The background picture: 16 bits without alpha, not kept in the texture cache.
+engine::Sprite* cityBackground() {
+    const auto previous = engine::Texture2D::getDefaultPixelFormat();
+    engine::Texture2D::setDefaultPixelFormat(engine::Texture2D::PixelFormat::RGB565);
+    engine::Sprite* sprite = engine::Sprite::create(kBackground);
+    engine::Texture2D::setDefaultPixelFormat(previous);
+    engine::TextureCache::getInstance()->removeTextureForKey(kBackground);
+    return sprite;
+}
+
+void showButton(engine::ui::Widget* button, bool on) {
+    if (button != nullptr) {
+        button->setVisible(on);
+        button->setTouchEnabled(on);
+    }
+}
+
+}  // namespace
+
+MainCityLayer* MainCityLayer::create() {
+    auto* layer = new MainCityLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+MainCityLayer* MainCityLayer::getRunningCityLayer() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene == nullptr ? nullptr : dynamic_cast<MainCityLayer*>(scene->getChildByTag(kTag));
+}
+
+bool MainCityLayer::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    birdsFromRight_ = engine::Random::below(2) == 0;
+
+    engine::Sprite* background = cityBackground();
+    background->setPosition(375, isIpad() ? 667 - kTabletBackgroundDrop : 667);
+    addChild(background, -1);
+
+    layout_ = loadLayout(isIpad() ? kTabletLayoutFile : kLayoutFile);
+    addChild(layout_, 0);
+    if (engine::ui::Widget* panel = layout_->getWidgetByName("Panel_1")) {
+        panel->setPositionY(visibleBottom());
+    }
+    findButtons();
+
+    showFeilong();
+    refresh();
+    setTouchEnabled(true);
+
+    settingMenu_ = addActivityButton(engine::Node::kInvalidTag, kSettingMenuDepth,
+                                     engine::Sprite::createWithSpriteFrameName("ui/anning/shezhianniu.png"),
+                                     settingPosition(), &MainCityLayer::onTouchSetting);
+    refreshActivity();
+    refreshShouchong();
+    refreshQiandao();
+    refreshHongbao();
+    checkCanMianfeiNazuan();
+    showFeiNiao();
+    showCloud();
+
+    // The login reply may bring an announcement while the city is shown.
+    HttpHandler::getIns()->onGonggaoChanged = [] {
+        if (MainCityLayer* city = getRunningCityLayer()) {
+            city->refreshActivity();
+            city->refreshShouchong();
+        }
+    };
+    return true;
+}
+
+void MainCityLayer::findButtons() {
+    PlayData* player = PlayData::data();
+    for (int number = 1; number <= kButtonCount; ++number) {
+        auto* button = dynamic_cast<engine::ui::Button*>(layout_->getWidgetByName(formatText("Button_%d", number)));
+        buttons_[number] = button;
+        if (button == nullptr) {
+            engine::log("%s has no Button_%d", kLayoutFile, number);
+            continue;
+        }
+        button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
+            touch(sender, type);
+        });
+    }
+    for (const BuildingButton& entry : kBuildingButtons) {
+        highlights_[entry.number] = layout_->getWidgetByName(formatText("ImageView_%d", entry.number));
+        namePlates_[entry.number] = layout_->getWidgetByName(formatText("ImageView_%d_1", entry.number));
+        if (highlights_[entry.number] != nullptr) {
+            highlights_[entry.number]->setVisible(false);
+        }
+        setBuildingShow(entry.building, player->isBuildingBuilt(entry.building));
+    }
+    setBuildingShow(building::kDragonLair, player->isBuildingBuilt(building::kDragonLair));
+    showButton(buttons_[kFreeGemButton], false);
+}
+
+engine::ui::Button* MainCityLayer::getButton(int number) const {
+    return number >= 1 && number <= kButtonCount ? buttons_[number] : nullptr;
+}
+
+engine::Node* MainCityLayer::highlightOf(int number) const {
+    return number >= 1 && number <= kButtonCount ? highlights_[number] : nullptr;
+}
+
+void MainCityLayer::setBuildingShow(int id, bool on) {
+    if (id == building::kDragonLair) {
+        showButton(buttons_[kDragonLairButton], on);
+        return;
+    }
+    const BuildingButton* entry = buttonOfBuilding(id);
+    if (entry == nullptr) {
+        return;
+    }
+    showButton(buttons_[entry->number], on);
+    if (namePlates_[entry->number] != nullptr) {
+        namePlates_[entry->number]->setVisible(on);
+    }
+}
+
+int MainCityLayer::getBuildingId(int position) {
+    static constexpr int kNewsKeys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 104, 101, 102, 103, 30, 31};
+    return position >= 0 && position < static_cast<int>(std::size(kNewsKeys)) ? kNewsKeys[position] : 0;
+}
+
+void MainCityLayer::refresh() {
+    PlayData* player = PlayData::data();
+    for (const BuildingButton& entry : kBuildingButtons) {
+        engine::ui::Button* button = buttons_[entry.number];
+        if (button != nullptr && button->isVisible()) {
+            refreshBuildingNotice(button, player->hasNewNotice(static_cast<signed char>(entry.building), 0), entry.building);
+        }
+    }
+    for (const OtherButton& entry : kOtherButtons) {
+        engine::ui::Button* button = buttons_[entry.number];
+        if (button == nullptr || !button->isVisible()) {
+            continue;
+        }
+        const bool on = player->hasNewNotice(static_cast<signed char>(entry.newsKey), 0);
+        if (entry.number == kDragonLairButton) {
+            refreshBuildingNotice(button, on, building::kDragonLair);
+        } else {
+            refreshNotice(button, on, false);
+        }
+    }
+}
+
+bool MainCityLayer::isBuildingPanelOpen() const {
+    for (int tag : kExclusivePanels) {
+        if (getChildByTag(tag) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainCityLayer::touch(engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
+    int number = 0;
+    for (int n = 1; n <= kButtonCount; ++n) {
+        if (buttons_[n] == sender) {
+            number = n;
+        }
+    }
+    if (number == 0) {
+        return;
+    }
+    using Type = engine::ui::Widget::TouchEventType;
+    switch (type) {
+        case Type::Began:
+            pressedButton_ = sender;
+            pressedHighlight_ = highlights_[number];
+            if (pressedHighlight_ != nullptr) {
+                pressedHighlight_->setVisible(true);
+            }
+            break;
+        case Type::Moved:
+            // The button is highlighted while the finger is inside its rectangle.
+            if (sender == pressedButton_ && pressedHighlight_ != nullptr) {
+                pressedHighlight_->setVisible(sender->isHighlighted());
+            }
+            break;
+        case Type::Canceled:
+            if (pressedHighlight_ != nullptr) {
+                pressedHighlight_->setVisible(false);
+            }
+            pressedButton_ = nullptr;
+            pressedHighlight_ = nullptr;
+            break;
+        case Type::Ended:
+            if (pressedHighlight_ != nullptr) {
+                pressedHighlight_->setVisible(false);
+            }
+            pressedButton_ = nullptr;
+            pressedHighlight_ = nullptr;
+            openTarget(number);
+            break;
+    }
+}
+
+void MainCityLayer::openTarget(int number) {
+    PlayData* player = PlayData::data();
+    if (const BuildingButton* entry = buildingButton(number)) {
+        const bool training = entry->panelTag == kTrainingTag;
+        if (training || !isBuildingPanelOpen()) {
+            if (entry->panelTag == kHallTag) {
+                addChild(BNeizhengLayer::create(), kPanelDepth, kHallTag);
+            } else if (training) {
+                logScreenNotBuilt(player->getMacrosCount(kHeroInTrainingCounter) > 0 ? "XiulianingLayer" : "XiulianLayer");
+            } else {
+                logScreenNotBuilt(entry->page);
+            }
+        }
+        player->removeNewNotice(static_cast<signed char>(entry->building), 0);
+        refreshBuildingNotice(buttons_[number], player->hasNewNotice(static_cast<signed char>(entry->building), 0),
+                              entry->building);
+        playSoundEffect("ms/jianzhudakai.mp3");
+        return;
+    }
+    if (number == kFreeGemButton) {
+        logScreenNotBuilt("the free-gem offer");
+        return;
+    }
+    for (const OtherButton& entry : kOtherButtons) {
+        if (entry.number != number) {
+            continue;
+        }
+        switch (number) {
+            case 10: logScreenNotBuilt("CangkuLayer"); break;
+            case 11: logScreenNotBuilt("Shangcheng"); break;
+            case 12: logScreenNotBuilt("HeroListLayer"); break;
+            case 13: logScreenNotBuilt("BigMapLayer"); break;
+            default: logScreenNotBuilt("BossLayer"); break;
+        }
+        player->removeNewNotice(static_cast<signed char>(entry.newsKey), 0);
+        const bool on = player->hasNewNotice(static_cast<signed char>(entry.newsKey), 0);
+        if (number == kDragonLairButton) {
+            refreshBuildingNotice(buttons_[number], on, building::kDragonLair);
+        } else {
+            refreshNotice(buttons_[number], on, false);
+        }
+    }
+}
+
+void MainCityLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    scheduleOnce([this](float) { checkGuideOver(); }, 0.01f, "checkGuideOver");
+}
+
+void MainCityLayer::checkGuideOver() {
+    logScreenNotBuilt("the city's guide chain (BaseGuide) and the announcement check (GonggaoLayer)");
+    refreshVIP();
+
+    PlayData* player = PlayData::data();
+    int gemCheck = std::atoi(player->getSystemParam("checkGem").c_str());
+    if (gemCheck <= 0) {
+        gemCheck = kDefaultGemCheck;
+    }
+    if (!player->loginAnswered && player->getItemCount(kGoods, kGems) > gemCheck) {
+        HttpHandler::getIns()->login();
+        checkBan(kGemCheckBanText);
+    }
+}

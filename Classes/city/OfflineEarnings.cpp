@@ -1,0 +1,94 @@
+#include "city/OfflineEarnings.h"
+
+#include <algorithm>
+
+#include "city/CityTips.h"
+#include "city/Kuangchang.h"
+#include "city/Produce.h"
+#include "data/DataConfigMgr.h"
+#include "data/LocalLanguage.h"
+#include "net/NetTime.h"
+#include "save/PlayData.h"
+#include "save/PlayDataRow.h"
+#include "save/TextFormat.h"
+#include "ui/Notices.h"
+
+namespace {
+
+constexpr int kGoods = 1;
+constexpr int kGold = 1;
+constexpr int kLastSeen = 3;
+constexpr int kCapHours = 21;
+constexpr int kHallPeriod = 15;
+constexpr int kWorkshopPeriod = 20;
+constexpr int kMinePeriod = 30;
+
+}  // namespace
+
+std::vector<OfflineGain> offlineGains(int away) {
+    const int hall = away / kHallPeriod;
+    const int mine = away / kMinePeriod;
+    const int shop = away / kWorkshopPeriod;
+    std::vector<OfflineGain> gains;
+    if (hall + mine + shop <= 0) {
+        return gains;
+    }
+    const PlayData* player = PlayData::data();
+    if (hall > 0) {
+        gains.push_back({kGold, clampToInt(static_cast<long long>(hall) * domesticHallGold())});
+    }
+    if (shop > 0) {
+        for (const auto& [goods, amount] : getProduceDic()) {
+            if (amount > 0) {
+                gains.push_back({goods, clampToInt(static_cast<long long>(shop) * amount)});
+            }
+        }
+    }
+    if (mine > 0) {
+        // Read from the save: points that expired while away still pay for the whole time.
+        for (const DbRow& row : DBUtil::getInstance()->searchData("select * from ziyuandian where isowning = 1")) {
+            const tagTResCfg* record = DataConfigMgr::GetInstance()->getResCfg(static_cast<unsigned short>(rowInt(row, "id")));
+            const int goods = record != nullptr ? getKuangId(record->kind) : 0;
+            if (goods < 1) {
+                continue;
+            }
+            const int perPayout = record->amount + player->kuangBonus[goods - 10];
+            gains.push_back({goods, clampToInt(static_cast<long long>(mine) * perPayout)});
+        }
+    }
+    return gains;
+}
+
+void getLixianThins() {
+    NetTime* clock = NetTime::getIns();
+    const int now = clock->getTime();
+    if (now < 1) {
+        clock->checkMachineTime();
+        return;
+    }
+    PlayData* player = PlayData::data();
+    const int last = player->getMacrosCount(kLastSeen);
+    if (last < 1) {
+        if (!player->offlineSettled) {
+            player->setMacros(kLastSeen, now);
+            player->offlineSettled = true;
+        }
+        return;
+    }
+    const int capHours = player->getMacrosCount(kCapHours);
+    const int away = static_cast<int>(std::min<long long>(static_cast<long long>(now) - last, capHours * 3600LL));
+    const std::vector<OfflineGain> gains = offlineGains(away);
+    if (gains.empty()) {
+        return;
+    }
+    addOneTips(localLanguage(252));
+    addOneTips(localLanguage(253));
+    for (const OfflineGain& gain : gains) {
+        player->addItem(kGoods, gain.goods, gain.amount, nullptr);
+        addGainTip(gain.goods, gain.amount);
+    }
+    addOneTips(formatText(localLanguage(254), capHours).c_str());
+    addOneTips(localLanguage(255));
+    player->setMacros(kLastSeen, now);
+    player->offlineSettled = true;
+}

@@ -1,0 +1,73 @@
+#include "city/RandomEventOffer.h"
+
+#include "app/GameSwitches.h"
+#include "city/HeroDraws.h"
+#include "data/DataConfigMgr.h"
+#include "engine/base/Random.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "save/PlayData.h"
+#include "save/TextFormat.h"
+
+namespace {
+
+constexpr int kLastMap = 9;
+constexpr float kQuietSeconds = 80;
+constexpr int kMinimumGap = 60;
+constexpr int kChancePercent = 20;
+constexpr int kGamble = 1;
+constexpr int kGift = 5;
+
+RandomEventPresenter& presenter() {
+    static RandomEventPresenter installed;
+    return installed;
+}
+
+}  // namespace
+
+void setRandomEventPresenter(RandomEventPresenter installed) {
+    presenter() = std::move(installed);
+}
+
+std::vector<int> eligibleRandomEvents() {
+    const DataConfigMgr* tables = DataConfigMgr::GetInstance();
+    const int lastMap = PlayData::data()->getMacrosCount(kLastMap);
+    const bool reviewing = isBanhaoReviewing();
+    std::vector<int> events;
+    for (int id : tableKeys([tables](unsigned short key) { return tables->getRandomCfg(key); })) {
+        const tagTRandomCfg* event = tables->getRandomCfg(static_cast<unsigned short>(id));
+        if (event->lowestMap > lastMap) {
+            continue;
+        }
+        if (event->kind == kGift && engine::Settings::instance().getInt(formatText("song%d", event->subject), 0) != 0) {
+            continue;
+        }
+        if (event->kind == kGamble && reviewing) {
+            continue;
+        }
+        events.push_back(id);
+    }
+    return events;
+}
+
+bool offerRandomEventIfDue(int now) {
+    PlayData* player = PlayData::data();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!presenter() || scene == nullptr) {
+        return false;
+    }
+    const bool quiet = player->mainSceneSeconds > kQuietSeconds && scene->getChildByTag(kRandomEventTag) == nullptr &&
+                       player->openLayerCount < 1;
+    const bool gapPassed = player->lastRandomEventTime == 0 || now - player->lastRandomEventTime > kMinimumGap;
+    if (!quiet || !gapPassed || engine::Random::below(100) >= kChancePercent) {
+        return false;
+    }
+    const std::vector<int> events = eligibleRandomEvents();
+    if (events.empty()) {
+        return false;
+    }
+    player->lastRandomEventTime = now;
+    presenter()(events[engine::Random::next() % events.size()]);
+    return true;
+}

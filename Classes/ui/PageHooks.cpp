@@ -1,0 +1,78 @@
+#include "ui/PageHooks.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "ui/BaseItem.h"
+#include "ui/UiTags.h"
+
+namespace page_hooks {
+namespace {
+
+struct Hooks {
+    std::function<engine::Node*()> makeGemPage;
+    std::function<void(engine::Node*)> refreshGemPage;
+    std::function<void()> refreshMapToolbar;
+    std::function<BaseItem*(int)> makeMapOfferCell;
+};
+
+Hooks& hooks() {
+    static Hooks installed;
+    return installed;
+}
+
+}  // namespace
+
+void setGemPage(std::function<engine::Node*()> make, std::function<void(engine::Node*)> refresh) {
+    hooks().makeGemPage = std::move(make);
+    hooks().refreshGemPage = std::move(refresh);
+}
+
+engine::Node* pushGemPage() {
+    if (!hooks().makeGemPage) {
+        engine::log("gem page (GemLayer) is not built yet: nothing opened");
+        return nullptr;
+    }
+    engine::Node* page = hooks().makeGemPage();
+    if (page == nullptr) {
+        return nullptr;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(page, 1, kGemPageTag);
+    engine::Director::getInstance()->pushScene(scene);
+    return page;
+}
+
+void refreshGemPage(engine::Node* page) {
+    if (page != nullptr && hooks().refreshGemPage) {
+        hooks().refreshGemPage(page);
+    }
+}
+
+void setMapToolbarRefresh(std::function<void()> refresh) {
+    hooks().refreshMapToolbar = std::move(refresh);
+}
+
+void refreshMapToolbar() {
+    if (hooks().refreshMapToolbar) {
+        hooks().refreshMapToolbar();
+    }
+}
+
+void setMapOfferCell(std::function<BaseItem*(int shopId)> make) {
+    hooks().makeMapOfferCell = std::move(make);
+}
+
+BaseItem* makeMapOfferCell(int shopId) {
+    if (!hooks().makeMapOfferCell) {
+        engine::log("map offer cell (ShopMapItem) is not built yet: shown without it");
+        return nullptr;
+    }
+    return hooks().makeMapOfferCell(shopId);
+}
+
+void reset() {
+    hooks() = Hooks{};
+}
+
+}  // namespace page_hooks

@@ -1,0 +1,35 @@
+// Pages the framework opens or refreshes but other subsystems own: the gem page, the world map's
+// toolbar and the shop's map offer cell. Each owner installs its maker when it is built; until
+// then the framework logs one line naming the page and carries on.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+class BaseItem;
+
+namespace page_hooks {
+
+// Makes the gem page (GemLayer); refreshes it and its list.
+void setGemPage(std::function<engine::Node*()> make, std::function<void(engine::Node*)> refresh);
+// Pushes a new scene holding the gem page (tag 111); the page, or nullptr when none is installed.
+engine::Node* pushGemPage();
+// Refreshes the open gem page.
+void refreshGemPage(engine::Node* page);
+
+// Refreshes the world map's toolbar (its gold and gem parts).
+void setMapToolbarRefresh(std::function<void()> refresh);
+void refreshMapToolbar();
+
+// Makes the non-touchable map offer cell of a shop record (ShopMapItem).
+void setMapOfferCell(std::function<BaseItem*(int shopId)> make);
+// The cell, or nullptr when none is installed.
+BaseItem* makeMapOfferCell(int shopId);
+
+// Drops every installed hook (tests).
+void reset();
+
+}  // namespace page_hooks

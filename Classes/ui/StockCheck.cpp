@@ -1,0 +1,71 @@
+#include "ui/StockCheck.h"
+
+#include <string>
+
+#include "data/DataConfigMgr.h"
+#include "data/LocalLanguage.h"
+#include "engine/scene/Node.h"
+#include "save/PlayData.h"
+#include "save/TextFormat.h"
+#include "ui/Notices.h"
+#include "ui/PageHooks.h"
+
+namespace {
+
+constexpr int kResourceType = 1;
+constexpr int kGems = 2;
+constexpr int kGemShortageCounter = 81;
+constexpr int kGemPageEvery = 5;
+constexpr int kShortageText = 163;
+constexpr int kShortagePartText = 164;
+
+}  // namespace
+
+bool itemCountCheck(int item, int need) {
+    PlayData* data = PlayData::data();
+    const int stock = data->getItemCount(kResourceType, item);
+    if (stock >= need) {
+        return true;
+    }
+    engine::Node* scene = nullptr;
+    if (item == kGems) {
+        if (data->getMacrosCount(kGemShortageCounter) % kGemPageEvery == 0) {
+            if (engine::Node* page = page_hooks::pushGemPage()) {
+                scene = page->getParent();
+            }
+        }
+        data->addMacros(kGemShortageCounter, 1);
+    }
+    const std::string text =
+        formatText(localLanguage(kShortageText), DataConfigMgr::GetInstance()->getItemName(item), need - stock);
+    showStringCenter(text.c_str(), scene);
+    return false;
+}
+
+bool itemCountCheck(int type, int id, int need) {
+    return PlayData::data()->getItemCount(type, id) >= need;
+}
+
+bool itemCountCheckMore(const int* items, const int* needs, int n) {
+    PlayData* data = PlayData::data();
+    std::string message;
+    for (int i = 0; i < n; ++i) {
+        if (items[i] <= 0) {
+            continue;
+        }
+        const int stock = data->getItemCount(kResourceType, items[i]);
+        if (stock >= needs[i]) {
+            continue;
+        }
+        if (!message.empty()) {
+            message += "，";
+        }
+        message += formatText(localLanguage(kShortagePartText), DataConfigMgr::GetInstance()->getItemName(items[i]),
+                              needs[i] - stock);
+    }
+    if (message.empty()) {
+        return true;
+    }
+    showStringCenter(message.c_str());
+    return false;
+}

@@ -1,0 +1,28 @@
+#include "ui/WidgetLookup.h"
+
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetLayer.h"
+
+engine::ui::Widget* seekWidgetByName(engine::Node* node, const char* name) {
+    if (node == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        auto* root = dynamic_cast<engine::ui::Widget*>(child->getChildByTag(engine::ui::WidgetLayer::kRootTag));
+        if (root == nullptr) {
+            continue;
+        }
+        if (engine::ui::Widget* found = root->findWidgetByName(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void setNodesVisible(const std::vector<engine::Node*>& nodes, bool visible) {
+    for (engine::Node* node : nodes) {
+        if (node != nullptr) {
+            node->setVisible(visible);
+        }
+    }
+}

@@ -1,0 +1,16 @@
+// Finding layout widgets by name under a screen, and showing or hiding groups of nodes.
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class Node;
+namespace ui {
+class Widget;
+}
+}
+
+// For each child of `node` that holds a layout (a child tagged -1), searches that tree by name;
+// the first match, else nullptr.
+engine::ui::Widget* seekWidgetByName(engine::Node* node, const char* name);
+void setNodesVisible(const std::vector<engine::Node*>& nodes, bool visible);

@@ -1,0 +1,278 @@
+#include "Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
+
+namespace {
+
+// The finger scripts touch with (the mouse's).
+constexpr int kFinger = 0;
+
+std::string trimmed(const std::string& text) {
+    const size_t begin = text.find_first_not_of(" \t\r");
+    if (begin == std::string::npos) return "";
+    const size_t end = text.find_last_not_of(" \t\r");
+    return text.substr(begin, end - begin + 1);
+}
+
+// The first word of `text` and what follows it (without the separating blanks).
+std::pair<std::string, std::string> firstWord(const std::string& text) {
+    const size_t end = text.find_first_of(" \t");
+    if (end == std::string::npos) return {text, ""};
+    const size_t rest = text.find_first_not_of(" \t", end);
+    return {text.substr(0, end), rest == std::string::npos ? "" : text.substr(rest)};
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) found.push_back(word);
+    return found;
+}
+
+bool parseDouble(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool isTagSegment(const std::string& segment, int& tag) {
+    if (segment.size() < 2 || segment[0] != '#') return false;
+    try {
+        size_t used = 0;
+        tag = std::stoi(segment.substr(1), &used);
+        return used == segment.size() - 1;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool matches(const engine::Node* node, const std::string& segment) {
+    int tag = 0;
+    if (isTagSegment(segment, tag)) return node->getTag() == tag;
+    return node->getName() == segment;
+}
+
+// The last shown match below `node` in drawing order; hidden subtrees are skipped.
+void findLastShown(engine::Node* node, const std::string& segment, engine::Node*& found) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (matches(child, segment)) found = child;
+        findLastShown(child, segment, found);
+    }
+}
+
+bool ancestorsShown(const engine::Node* node) {
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+void postTouch(bool down, float x, float y) {
+    const engine::Vec2 point(x, y);
+    engine::MainThreadQueue::post([down, point] {
+        engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+        if (down) {
+            touches->touchBegan(kFinger, point);
+        } else {
+            touches->touchEnded(kFinger, point);
+        }
+    });
+}
+
+}  // namespace
+
+std::optional<Script> parseScript(const std::string& text, const std::string& name, std::string& error) {
+    Script script;
+    script.name = name;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        const std::string line = trimmed(raw);
+        if (line.empty() || line[0] == '#') continue;
+        const auto [word, rest] = firstWord(line);
+        const std::vector<std::string> args = words(rest);
+        auto bad = [&](const std::string& why) {
+            error = name + ":" + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        };
+        ScriptCommand command;
+        command.line = lineNumber;
+        if (word == "wait") {
+            command.kind = ScriptCommand::Kind::Wait;
+            if (args.size() != 1 || !parseDouble(args[0], command.seconds) || command.seconds < 0) {
+                return bad("wait needs a number of seconds (0 or more)");
+            }
+        } else if (word == "tap") {
+            double x = 0, y = 0;
+            if (args.size() == 2 && parseDouble(args[0], x) && parseDouble(args[1], y)) {
+                command.kind = ScriptCommand::Kind::TapPoint;
+                command.x = static_cast<float>(x);
+                command.y = static_cast<float>(y);
+            } else if (args.size() == 1) {
+                command.kind = ScriptCommand::Kind::TapNode;
+                command.node = args[0];
+            } else {
+                return bad("tap needs a point (X Y) or a node");
+            }
+        } else if (word == "type") {
+            command.kind = ScriptCommand::Kind::Type;
+            command.text = rest;
+            if (rest.empty()) return bad("type needs a text");
+        } else if (word == "back" || word == "background" || word == "foreground") {
+            if (!args.empty()) return bad(word + " takes nothing more");
+            command.kind = word == "back"         ? ScriptCommand::Kind::Back
+                           : word == "background" ? ScriptCommand::Kind::Background
+                                                  : ScriptCommand::Kind::Foreground;
+        } else if (word == "screenshot") {
+            command.kind = ScriptCommand::Kind::Screenshot;
+            if (args.size() != 1) return bad("screenshot needs one file");
+            command.text = args[0];
+        } else if (word == "expect") {
+            command.kind = ScriptCommand::Kind::Expect;
+            const auto [node, expected] = firstWord(rest);
+            if (node.empty()) return bad("expect needs a node and the text it shows");
+            command.node = node;
+            command.text = expected;
+        } else {
+            return bad("unknown command \"" + word + "\"");
+        }
+        script.commands.push_back(command);
+    }
+    return script;
+}
+
+std::optional<Script> loadScript(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str(), path, error);
+}
+
+engine::Node* findShownNode(engine::Node* root, const std::string& path) {
+    if (root == nullptr || !ancestorsShown(root)) return nullptr;
+    std::istringstream in(path);
+    std::string segment;
+    engine::Node* node = root;
+    bool any = false;
+    while (std::getline(in, segment, '/')) {
+        if (segment.empty()) continue;
+        any = true;
+        engine::Node* found = nullptr;
+        findLastShown(node, segment, found);
+        if (found == nullptr) return nullptr;
+        node = found;
+    }
+    return any ? node : nullptr;
+}
+
+ScriptRunner::ScriptRunner(Script script, Host host) : script_(std::move(script)), host_(std::move(host)) {}
+
+bool ScriptRunner::beforeFrame() {
+    if (failed()) return false;
+    if (releasePending_) {
+        releasePending_ = false;
+        postTouch(false, releaseX_, releaseY_);
+        return true;
+    }
+    while (true) {
+        if (waitFrames_ > 0) {
+            --waitFrames_;
+            return true;
+        }
+        if (next_ >= script_.commands.size()) return false;
+        const ScriptCommand& command = script_.commands[next_++];
+        if (run(command)) return true;
+        if (failed()) return false;
+    }
+}
+
+void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
+    error_ = script_.name + ":" + std::to_string(command.line) + ": " + why;
+}
+
+bool ScriptRunner::run(const ScriptCommand& command) {
+    engine::Director* director = engine::Director::getInstance();
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+        case Kind::Wait:
+            waitFrames_ = static_cast<int64_t>(std::ceil(command.seconds / kFrameSeconds - 1e-6));
+            return false;
+        case Kind::TapPoint:
+        case Kind::TapNode: {
+            engine::Vec2 point(command.x, command.y);
+            if (command.kind == Kind::TapNode) {
+                engine::Node* node = findShownNode(director->getRunningScene(), command.node);
+                if (node == nullptr) {
+                    fail(command, "no shown node \"" + command.node + "\" to tap");
+                    return false;
+                }
+                const engine::Size& size = node->getContentSize();
+                point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+            }
+            postTouch(true, point.x, point.y);
+            releasePending_ = true;
+            releaseX_ = point.x;
+            releaseY_ = point.y;
+            return true;
+        }
+        case Kind::Type:
+            if (engine::ui::TextInput::instance().focused() == nullptr) {
+                fail(command, "no text field has the focus");
+                return false;
+            }
+            engine::ui::TextInput::instance().insertText(command.text);
+            return false;
+        case Kind::Back:
+            if (host_.backKey) host_.backKey();
+            return false;
+        case Kind::Background:
+            if (host_.background) host_.background();
+            return false;
+        case Kind::Foreground:
+            if (host_.foreground) host_.foreground();
+            return false;
+        case Kind::Screenshot:
+            if (director->getRenderer() == nullptr) {
+                fail(command, "screenshot needs rendering (run without --headless)");
+            } else if (!director->saveScreenshot(command.text)) {
+                fail(command, "cannot write the screenshot " + command.text);
+            }
+            return false;
+        case Kind::Expect: {
+            engine::Node* node = findShownNode(director->getRunningScene(), command.node);
+            if (node == nullptr) {
+                fail(command, "no shown node \"" + command.node + "\"");
+                return false;
+            }
+            const std::optional<std::string> shown = node->getDisplayedText();
+            if (!shown) {
+                fail(command, "\"" + command.node + "\" shows no text");
+            } else if (*shown != command.text) {
+                fail(command, "\"" + command.node + "\" shows \"" + *shown + "\", expected \"" + command.text + "\"");
+            }
+            return false;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,87 @@
+// Scripts that drive the game on the desktop host (--script FILE), one command a line:
+//
+//   # a comment; blank lines are skipped
+//   wait SECONDS          let SECONDS of game time pass (frames of 1/60 s)
+//   tap X Y               a finger down and up at a design point (origin bottom-left, y up)
+//   tap NODE              the same at the centre of a shown node
+//   type TEXT             TEXT (the rest of the line) into the focused text field
+//   back                  the back key
+//   background            the game goes to the background (frames stop, the clock goes on)
+//   foreground            and comes back
+//   screenshot FILE       a PNG of the screen now
+//   expect NODE TEXT      the node shows exactly TEXT (the rest of the line)
+//
+// NODE is a name, "#tag", or several of them joined by "/", each looked up depth first below
+// the previous one; among several matches the one drawn on top wins, and hidden nodes (or nodes
+// under a hidden parent) are never matched. Every error names the script line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+struct ScriptCommand {
+    enum class Kind { Wait, TapPoint, TapNode, Type, Back, Background, Foreground, Screenshot, Expect };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    double seconds = 0;
+    float x = 0;
+    float y = 0;
+    std::string node;
+    std::string text;  // typed text, expected text or screenshot file
+};
+
+struct Script {
+    std::string name;  // the file, for messages
+    std::vector<ScriptCommand> commands;
+};
+
+// Parses script text; on the first bad line returns nullopt and sets `error` ("NAME:LINE: why").
+std::optional<Script> parseScript(const std::string& text, const std::string& name, std::string& error);
+// Reads and parses a script file.
+std::optional<Script> loadScript(const std::string& path, std::string& error);
+
+// The node `path` names below `root` (see above); nullptr when no shown node matches.
+engine::Node* findShownNode(engine::Node* root, const std::string& path);
+
+// Runs a script between the frames of a fixed-step run: call beforeFrame() before every frame;
+// it runs the commands due and answers false when the script has ended (or failed).
+class ScriptRunner {
+public:
+    struct Host {
+        std::function<void()> backKey;
+        std::function<void()> background;
+        std::function<void()> foreground;
+    };
+
+    ScriptRunner(Script script, Host host);
+
+    bool beforeFrame();
+
+    bool finished() const { return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_; }
+    bool failed() const { return !error_.empty(); }
+    // "NAME:LINE: why" of the command that failed.
+    const std::string& error() const { return error_; }
+
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+private:
+    // Runs one command; true when the frame should run now (the command takes frames).
+    bool run(const ScriptCommand& command);
+    void fail(const ScriptCommand& command, const std::string& why);
+
+    Script script_;
+    Host host_;
+    size_t next_ = 0;
+    int64_t waitFrames_ = 0;
+    bool releasePending_ = false;
+    float releaseX_ = 0;
+    float releaseY_ = 0;
+    std::string error_;
+};

@@ -1,0 +1,169 @@
+// Pages and pop-ups: the open-panel count, the back button and previous page, who gets touches.
+#include <string>
+#include <vector>
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/ui/WidgetLayer.h"
+#include "ui/BLayer.h"
+#include "ui/BNoticeLayer.h"
+#include "ui/LayerBg.h"
+#include "ui/Tip2Layer.h"
+#include "ui/WidgetLookup.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+using ui_test::UiTest;
+
+// A layer under the pages that counts the touches reaching it.
+class TouchCounter : public engine::Layer {
+public:
+    static TouchCounter* create() {
+        auto* layer = engine::createAutoreleased<TouchCounter>();
+        layer->setTouchEnabled(true);
+        return layer;
+    }
+    bool onTouchBegan(engine::Touch*) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
+
+// A page that records which of its buttons were touched.
+class RecordingPage : public BLayer {
+public:
+    static RecordingPage* create(const char* layout) {
+        auto* page = new RecordingPage();
+        page->init();
+        page->initWithUI(layout);
+        page->bindTouch("Button_1");
+        page->bindTouch("Button_2");
+        page->autorelease();
+        return page;
+    }
+    void touchTarget(engine::ui::Widget* sender) override { touched.push_back(sender->getName()); }
+    std::vector<std::string> touched;
+};
+
+class RecordingPopup : public BNoticeLayer {
+public:
+    static RecordingPopup* create(const char* layout) {
+        auto* popup = new RecordingPopup();
+        popup->init();
+        popup->initWithUI(layout);
+        popup->bindTouch("Button_1");
+        popup->bindTouch("Button_2");
+        popup->autorelease();
+        return popup;
+    }
+    void touchTarget(engine::ui::Widget* sender) override { touched.push_back(sender->getName()); }
+    std::vector<std::string> touched;
+};
+
+TEST_F(UiTest, EveryPageAndPopupCountsItselfOpenWhileItLives) {
+    EXPECT_EQ(data()->openLayerCount, 0);
+    LayerBg* page = show(LayerBg::create());
+    BLayer* layoutPage = show(RecordingPage::create("data/qelvo_tip.ExportJson"));
+    BNoticeLayer* popup = show(RecordingPopup::create("data/qelvo_tip.ExportJson"));
+    Tip2Layer* tip2 = show(Tip2Layer::create(false, 3, "t", "x", {}));
+    EXPECT_EQ(data()->openLayerCount, 4);
+
+    popup->close();
+    tip2->close();
+    driver().step();
+    EXPECT_EQ(data()->openLayerCount, 2);
+    page->removeSelf();
+    layoutPage->touchNo();
+    driver().step();
+    EXPECT_EQ(data()->openLayerCount, 0);
+}
+
+TEST_F(UiTest, TitlesShowOnlyTheTextsGivenWithTheirStrips) {
+    LayerBg* page = show(LayerBg::create());
+    EXPECT_FALSE(page->getMainTitle()->isVisible());
+    page->setTitle("英雄", nullptr, "左");
+    EXPECT_TRUE(page->getMainTitle()->isVisible());
+    EXPECT_EQ(page->getMainTitle()->getString(), "英雄");
+    EXPECT_FALSE(page->getRightTitle()->isVisible());
+    EXPECT_TRUE(page->getLeftTitle()->isVisible());
+    const float y = page->getMainTitle()->getPositionY();
+    EXPECT_FLOAT_EQ(y, 1334 - 105);
+    page->setTitlePosition();
+    EXPECT_FLOAT_EQ(page->getMainTitle()->getPositionY(), y + 40);
+}
+
+TEST_F(UiTest, BackButtonShowsThePreviousPageAndClosesThisOne) {
+    LayerBg* first = show(LayerBg::create());
+    LayerBg* second = show(LayerBg::create(), 1);
+    second->setPrevLayer(first);
+    first->hideSelf();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FLOAT_EQ(first->getPositionX(), -2000);
+
+    second->getBackItem()->activate();
+    driver().step();
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FLOAT_EQ(first->getPositionX(), 0);
+    EXPECT_EQ(data()->openLayerCount, 1);
+}
+
+TEST_F(UiTest, RemoveSelfAndPreLayerClosesBothPages) {
+    LayerBg* first = show(LayerBg::create());
+    LayerBg* second = show(LayerBg::create(), 1);
+    second->setPrevLayer(first);
+    second->removeSelfAndPreLayer();
+    driver().step();
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(data()->openLayerCount, 0);
+}
+
+TEST_F(UiTest, LayoutPageTakesItsButtonsAndSwallowsEverythingElse) {
+    TouchCounter* below = show(TouchCounter::create());
+    RecordingPage* page = show(RecordingPage::create("data/qelvo_tip.ExportJson"), 1);
+
+    tapWidget(seekWidgetByName(page, "Button_2"));
+    EXPECT_EQ(page->touched, std::vector<std::string>{"Button_2"});
+    driver().tap({10, 10});
+    EXPECT_EQ(below->touches, 0);
+
+    page->touchNo();
+    driver().step();
+    driver().tap({10, 10});
+    EXPECT_EQ(below->touches, 1);
+}
+
+TEST_F(UiTest, PopupPrioritiesKeepTheNewestOnTop) {
+    RecordingPopup* lower = show(RecordingPopup::create("data/qelvo_tip.ExportJson"));
+    EXPECT_EQ(lower->getTouchPriority(), -2000);
+    EXPECT_EQ(lower->getLayout()->getTouchPriority(), -2001);
+
+    RecordingPopup* upper = show(RecordingPopup::create("data/qelvo_tip.ExportJson"), 1);
+    upper->setPriority(-3001);
+    EXPECT_EQ(upper->getTouchPriority(), -3001);
+    EXPECT_EQ(upper->getLayout()->getTouchPriority(), -3002);
+    driver().step();
+
+    // Both layouts put Button_1 at the same place: only the top pop-up hears it.
+    tapWidget(seekWidgetByName(lower, "Button_1"));
+    EXPECT_TRUE(lower->touched.empty());
+    EXPECT_EQ(upper->touched, std::vector<std::string>{"Button_1"});
+
+    // Back to the default keeps the widgets in front of the pop-up's own handler.
+    upper->setPriority(0);
+    EXPECT_EQ(upper->getTouchPriority(), -2000);
+    EXPECT_EQ(upper->getLayout()->getTouchPriority(), -2001);
+}
+
+TEST_F(UiTest, MissingLayoutGivesAnEmptyPopupInsteadOfACrash) {
+    RecordingPopup* popup = show(RecordingPopup::create("data/qelvo_missing.ExportJson"));
+    EXPECT_EQ(seekWidgetByName(popup, "Button_1"), nullptr);
+    EXPECT_TRUE(driver().logContains("data/qelvo_missing.ExportJson"));
+    driver().tap({375, 667});
+    EXPECT_TRUE(popup->touched.empty());
+}
+
+}  // namespace
