@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/HostCalls.h"
+#include "app/Setting.h"
 #include "city/LaterScreens.h"
 #include "city/MainCityLayer.h"
 #include "engine/actions/CompositeActions.h"
@@ -56,7 +57,9 @@ engine::Menu* MainCityLayer::addActivityButton(int tag, int depth, engine::Node*
 }
 
 void MainCityLayer::onTouchSetting() {
-    logScreenNotBuilt("Setting");
+    if (Setting* setting = Setting::create()) {
+        addChild(setting, kPanelDepth, kSettingTag);
+    }
 }
 
 void MainCityLayer::showSoundMenu(bool on) {
@@ -92,7 +95,7 @@ void MainCityLayer::refreshShouchong() {
     engine::Sprite* light = engine::Sprite::createWithSpriteFrameName("ui/kuangti/rotatelight.png");
     light->setPosition(position);
     light->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, kLightDegreesPerSecond)));
-    addChild(light, kHighDepth - 1, kShouchongLightTag);
+    addChild(light, kHighDepth, kShouchongLightTag);  // added first: drawn behind the button
 
     shouchongMenu_ = addActivityButton(kShouchongTag, kHighDepth,
                                        engine::Sprite::createWithSpriteFrameName("ui/anning/bnt-shouchong.png"), position,

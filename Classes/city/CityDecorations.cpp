@@ -29,10 +29,11 @@ constexpr float kBirdSpacing = 30;
 // random % n as a float.
 float below(int n) { return static_cast<float>(engine::Random::below(n)); }
 
-// A pause of 5..24 s, then the node goes and `next` starts.
+// A pause of 5..24 s, then `next` starts and the node goes (removing it stops its actions).
 engine::FiniteTimeAction* restThen(MainCityLayer* city, void (MainCityLayer::*next)()) {
-    return engine::Sequence::create({engine::DelayTime::create(5 + below(20)), engine::RemoveSelf::create(),
-                                     engine::CallFunc::create([city, next] { (city->*next)(); }, city)});
+    return engine::Sequence::create({engine::DelayTime::create(5 + below(20)),
+                                     engine::CallFunc::create([city, next] { (city->*next)(); }, city),
+                                     engine::RemoveSelf::create()});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "city/HeroDraws.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/base/Random.h"
 
@@ -13,7 +14,7 @@ constexpr int kDrawnSkills = 69;
 RolledAttributes rollAttributes(int count, int lo, int hi) {
     RolledAttributes values{};
     std::vector<int> open;
-    for (int attribute = 0; attribute < kRolledAttributeCount; ++attribute) {
+    for (int attribute = 0; attribute < rolled::kCount; ++attribute) {
         open.push_back(attribute);
     }
     for (int i = 0; i < count && !open.empty(); ++i) {

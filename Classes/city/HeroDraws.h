@@ -2,12 +2,13 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
-// The seven rollable attributes, in draw order.
-enum RolledAttribute { kShanbi, kHp, kResis, kDamage, kLuck, kBaoji, kSpeed, kRolledAttributeCount };
+namespace rolled {
+// The seven rollable attributes, in draw order, named by their save columns.
+enum Attribute { kShanbi, kHp, kResis, kDamage, kLuck, kBaoji, kSpeed, kCount };
+}  // namespace rolled
 
-using RolledAttributes = std::array<int, kRolledAttributeCount>;
+using RolledAttributes = std::array<int, rolled::kCount>;
 
 // `count` distinct attributes, each picked uniformly among those not picked yet and set to
 // lo + random % (hi - lo + 1); the others stay 0.
@@ -20,15 +21,3 @@ int rolledHigh(int lo);
 
 // A skill id 1..69, uniformly (passive and active skills alike).
 int drawAnySkillId();
-
-// Every key of a table with 16-bit keys whose lookup finds a row, ascending.
-template <typename Lookup>
-std::vector<int> tableKeys(Lookup lookup) {
-    std::vector<int> keys;
-    for (int key = 0; key <= 0xFFFF; ++key) {
-        if (lookup(static_cast<unsigned short>(key)) != nullptr) {
-            keys.push_back(key);
-        }
-    }
-    return keys;
-}

@@ -66,7 +66,7 @@ int addJiuguanHero(const Candidate& hero) {
     db->insertData(
         "insert into jiuguanhero(seq, id, level, mingzhong, shanbi, hp, resis, damage, heal, speed, tongshuai, luck, baoji, "
         "gold, gem, skill1, skill2, skill3, skill4, skill5) values(?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {seq, hero.id, hero.level, a[kShanbi], a[kHp], a[kResis], a[kDamage], a[kSpeed], hero.tongshuai, a[kLuck], a[kBaoji],
+        {seq, hero.id, hero.level, a[rolled::kShanbi], a[rolled::kHp], a[rolled::kResis], a[rolled::kDamage], a[rolled::kSpeed], hero.tongshuai, a[rolled::kLuck], a[rolled::kBaoji],
          hero.gold, hero.gem, hero.skills[0], hero.skills[1], hero.skills[2], hero.skills[3], hero.skills[4]});
     return seq;
 }

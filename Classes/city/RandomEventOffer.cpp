@@ -1,8 +1,8 @@
 #include "city/RandomEventOffer.h"
 
 #include "app/GameSwitches.h"
-#include "city/HeroDraws.h"
 #include "data/DataConfigMgr.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
@@ -35,8 +35,8 @@ std::vector<int> eligibleRandomEvents() {
     const int lastMap = PlayData::data()->getMacrosCount(kLastMap);
     const bool reviewing = isBanhaoReviewing();
     std::vector<int> events;
-    for (int id : tableKeys([tables](unsigned short key) { return tables->getRandomCfg(key); })) {
-        const tagTRandomCfg* event = tables->getRandomCfg(static_cast<unsigned short>(id));
+    for (unsigned short id : tables->getRandomIds()) {
+        const tagTRandomCfg* event = tables->getRandomCfg(id);
         if (event->lowestMap > lastMap) {
             continue;
         }
@@ -54,7 +54,7 @@ std::vector<int> eligibleRandomEvents() {
 bool offerRandomEventIfDue(int now) {
     PlayData* player = PlayData::data();
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!presenter() || scene == nullptr) {
+    if (scene == nullptr) {
         return false;
     }
     const bool quiet = player->mainSceneSeconds > kQuietSeconds && scene->getChildByTag(kRandomEventTag) == nullptr &&
@@ -68,6 +68,11 @@ bool offerRandomEventIfDue(int now) {
         return false;
     }
     player->lastRandomEventTime = now;
-    presenter()(events[engine::Random::next() % events.size()]);
+    const int chosen = events[engine::Random::next() % events.size()];
+    if (presenter()) {
+        presenter()(chosen);
+    } else {
+        engine::log("Random event %d is due, but no RandomLayer is installed to show it", chosen);
+    }
     return true;
 }

@@ -1,6 +1,6 @@
 // When the city offers a random event: after 80 s on the main scene, with no panel open, at most
 // once a minute, with a 20 % chance per second. The pop-up itself belongs to the random-event
-// screen, which installs itself as the presenter; without one nothing is offered.
+// screen, which installs itself as the presenter; without one a due offer is only logged.
 #pragma once
 
 #include <functional>
@@ -20,5 +20,5 @@ void setRandomEventPresenter(RandomEventPresenter presenter);
 std::vector<int> eligibleRandomEvents();
 
 // One main-scene second at `now` (PlayData::mainSceneSeconds already counted): offers an event
-// when one is due. True when one was offered.
+// when one is due (PlayData::lastRandomEventTime = now). True when one was due.
 bool offerRandomEventIfDue(int now);

@@ -36,7 +36,7 @@ int addMarketEquip(const tagTItemCfg& item, int quality) {
         gem = base + 4 * count * count;
     }
     const int lo = rolledLow((4 * quality - 3) * 0.8);
-    const RolledAttributes rolled = rollAttributes(count, lo, rolledHigh(lo));
+    const RolledAttributes values = rollAttributes(count, lo, rolledHigh(lo));
 
     DBUtil* db = DBUtil::getInstance();
     DbRows rows = db->searchData("select max(seq) as maxseq from equip");
@@ -44,8 +44,8 @@ int addMarketEquip(const tagTItemCfg& item, int quality) {
     db->insertData(
         "insert into equip(seq, id, mingzhong, shanbi, hp, resis, damage, heal, speed, tongshuai, luck, baoji, isown, gold, gem, level) "
         "values(?, ?, 0, ?, ?, ?, ?, 0, ?, 0, ?, ?, 0, ?, ?, ?)",
-        {seq, static_cast<int>(item.id), rolled[kShanbi], rolled[kHp], rolled[kResis], rolled[kDamage], rolled[kSpeed],
-         rolled[kLuck], rolled[kBaoji], gold, gem, quality});
+        {seq, static_cast<int>(item.id), values[rolled::kShanbi], values[rolled::kHp], values[rolled::kResis], values[rolled::kDamage], values[rolled::kSpeed],
+         values[rolled::kLuck], values[rolled::kBaoji], gold, gem, quality});
     return seq;
 }
 
@@ -66,8 +66,8 @@ void refreshShichang(bool basic) {
     player->clearItems(kMarketLots);
 
     std::vector<const tagTItemCfg*> candidates;
-    for (int id : tableKeys([tables](unsigned short key) { return tables->getItemCfg(key); })) {
-        const tagTItemCfg* item = tables->getItemCfg(static_cast<unsigned short>(id));
+    for (unsigned short id : tables->getItemIds()) {
+        const tagTItemCfg* item = tables->getItemCfg(id);
         if (item->market != 0 && !(basic && item->setId != 0)) {
             candidates.push_back(item);
         }

@@ -180,6 +180,14 @@ std::vector<unsigned short> DataConfigMgr::getResIds() const {
     return sortedIds(m_res);
 }
 
+std::vector<unsigned short> DataConfigMgr::getItemIds() const {
+    return sortedIds(m_item);
+}
+
+std::vector<unsigned short> DataConfigMgr::getRandomIds() const {
+    return sortedIds(m_random);
+}
+
 const char* DataConfigMgr::getItemName(int id) const {
     if (id < 0 || id > 0xFFFF) {
         return "";

@@ -59,6 +59,8 @@ public:
     // Every id of a table, ascending (for walks over all rows).
     std::vector<unsigned short> getAchieveIds() const;
     std::vector<unsigned short> getResIds() const;
+    std::vector<unsigned short> getItemIds() const;
+    std::vector<unsigned short> getRandomIds() const;
 
     // The item's name; "" for an id with no row (or outside 0..65535).
     const char* getItemName(int id) const;

@@ -1,6 +1,7 @@
 // The full-screen page: background picture, three title labels on backing strips, and a back
-// button that shows the previous page again and closes this one. Every page counts itself in
-// PlayData's open-panel count while it exists.
+// button that shows the previous page again and closes this one. A plain page takes no touches
+// itself (BLayer swallows them). Every page counts itself in PlayData's open-panel count while
+// it exists.
 #pragma once
 
 #include "engine/scene/Layer.h"

@@ -40,7 +40,9 @@ bool Tip2Layer::init(bool isEquip, int id, const char* title, const char* text, 
     action_ = std::move(action);
     setText(layout_, "Label_35", title);
     setText(layout_, "Label_3", text);
-    bindTouch("Button_1");
+    if (engine::ui::Widget* closeButton = bindTouch("Button_1")) {
+        closeButton->setClickSoundEnabled(false);  // it plays its own sound
+    }
     bindTouch("Button_2");
     if (engine::ui::Widget* anchor = layout_->getWidgetByName("ImageView_16")) {
         const engine::Vec2 at = convertToNodeSpace(anchor->getWorldPosition());

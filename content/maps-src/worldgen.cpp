@@ -201,7 +201,7 @@ private:
     bool inside(int cx, int cy) const { return cx >= 1 && cy >= 1 && cx < plan_.width - 1 && cy < plan_.height - 1; }
     int index(int cx, int cy) const { return cy * plan_.width + cx; }
 
-    // Chebyshev distance to the nearest used cell, capped at `limit`.
+    // No used cell within `radius` cells (Chebyshev distance).
     bool clearAround(int cx, int cy, int radius) const {
         for (int dy = -radius; dy <= radius; ++dy)
             for (int dx = -radius; dx <= radius; ++dx) {
@@ -356,7 +356,7 @@ std::vector<Placed> Layout::build(std::vector<int>& ground) {
         const int clump = std::min(plan_.blocks - made, rng_.range(1, 3));
         for (int j = 0; j < clump; ++j) {
             const int bx = cx + (j == 1), by = cy + (j == 2);
-            if (!inside(bx, by) || road_[index(bx, by)] || !clearAround(bx, by, j == 0 ? 2 : 0) ) continue;
+            if (!inside(bx, by) || road_[index(bx, by)] || !clearAround(bx, by, j == 0 ? 2 : 0)) continue;
             areas.push_back({kBlock, bx * kTile, by * kTile, ""});
             ground[(h - 1 - by) * w + bx] = kGroundFirstGid + theme.block;
             ++made;

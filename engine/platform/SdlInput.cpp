@@ -5,6 +5,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/EditBox.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,8 @@ Vec2 SdlInput::mirrored(const Vec2& framePoint) const {
 }
 
 void SdlInput::handle(const SDL_Event& event) {
+    // Typed text, Backspace and Return belong to the focused edit box, if there is one.
+    if (ui::TextInput::instance().handleEvent(event)) return;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: {
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return;

@@ -1,6 +1,7 @@
 // SDL events as the game sees them: touches in design units, the back key, background and
 // foreground. The mouse is one finger (id 0); with Ctrl held when the button goes down, a second
-// finger (id 1) mirrors it through the window centre, so dragging pinches.
+// finger (id 1) mirrors it through the window centre, so dragging pinches. Keyboard text goes to
+// the focused edit box (ui::TextInput) before anything else sees the event.
 #pragma once
 
 #include <functional>

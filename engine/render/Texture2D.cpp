@@ -14,9 +14,17 @@ namespace {
 
 Texture2D::PixelFormat defaultFormat = Texture2D::PixelFormat::RGBA8888;
 
+// The cache's own references, released when the process ends.
+struct TextureStore {
+    std::map<std::string, Texture2D*> textures;
+    ~TextureStore() {
+        for (auto& [key, texture] : textures) texture->release();
+    }
+};
+
 std::map<std::string, Texture2D*>& cachedTextures() {
-    static std::map<std::string, Texture2D*> textures;
-    return textures;
+    static TextureStore store;
+    return store.textures;
 }
 
 }  // namespace

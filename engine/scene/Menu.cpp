@@ -1,5 +1,6 @@
 #include "engine/scene/Menu.h"
 
+#include "engine/input/DragScroller.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 
@@ -12,6 +13,14 @@ bool shownOnScreen(const Node* node) {
         if (!n->isVisible()) return false;
     }
     return true;
+}
+
+// The nearest scrolling view the node sits in.
+const DragScroller* enclosingScroller(const Node* node) {
+    for (const Node* n = node->getParent(); n; n = n->getParent()) {
+        if (const auto* scroller = dynamic_cast<const DragScroller*>(n)) return scroller;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -170,8 +179,21 @@ void Menu::dropSelection() {
     item->release();
 }
 
+bool Menu::isDragged(const Touch* touch) const {
+    if (ignoresDraggedTouches_ && touch->getLocation().distance(touch->getStartLocation()) > kDragThreshold) {
+        return true;
+    }
+    const DragScroller* scroller = enclosingScroller(this);
+    return scroller != nullptr && scroller->isTouchMoved();
+}
+
 bool Menu::onTouchBegan(Touch* touch) {
     if (!enabled_ || selectedItem_ || !shownOnScreen(this)) return false;
+    // Outside its view a scrolling view neither shows its items nor follows the touch.
+    if (const DragScroller* scroller = enclosingScroller(this);
+        scroller != nullptr && !scroller->isPointInView(touch->getLocation())) {
+        return false;
+    }
     MenuItem* item = itemAt(touch->getLocation());
     if (!item) return false;
     item->retain();
@@ -182,9 +204,7 @@ bool Menu::onTouchBegan(Touch* touch) {
 }
 
 void Menu::onTouchMoved(Touch* touch) {
-    if (ignoresDraggedTouches_ && touch->getLocation().distance(touch->getStartLocation()) > kDragThreshold) {
-        touchDragged_ = true;
-    }
+    if (isDragged(touch)) touchDragged_ = true;
     if (touchDragged_) {
         dropSelection();
         return;
@@ -200,7 +220,12 @@ void Menu::onTouchMoved(Touch* touch) {
 }
 
 void Menu::onTouchEnded(Touch* touch) {
-    (void)touch;
+    // A scrolling view handled after this menu may have turned the touch into a drag after the
+    // menu's last move.
+    if (touchDragged_ || isDragged(touch)) {
+        dropSelection();
+        return;
+    }
     MenuItem* item = selectedItem_;
     selectedItem_ = nullptr;
     if (!item) return;

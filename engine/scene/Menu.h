@@ -73,7 +73,9 @@ private:
 };
 
 // Anchor (0, 0). A touch that begins on a visible, enabled item is claimed (and swallowed);
-// the item is activated when the touch ends on it.
+// the item is activated when the touch ends on it. Inside a scrolling view (a DragScroller
+// ancestor, such as a ScrollLayer) only touches that begin inside the view count, and a touch the
+// view reports as dragged activates nothing.
 class Menu : public Layer {
 public:
     static constexpr int kDefaultPriority = -128;
@@ -86,8 +88,8 @@ public:
     Menu();
 
     void addItem(MenuItem* item) { addChild(item); }
-    // For menus inside scrolling containers: a touch dragged further than kDragThreshold
-    // activates nothing.
+    // A touch dragged further than kDragThreshold activates nothing (for menus that scroll some
+    // other way than inside a DragScroller).
     void setIgnoresDraggedTouches(bool ignore) { ignoresDraggedTouches_ = ignore; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
@@ -100,6 +102,8 @@ public:
 
 private:
     MenuItem* itemAt(const Vec2& worldPoint) const;
+    // The touch moved too far to be a tap on this menu.
+    bool isDragged(const Touch* touch) const;
     void dropSelection();
 
     MenuItem* selectedItem_ = nullptr;  // retained while the touch is down

@@ -40,6 +40,10 @@ struct FrameStore {
     std::map<std::string, SpriteFrame*> frames;
     // plist key -> the frames it added, by name
     std::map<std::string, std::vector<std::pair<std::string, const SpriteFrame*>>> byPlist;
+    // The cache's references, released when the process ends.
+    ~FrameStore() {
+        for (auto& [name, frame] : frames) frame->release();
+    }
 };
 
 FrameStore& store() {
@@ -169,14 +173,16 @@ bool SpriteFrameCache::addSpriteFramesWithData(const std::string& plistText, Tex
         log("SpriteFrameCache: %s: no \"frames\" dictionary", source.c_str());
         return false;
     }
-    int format = 0;
+    double formatNumber = 0;
     if (const PlistValue* meta = plist->find("metadata")) {
-        if (const PlistValue* f = meta->find("format")) format = static_cast<int>(f->asNumber(0));
+        if (const PlistValue* f = meta->find("format")) formatNumber = f->asNumber(0);
     }
-    if (format < 1 || format > 3) {
-        log("SpriteFrameCache: %s: atlas format %d is not supported (1, 2 or 3)", source.c_str(), format);
+    // Checked as a number first: a value outside int (or NaN) must not reach the cast.
+    if (!(formatNumber >= 1 && formatNumber < 4)) {
+        log("SpriteFrameCache: %s: atlas format %g is not supported (1, 2 or 3)", source.c_str(), formatNumber);
         return false;
     }
+    const int format = static_cast<int>(formatNumber);
     auto& names = store().byPlist[plistKey(source)];
     size_t added = 0;
     for (const auto& [name, dict] : frames->dict) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/ui/EditBox.h"
 
 namespace engine::testing {
 namespace {
@@ -171,6 +172,14 @@ void Driver::pinch(const Vec2& centre, float fromDistance, float toDistance, int
     }
     MainThreadQueue::post([a] { Director::getInstance()->getTouchDispatcher()->touchEnded(0, a); });
     post(kUp, 1, b);
+}
+
+bool Driver::typeText(const std::string& utf8) {
+    ui::TextInput& input = ui::TextInput::instance();
+    if (input.focused() == nullptr) return false;
+    input.insertText(utf8);
+    step();
+    return true;
 }
 
 Node* Driver::find(const std::string& path) const {

@@ -65,6 +65,10 @@ public:
     // Two fingers placed `fromDistance` apart horizontally around `centre`, spread to `toDistance`.
     void pinch(const Vec2& centre, float fromDistance, float toDistance, int moves = 5);
 
+    // Types into the focused edit box (as the keyboard would), then steps one frame. False, and
+    // nothing typed, when no box has the focus.
+    bool typeText(const std::string& utf8);
+
     // A node under the running scene by path: segments separated by '/', each a name or "#tag";
     // a single name is searched depth first. nullptr when absent.
     Node* find(const std::string& path) const;

@@ -1,15 +1,16 @@
 // A layer that shows part of a larger container through its view rectangle (its content size)
 // and scrolls it by dragging. Clipped to the view by default. It claims touches that begin inside
-// the view without swallowing them, so a menu inside still gets its taps; such a menu can ask
-// isTouchMoved() to ignore a touch that turned into a drag.
+// the view without swallowing them, so a menu inside still gets its taps; the menu asks
+// isTouchMoved() and ignores a touch that turned into a drag.
 #pragma once
 
+#include "engine/input/DragScroller.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/DragContainer.h"
 
 namespace engine {
 
-class ScrollLayer : public Layer {
+class ScrollLayer : public Layer, public DragScroller {
 public:
     // `container` may be nullptr (a plain node is made).
     static ScrollLayer* create(const Size& viewSize, Node* container = nullptr);
@@ -34,10 +35,10 @@ public:
     bool isClippingToBounds() const { return clipping_; }
 
     // The current touch has moved far enough to scroll.
-    bool isTouchMoved() const { return drag_.isDragging(); }
+    bool isTouchMoved() const override { return drag_.isDragging(); }
 
     // Whether a world point lies inside the view and the layer is shown.
-    bool isPointInView(const Vec2& worldPoint) const;
+    bool isPointInView(const Vec2& worldPoint) const override;
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;

@@ -135,6 +135,14 @@ TEST_F(RandomEventTest, EligibleEventsFollowTheMapGiftsAndReviewMode) {
     EXPECT_EQ(eligibleRandomEvents(), (std::vector<int>{1, 2, 3, 4, 5, 7}));
 }
 
+TEST_F(RandomEventTest, WithoutAPresenterADueOfferIsOnlyLogged) {
+    setRandomEventPresenter(nullptr);
+    runSceneWithTick();
+    play(300);
+    EXPECT_GT(player_->lastRandomEventTime, static_cast<int>(kStart) + 80);
+    EXPECT_FALSE(linesStartingWith("Random event ").empty());
+}
+
 TEST_F(RandomEventTest, NothingIsOfferedOffTheCity) {
     runSceneWithTick(false);
     play(400);

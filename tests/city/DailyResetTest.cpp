@@ -3,6 +3,7 @@
 
 #include "city/DailyReset.h"
 #include "city/JiuguanRefresh.h"
+#include "city/Kuangchang.h"
 #include "EconomyTestSupport.h"
 
 namespace {
@@ -107,6 +108,21 @@ TEST_F(DailyResetTest, LaterFeaturesAreResetOnceTheyExist) {
     EXPECT_GE(filled, 3);
     EXPECT_LE(filled, 6);
     EXPECT_TRUE(player_->ziyuandianRefreshPending);
+}
+
+TEST_F(DailyResetTest, PointsRemovedByTheRedrawStopPaying) {
+    player_->setMacros(59, kMidnight);
+    ownPoint(5, now());  // goods 11, 25 a payout, held 24 h: past midnight
+    runSceneWithTick();
+    play(31);
+    ASSERT_EQ(goods(11), 25);
+    clock_.advance(kMidnight - now());
+    play(2);  // one last payout and the reset, then the redraw of the offer
+    ASSERT_EQ(goods(11), 50);
+    EXPECT_EQ(DBUtil::getInstance()->searchData("select * from ziyuandian where isowning = 1").size(), 0u);
+    EXPECT_TRUE(getOwningKuang().empty());
+    play(60);
+    EXPECT_EQ(goods(11), 50);
 }
 
 TEST_F(DailyResetTest, IsDueWhenNeverRunOrAtTheStoredMidnight) {

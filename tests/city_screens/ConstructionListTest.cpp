@@ -251,12 +251,13 @@ TEST_F(ConstructionListTest, EmptyListSaysSo) {
         return false;
     };
     EXPECT_FALSE(emptyTextShown());
-    for (int level = 2; level <= 5; ++level) {
+    player_->setItemCount(5, 3, 1);  // the altar, built without unlocking anything
+    for (int level = 2; level <= 4; ++level) {
         player_->buildBuilding(1);
     }
     panel->refresh();
-    ASSERT_EQ(listed(), std::vector<int>{3});
-    tapWidget(part(row(3), "Button_4"));
+    ASSERT_EQ(listed(), std::vector<int>{1});
+    tapWidget(part(row(1), "Button_4"));
     EXPECT_TRUE(listed().empty());
     EXPECT_EQ(toast(), "L120");
     driver_->advance(1.0);

@@ -96,6 +96,7 @@ TEST_F(MainCityTest, BadgesFollowTheMarkersOfVisibleButtons) {
     EXPECT_TRUE(badge(11));
     // The hall's badge follows the new-building markers of the construction list.
     EXPECT_TRUE(badge(1));
+    player_->removeNewNotice(1, 1);
     player_->removeNewNotice(1, 3);
     city()->refresh();
     EXPECT_FALSE(badge(1));

@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCell{"heroskill", "68", "effect", "2", "belong to skill 83"},
         BrokenCell{"heroskill", "56", "place", "4", "belong to skill 83"},
         BrokenCell{"heroskill", "2", "sound", "no_such_sound", "is not in"},
+        BrokenCell{"heroskill", "56", "value", "-2", "prices below zero"},
         BrokenCell{"taozhuang", "2", "pieceItemId3", "207", "must have slot 3 and set 2"},
         BrokenCell{"taozhuang", "7", "combinedItemId", "75", "combined item is 0"},
         BrokenCell{"item", "15", "gemPrice", "0", "return to the city"},

@@ -191,6 +191,11 @@ TEST(Atlas, BadAtlasesAreReportedWithTheirNameAndLoadNothing) {
          "<plist><dict><key>frames</key><dict/><key>metadata</key><dict><key>format</key><integer>9</integer>"
          "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>",
          "atlas format 9 is not supported"},
+        {"data/formathuge.plist",
+         "<plist><dict><key>frames</key><dict/><key>metadata</key><dict><key>format</key>"
+         "<integer>55555555555555555555555555555555555555555555</integer>"
+         "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>",
+         "atlas format 5.55556e+43 is not supported"},
         {"data/nopicture.plist",
          "<plist><dict><key>frames</key><dict/><key>metadata</key><dict><key>format</key><integer>2</integer>"
          "<key>textureFileName</key><string>absent.png</string></dict></dict></plist>",

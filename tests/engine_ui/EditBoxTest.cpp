@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/testing/Driver.h"
 #include "engine/ui/EditBox.h"
 
 namespace {
@@ -98,6 +100,42 @@ TEST_F(EditBoxTest, LeavingTheSceneDropsTheFocus) {
     frame();
     EXPECT_EQ(TextInput::instance().focused(), nullptr);
     TextInput::instance().insertText("x");  // must not reach a dead box
+}
+
+// The desktop event loop and the test driver type into the box the player tapped.
+TEST(EditBoxTyping, WindowKeyboardAndDriverReachTheFocusedBoxOnly) {
+    engine::testing::Driver driver;
+    engine::Scene* scene = engine::Scene::create();
+    EditBox* box = EditBox::create({500, 40}, engine::PictureSource::file("tex/bggrid.png"));
+    box->setPosition(375, 687);
+    box->setTouchPriority(-99999);
+    scene->addChild(box);
+    driver.runScene(scene);
+    int backKeys = 0;
+    engine::SdlInput window({[&] { ++backKeys; }, nullptr, nullptr, nullptr, nullptr});
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "名");
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_Event backspace = escape;
+    backspace.key.keysym.sym = SDLK_BACKSPACE;
+
+    EXPECT_FALSE(driver.typeText("x")) << "no box has the focus";
+    window.handle(typed);
+    EXPECT_EQ(box->getText(), "");
+
+    driver.tap({375, 687});
+    ASSERT_TRUE(box->hasFocus());
+    window.handle(typed);
+    window.handle(typed);
+    window.handle(backspace);
+    EXPECT_TRUE(driver.typeText("王a1"));
+    EXPECT_EQ(box->getText(), "名王a1");
+    window.handle(escape);
+    EXPECT_EQ(backKeys, 1) << "the back key still reaches the game while a box has the focus";
+    TextInput::instance().clearFocus();
 }
 
 }  // namespace

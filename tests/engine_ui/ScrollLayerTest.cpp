@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "SceneFixture.h"
 #include "Screenshot.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollLayer.h"
 
 namespace {
@@ -66,6 +71,63 @@ TEST_F(ScrollLayerTest, ClipsItsContentToTheView) {
     EXPECT_EQ(shot.at(250, 250), engine::Color3B(255, 0, 0));
     EXPECT_NE(shot.at(350, 250), engine::Color3B(255, 0, 0));
     EXPECT_NE(shot.at(250, 150), engine::Color3B(255, 0, 0));
+}
+
+// Map buttons in one menu inside the overview (handled after the view) and a reward button at
+// -2000 (handled before it): a drag of the map is no tap, whichever sees the touch first.
+TEST_F(ScrollLayerTest, AMenuInsideIgnoresADraggedTouchAndTouchesOutsideTheView) {
+    auto* view = engine::ScrollLayer::create(Size(670, 900));
+    view->setDirection(engine::ScrollDirection::Both);
+    view->setContainerSize(Size(2000, 1671));
+    view->setTouchPriority(-1000);
+    view->setPosition(40, 160);
+    scene_->addChild(view);
+    std::vector<std::string> activated;
+    auto addButton = [&](const char* name, int priority, Vec2 at) {
+        auto* item = engine::MenuItemSprite::create(engine::Sprite::create(), engine::Sprite::create(),
+                                                    [&activated, name](engine::Ref*) { activated.push_back(name); });
+        item->setContentSize(Size(100, 100));
+        item->setPosition(at);
+        engine::Menu* menu = engine::Menu::create({item});
+        menu->setTouchPriority(priority);
+        view->getContainer()->addChild(menu);
+    };
+    // View space = container space at offset (0, 0): world = container point + (40, 160).
+    addButton("map", engine::Menu::kDefaultPriority, Vec2(200, 300));
+    addButton("reward", -2000, Vec2(500, 300));
+    addButton("hidden", engine::Menu::kDefaultPriority, Vec2(200, 1000));  // above the 900-high view
+    view->setContentOffset(Vec2(0, 0));
+
+    struct Case {
+        const char* what;
+        Vec2 from;
+        std::vector<Vec2> moves;
+        std::vector<std::string> activated;
+    };
+    const Case cases[] = {
+        {"tap on the map button", {240, 460}, {}, {"map"}},
+        {"tap on the reward button", {540, 460}, {}, {"reward"}},
+        {"a wobble under 10 units is still a tap", {240, 460}, {{246, 464}, {240, 460}}, {"map"}},
+        {"drag in small steps from the map button", {240, 460}, {{245, 460}, {250, 460}, {255, 460}, {260, 460}}, {}},
+        {"drag in small steps from the reward button", {540, 460}, {{545, 460}, {550, 460}, {555, 460}, {560, 460}}, {}},
+        {"one long move from the reward button", {540, 460}, {{580, 460}}, {}},
+        {"one long move from the map button", {240, 460}, {{280, 460}}, {}},
+        {"dragged away and back", {240, 460}, {{280, 460}, {240, 460}}, {}},
+        {"a button outside the view", {240, 1160}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        activated.clear();
+        view->setContentOffset(Vec2(0, 0));
+        down(c.from.x, c.from.y);
+        Vec2 last = c.from;
+        for (const Vec2& m : c.moves) {
+            move(m.x, m.y);
+            last = m;
+        }
+        up(last.x, last.y);
+        EXPECT_EQ(activated, c.activated);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/WidgetLayer.h"
 #include "ui/BLayer.h"
 #include "ui/BNoticeLayer.h"
+#include "ui/GameSound.h"
 #include "ui/LayerBg.h"
 #include "ui/Tip2Layer.h"
 #include "ui/WidgetLookup.h"
@@ -156,6 +157,22 @@ TEST_F(UiTest, PopupPrioritiesKeepTheNewestOnTop) {
     upper->setPriority(0);
     EXPECT_EQ(upper->getTouchPriority(), -2000);
     EXPECT_EQ(upper->getLayout()->getTouchPriority(), -2001);
+}
+
+TEST_F(UiTest, ItemPurchasePopupClosesWithItsOwnSoundAndHandsItselfToTheAction) {
+    engine::Director::getInstance()->setClickSoundHook(playGameSound);
+    std::vector<engine::Ref*> senders;
+    Tip2Layer* tip = show(Tip2Layer::create(false, 3, "购买木材", "木材的说明",
+                                            TargetAction(nullptr, [&](engine::Ref* sender) { senders.push_back(sender); })),
+                          99);
+    tapWidget(seekWidgetByName(tip, "Button_2"));
+    EXPECT_EQ(senders, std::vector<engine::Ref*>{tip});
+    EXPECT_NE(tip->getParent(), nullptr);
+
+    tapWidget(seekWidgetByName(tip, "Button_1"));
+    driver().step();
+    EXPECT_EQ(tip->getParent(), nullptr);
+    EXPECT_EQ(driver().audioCalls(), (std::vector<std::string>{"playEffect ms/anniu.mp3", "playEffect ms/anniubukeyong.mp3"}));
 }
 
 TEST_F(UiTest, MissingLayoutGivesAnEmptyPopupInsteadOfACrash) {

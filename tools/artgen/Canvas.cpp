@@ -1,9 +1,14 @@
 #include "artgen/Canvas.h"
 
 #include <SDL2/SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -39,6 +44,10 @@ bool parseColor(const std::string& text, Rgba& out) {
 }
 
 FontCache::~FontCache() {
+    for (auto& [key, rendered] : labels_) {
+        if (rendered.edge) SDL_FreeSurface(rendered.edge);
+        if (rendered.fill) SDL_FreeSurface(rendered.fill);
+    }
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -48,6 +57,39 @@ TTF_Font* FontCache::get(int pixelSize) {
     TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
     if (font) fonts_[pixelSize] = font;
     return font;
+}
+
+const RenderedLabel& FontCache::label(const std::string& text, int maxWidth, int maxHeight, int preferredSize, Rgba color,
+                                      Rgba outline) {
+    char key[96];
+    std::snprintf(key, sizeof key, "%d,%d,%d,%02x%02x%02x%02x,%02x%02x%02x%02x|", maxWidth, maxHeight, preferredSize, color.r,
+                  color.g, color.b, color.a, outline.r, outline.g, outline.b, outline.a);
+    const std::string cacheKey = key + text;
+    if (auto it = labels_.find(cacheKey); it != labels_.end()) return it->second;
+    RenderedLabel& out = labels_[cacheKey];
+    for (int size = std::max(6, preferredSize); size >= 6; size -= std::max(1, size / 8)) {
+        TTF_Font* font = get(size);
+        if (!font) break;
+        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        TTF_SetFontOutline(font, 0);
+        SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a},
+                                                           static_cast<Uint32>(maxWidth));
+        if (!fill) break;
+        if ((fill->w > maxWidth || fill->h > maxHeight) && size > 6) {
+            SDL_FreeSurface(fill);
+            continue;
+        }
+        const int outlineWidth = std::max(1, size / 14);
+        TTF_SetFontOutline(font, outlineWidth);
+        out.edge = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{outline.r, outline.g, outline.b, outline.a},
+                                                  static_cast<Uint32>(maxWidth + 2 * outlineWidth));
+        TTF_SetFontOutline(font, 0);
+        out.fill = fill;
+        for (SDL_Surface* s : {out.edge, out.fill})
+            if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        break;
+    }
+    return out;
 }
 
 Canvas::Canvas(int width, int height)
@@ -142,34 +184,11 @@ void Canvas::glow(float cx, float cy, float radius, Rgba color) {
 void Canvas::label(FontCache& fonts, const std::string& text, float cx, float cy, int maxWidth, int maxHeight,
                    int preferredSize, Rgba color, Rgba outline) {
     if (text.empty() || maxWidth < 4 || maxHeight < 4) return;
-    for (int size = std::max(6, preferredSize); size >= 6; size -= std::max(1, size / 8)) {
-        TTF_Font* font = fonts.get(size);
-        if (!font) return;
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-        const int outlineWidth = std::max(1, size / 14);
-        TTF_SetFontOutline(font, 0);
-        SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a},
-                                                           static_cast<Uint32>(maxWidth));
-        if (!fill) return;
-        if ((fill->w > maxWidth || fill->h > maxHeight) && size > 6) {
-            SDL_FreeSurface(fill);
-            continue;
-        }
-        TTF_SetFontOutline(font, outlineWidth);
-        SDL_Surface* edge = TTF_RenderUTF8_Blended_Wrapped(
-            font, text.c_str(), SDL_Color{outline.r, outline.g, outline.b, outline.a}, static_cast<Uint32>(maxWidth + 2 * outlineWidth));
-        TTF_SetFontOutline(font, 0);
-        const auto put = [&](SDL_Surface* s, int offset) {
-            if (!s) return;
-            SDL_Rect to{static_cast<int>(cx - s->w / 2.0f) + offset, static_cast<int>(cy - s->h / 2.0f) + offset, s->w, s->h};
-            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(s, nullptr, surface_, &to);
-        };
-        put(edge, 0);
-        put(fill, 0);
-        if (edge) SDL_FreeSurface(edge);
-        SDL_FreeSurface(fill);
-        return;
+    const RenderedLabel& rendered = fonts.label(text, maxWidth, maxHeight, preferredSize, color, outline);
+    for (SDL_Surface* s : {rendered.edge, rendered.fill}) {
+        if (!s) continue;
+        SDL_Rect to{static_cast<int>(cx - s->w / 2.0f), static_cast<int>(cy - s->h / 2.0f), s->w, s->h};
+        SDL_BlitSurface(s, nullptr, surface_, &to);
     }
 }
 
@@ -179,7 +198,45 @@ void Canvas::draw(const Canvas& source, int x, int y) {
     SDL_BlitSurface(source.surface_, nullptr, surface_, &to);
 }
 
-bool Canvas::savePng(const std::string& path) const { return IMG_SavePNG(surface_, path.c_str()) == 0; }
+// RGBA PNG, rows unfiltered, deflated at zlib's fastest level: placeholder pages are mostly
+// flat colour, and the build writes thousands of frames.
+bool Canvas::savePng(const std::string& path) const {
+    const int w = surface_->w, h = surface_->h;
+    std::vector<unsigned char> raw(static_cast<size_t>(h) * (static_cast<size_t>(w) * 4 + 1));
+    for (int y = 0; y < h; ++y) {
+        unsigned char* row = raw.data() + static_cast<size_t>(y) * (static_cast<size_t>(w) * 4 + 1);
+        row[0] = 0;  // filter: none
+        std::memcpy(row + 1, static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch, static_cast<size_t>(w) * 4);
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<unsigned char> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) return false;
+    std::ofstream out(path, std::ios::binary);
+    const auto be32 = [&](uint32_t v) {
+        const unsigned char b[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+                                    static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+        out.write(reinterpret_cast<const char*>(b), 4);
+    };
+    const auto chunk = [&](const char* type, const unsigned char* data, size_t size) {
+        be32(static_cast<uint32_t>(size));
+        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+        if (size) crc = crc32(crc, data, static_cast<uInt>(size));
+        out.write(type, 4);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        be32(static_cast<uint32_t>(crc));
+    };
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.write(reinterpret_cast<const char*>(kSignature), 8);
+    const unsigned char header[13] = {static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
+                                      static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(w),
+                                      static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
+                                      static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h),
+                                      8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    chunk("IHDR", header, sizeof header);
+    chunk("IDAT", packed.data(), packedSize);
+    chunk("IEND", nullptr, 0);
+    return static_cast<bool>(out);
+}
 
 bool Canvas::saveJpg(const std::string& path) const {
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);

@@ -17,7 +17,14 @@ struct Rgba {
 // "#rrggbb" or "#rrggbbaa"; false when malformed.
 bool parseColor(const std::string& text, Rgba& out);
 
-// Opens fonts by pixel size from one font file, keeping each size open.
+// A label rendered once: its outline and its fill, both centred on the same point.
+struct RenderedLabel {
+    SDL_Surface* edge = nullptr;
+    SDL_Surface* fill = nullptr;
+};
+
+// Opens fonts by pixel size from one font file, keeping each size open, and keeps every label
+// it rendered: troop sheets repeat the same captions thousands of times.
 class FontCache {
 public:
     explicit FontCache(std::string path) : path_(std::move(path)) {}
@@ -28,9 +35,14 @@ public:
     TTF_Font* get(int pixelSize);  // nullptr when the file cannot be opened
     const std::string& path() const { return path_; }
 
+    // The label shrunk until it fits maxWidth x maxHeight; fill is nullptr when nothing renders.
+    const RenderedLabel& label(const std::string& text, int maxWidth, int maxHeight, int preferredSize, Rgba color,
+                               Rgba outline);
+
 private:
     std::string path_;
     std::map<int, TTF_Font*> fonts_;
+    std::map<std::string, RenderedLabel> labels_;
 };
 
 // One owned surface plus drawing operations. Coordinates are pixels, y down.

@@ -184,6 +184,8 @@ private:
             Family f;
             if (t.size() != 4 || !parseColor(t[2], f.color)) return error(place, "expected 'family NAME #rrggbb STYLE'");
             f.style = t[3];
+            static const std::set<std::string> kStyles = {"box", "ring", "portrait", "icon", "scene", "effect"};
+            if (!kStyles.count(f.style)) return error(place, "unknown style '" + f.style + "' (box, ring, portrait, icon, scene, effect)");
             manifest_.families[t[1]] = f;
         } else if (kind == "picture") {
             if (t.size() != 5 || !parseSize(t[2], e.width, e.height)) return error(place, "expected 'picture PATH WxH FAMILY LABEL'");

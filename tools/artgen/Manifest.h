@@ -1,6 +1,7 @@
 // The art manifest: what artgen draws, one entry a line.
 //
-//   family NAME #rrggbb STYLE           colour and drawing style of a family of pictures
+//   family NAME #rrggbb STYLE           colour and drawing style (box, ring, portrait, icon, scene,
+//                                        effect) of a family of pictures
 //   picture PATH WxH FAMILY "LABEL"      a loose picture file (.png or .jpg)
 //   frame ATLAS NAME WxH FAMILY "LABEL"  one frame of the atlas ATLAS (a .plist path)
 //   frames ATLAS PATTERN FIRST LAST WxH FAMILY "LABEL"
@@ -32,7 +33,7 @@ struct ManifestPlace {
 
 struct Family {
     Rgba color;
-    std::string style;  // box, portrait, icon, scene, effect
+    std::string style;  // box, ring, portrait, icon, scene, effect
 };
 
 struct ArtEntry {

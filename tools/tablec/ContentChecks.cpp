@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -343,6 +344,12 @@ void skillRules(Content& c) {
             if (s.target != 0) c.error(v.where(i, "target"), name + ": assistant skills have target 0, or battle treats them as active");
             if (s.place == 4 && s.effect == 2 && s.id != 83)
                 c.error(v.where(i, "effect"), name + ": market gem prices (place 4, code 2) belong to skill 83, whose bonus is halved");
+            // Percent discounts scale with the grade factor (up to 9) and the star factor (up to 8.5);
+            // past -100 % a price turns negative and paying it would give resources.
+            const double strongest = std::abs(s.value) * 9 * 8.5 * (s.id == 83 ? 0.5 : 1.0);
+            if (s.valueKind == 1 && s.value < 0 && strongest >= 100)
+                c.error(v.where(i, "value"), name + ": a grade-5 star-6 hero would take " + std::to_string(static_cast<int>(strongest)) +
+                                                 " % off, and prices below zero pay the player");
             if (s.id <= 69) assistantCombos.insert({s.place, s.effect});
         } else if (s.kind == 2 && s.passive == 0) {
             if (s.target < 1 || s.target > 4) c.error(v.where(i, "target"), name + ": an active skill needs target 1..4");
@@ -364,6 +371,11 @@ void skillRules(Content& c) {
             c.error(v.where(i, "kind"), name + ": kind is 1 (assistant) or 2 (battle)");
         }
     }
+    for (int place = 1; place <= 6; ++place)
+        for (int code = 1; code <= kCodes[place]; ++code)
+            if (!(place == 4 && code == 2) && !assistantCombos.count({place, code}))
+                c.error(v.file(), "no assistant skill among 1..69 for place " + std::to_string(place) + ", code " + std::to_string(code) +
+                                      ": the tavern can never offer that bonus");
     if (actives == 0) c.error(v.file(), "skills 1..69 hold no active battle skill (the tavern redraws forever)");
     if (nonHeal.size() < 5) c.error(v.file(), "skills 1..69 need five skills that do not heal (enemy heroes draw five distinct ones)");
     for (int tier = 70; tier <= 73; ++tier)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
+#include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/PlistReader.h"
 #include "engine/scene/SpriteFrame.h"
@@ -23,5 +24,6 @@ FUZZ_TARGET(plist) {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithData(text, page, "fuzz.plist");
     cache->removeAllSpriteFrames();
+    engine::AutoreleasePool::instance().clear();  // what the end of a frame does
     return 0;
 }

@@ -1,0 +1,178 @@
+// The scenes before the city: the health notice, the four opening pages on a first run, the city
+// straight away on later runs, and the choice between city and world map.
+#include <fstream>
+
+#include "ScenarioSupport.h"
+#include "app/GameNoticeLayer.h"
+#include "app/Kaichang.h"
+#include "app/StartGame.h"
+#include "engine/scene/Label.h"
+
+namespace scenario {
+namespace {
+
+// The texts of the story lines a page shows.
+std::vector<std::string> storyLines(Kaichang* page) {
+    std::vector<std::string> lines;
+    for (engine::Node* child : page->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) lines.push_back(label->getString());
+    }
+    return lines;
+}
+
+TEST_F(ScenarioTest, FirstRunShowsTheNoticeThenTheFourPagesThenTheCity) {
+    launch();
+    driver().step();
+    ASSERT_NE(shownLayer<GameNoticeLayer>(), nullptr);
+    EXPECT_FALSE(player()->gameStarted);
+
+    // Each page in order, with the first line of its story; page 4 tells story 6.
+    std::vector<int> pages;
+    std::vector<std::string> firstLines;
+    ASSERT_TRUE(stepUntil([&] {
+        if (auto* page = shownLayer<Kaichang>(); page && (pages.empty() || pages.back() != page->getPageId())) {
+            pages.push_back(page->getPageId());
+            const std::vector<std::string> lines = storyLines(page);
+            firstLines.push_back(lines.empty() ? "" : lines.front());
+        }
+        return cityShown();
+    }, 30));
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_EQ(firstLines.size(), 4u);
+    EXPECT_EQ(firstLines[0], "百年之前，");
+    EXPECT_EQ(firstLines[3], "宫廷法师梅琳");
+
+    EXPECT_TRUE(player()->gameStarted);
+    EXPECT_EQ(engine::Settings::instance().getInt(kShowKaichangKey), 1);
+    // Flushed: a reload from the file sees it.
+    engine::Settings::instance().reload();
+    EXPECT_EQ(engine::Settings::instance().getInt(kShowKaichangKey), 1);
+    EXPECT_TRUE(driver().logContains("analytics: start key=bren...(27 characters) channel=com.ostvik.brenmarch"));
+}
+
+TEST_F(ScenarioTest, TheOpeningTakesItsTimeAndTheEconomyStartsOneSecondIntoIt) {
+    launch();
+    // Notice 2.2 s, then page 1 enters through the fade.
+    driver().advance(2.1);
+    EXPECT_EQ(shownLayer<Kaichang>(), nullptr);
+    driver().advance(0.2);
+    ASSERT_NE(shownLayer<Kaichang>(), nullptr);
+    EXPECT_EQ(shownLayer<Kaichang>()->getPageId(), 1);
+    // The economy tick settles the very first run by starting the last-seen time.
+    EXPECT_FALSE(player()->offlineSettled);
+    driver().advance(1.1);
+    EXPECT_TRUE(player()->offlineSettled);
+    EXPECT_GT(player()->getMacrosCount(3), 0);
+    // Pages change every 5 s.
+    driver().advance(4.0);
+    EXPECT_EQ(shownLayer<Kaichang>()->getPageId(), 2);
+}
+
+TEST_F(ScenarioTest, ASecondStartGoesStraightToTheCity) {
+    playFirstRunToCity();
+    relaunch(kStartTime + 600);
+    driver().step();
+    ASSERT_NE(shownLayer<GameNoticeLayer>(), nullptr);
+    bool sawOpening = false;
+    ASSERT_TRUE(stepUntil([&] {
+        sawOpening = sawOpening || shownLayer<Kaichang>() != nullptr;
+        return cityShown();
+    }, 4));
+    EXPECT_FALSE(sawOpening);
+    EXPECT_EQ(player()->getMacrosCount(14), 2);
+}
+
+struct SavedState {
+    int showKaichang;
+    int partyX;
+    int partyY;
+    int marchingSoldiers;
+    int lastMap;
+    int crashInMap;
+    FirstScene expected;
+    int crashInMapAfter;
+};
+
+class PickFirstSceneTest : public ScenarioTest, public ::testing::WithParamInterface<SavedState> {};
+
+TEST_P(PickFirstSceneTest, FollowsTheSavedExpedition) {
+    const SavedState& state = GetParam();
+    launch();
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setInt(kShowKaichangKey, state.showKaichang);
+    settings.setInt(kCrashInMapKey, state.crashInMap);
+    player()->setMacros(15, state.partyX);
+    player()->setMacros(16, state.partyY);
+    player()->setMacros(9, state.lastMap);
+    player()->setItemCount(11, 5001, state.marchingSoldiers);
+
+    EXPECT_EQ(pickFirstScene(), state.expected);
+    EXPECT_EQ(settings.getInt(kCrashInMapKey), state.crashInMapAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, PickFirstSceneTest,
+    ::testing::Values(
+        // showkaichang, x, y, soldiers, map, crashInMap -> scene, crashInMap after
+        SavedState{0, 500, 500, 10, 3, 0, FirstScene::Opening, 0},
+        SavedState{1, 0, 0, 10, 3, 0, FirstScene::City, 0},
+        SavedState{1, 500, 0, 10, 3, 0, FirstScene::City, 0},
+        SavedState{1, 500, 500, 0, 3, 0, FirstScene::City, 0},
+        SavedState{1, 500, 500, 10, 17, 0, FirstScene::City, 0},
+        SavedState{1, 500, 500, 10, 17, 1, FirstScene::City, 1},
+        SavedState{1, 500, 500, 10, 3, 1, FirstScene::City, 0},
+        SavedState{1, 500, 500, 10, 3, 0, FirstScene::WorldMap, 0}));
+
+TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapOnceTheMapExists) {
+    playFirstRunToCity();
+    player()->setMacros(15, 700);
+    player()->setMacros(16, 900);
+    player()->setMacros(9, 2);
+    player()->setItemCount(11, 5001, 20);
+
+    // Without a world map the city opens and says why.
+    relaunch(kStartTime + 600);
+    ASSERT_TRUE(stepUntil([&] { return cityShown(); }, 4));
+    EXPECT_TRUE(driver().logContains("world map: MapLayer is not built yet"));
+
+    relaunch(kStartTime + 1200);
+    engine::Scene* map = nullptr;
+    worldMapHooks().makeScene = [&] {
+        map = engine::Scene::create();
+        return map;
+    };
+    driver().advance(3.1);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), map);
+}
+
+TEST_F(ScenarioTest, TheEndingPictureShowsNoTextAndReturnsToTheMap) {
+    playFirstRunToCity();
+    int mapMusic = 0;
+    worldMapHooks().playMapMusic = [&] { ++mapMusic; };
+    engine::Scene* below = engine::Director::getInstance()->getRunningScene();
+    engine::Director::getInstance()->pushScene(Kaichang::scene(Kaichang::kEndingPage));
+    driver().step();
+    ASSERT_NE(shownLayer<Kaichang>(), nullptr);
+    EXPECT_TRUE(storyLines(shownLayer<Kaichang>()).empty());
+
+    driver().advance(5.9);
+    EXPECT_NE(shownLayer<Kaichang>(), nullptr);
+    driver().advance(0.2);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), below);
+    EXPECT_EQ(mapMusic, 1);
+}
+
+TEST_F(ScenarioTest, APageWhoseStoryHasNoLineStays) {
+    playFirstRunToCity();
+    // No story 50 in the shipped table: no pictures either, as for any id outside 1..4.
+    driver().runScene(Kaichang::scene(50));
+    Kaichang* page = shownLayer<Kaichang>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->getChildren().empty());
+    EXPECT_TRUE(driver().logContains("Kaichang: story 50 has no line; page 50 stays"));
+    driver().advance(12);
+    EXPECT_EQ(shownLayer<Kaichang>(), page);
+}
+
+}  // namespace
+}  // namespace scenario

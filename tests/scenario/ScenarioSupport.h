@@ -1,0 +1,152 @@
+// Whole-game runs from an empty save: the real AppDelegate on the shipped content, driven by
+// fixed frames on a manual clock. launch() is a process start; relaunch() ends the process and
+// starts it again on the same save. The game server is offline, so runs are deterministic.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Analytics.h"
+#include "app/AppDelegate.h"
+#include "app/HostEvents.h"
+#include "app/WorldMapHooks.h"
+#include "city/CastleLoop.h"
+#include "data/DataConfigMgr.h"
+#include "engine/base/Random.h"
+#include "engine/io/FileService.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Driver.h"
+#include "engine/ui/LayoutReader.h"
+#include "net/NetTime.h"
+#include "net/ServerConfig.h"
+#include "save/DBUtil.h"
+#include "save/PlayData.h"
+
+namespace scenario {
+
+inline std::vector<std::string> shippedResourceRoots() {
+    return {std::string(BRENMARCH_BINARY_DIR) + "/Resources", std::string(BRENMARCH_SOURCE_DIR) + "/Resources"};
+}
+
+// The scene the player sees: the incoming one while a transition plays.
+inline engine::Scene* shownScene() {
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* next = director->getNextScene()) return next;
+    return director->getRunningScene();
+}
+
+// The first direct child of the shown scene of type T.
+template <typename T>
+T* shownLayer() {
+    engine::Scene* scene = shownScene();
+    if (scene == nullptr) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
+}
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    static constexpr int64_t kStartTime = 1700000000;
+
+    void SetUp() override {
+        unsetenv(DBUtil::kKeyEnvironment);
+        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-scenario-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern + "/";
+        ServerConfig::instance().gameServer.clear();
+        ServerConfig::instance().walletServer.clear();
+        engine::FileService::instance().setSearchPaths(shippedResourceRoots());
+        ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1) << "the shipped tables of the build tree";
+        startProcess(kStartTime);
+    }
+
+    void TearDown() override {
+        endProcess();
+        std::error_code error;
+        std::filesystem::remove_all(dir_, error);
+    }
+
+    // A new process on the same directory, its clock at `startTime`. The engine, the player state
+    // and every process-wide clock of the game start from nothing.
+    void startProcess(int64_t startTime) {
+        driver_.emplace(engine::testing::DriverOptions{.render = render_, .startTime = startTime});
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+        engine::FileService::instance().setWritablePath(dir_);
+        engine::Settings::instance().reload();
+        engine::ui::LayoutReader::getInstance()->clearCache();
+        NetTime* time = NetTime::getIns();
+        time->valid = false;
+        time->delta = 0;
+        time->pending = false;
+        resetCastleLoop();
+        Analytics::reset();
+        hostEvents() = HostEvents{};
+        worldMapHooks() = WorldMapHooks{};
+        engine::Random::seed(20240601);
+        app_ = std::make_unique<AppDelegate>(AppDelegate::Config{dir_, shippedResourceRoots()});
+    }
+
+    void endProcess() {
+        app_.reset();
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+        worldMapHooks() = WorldMapHooks{};
+        hostEvents() = HostEvents{};
+        driver_.reset();
+    }
+
+    // Launch callback of the engine: the notice is the first scene.
+    void launch() {
+        ASSERT_TRUE(app_->applicationDidFinishLaunching()) << app_->launchError();
+    }
+
+    void relaunch(int64_t startTime) {
+        endProcess();
+        startProcess(startTime);
+        launch();
+    }
+
+    engine::testing::Driver& driver() { return *driver_; }
+    PlayData* player() { return PlayData::data(); }
+    int now() { return static_cast<int>(driver().clock().deviceSeconds()); }
+
+    // Steps frames until `done` holds, at most `seconds` of game time; whether it held.
+    bool stepUntil(const std::function<bool()>& done, double seconds) {
+        const int frames = static_cast<int>(seconds / engine::testing::Driver::kFrameTime) + 1;
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            driver().step();
+        }
+        return done();
+    }
+
+    bool cityShown() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene != nullptr && scene->getTag() == 1101 && !engine::Director::getInstance()->isInTransition();
+    }
+
+    // The first run from the notice to the city: notice 2.2 s, four pages of 5 s.
+    void playFirstRunToCity() {
+        launch();
+        ASSERT_TRUE(stepUntil([&] { return cityShown(); }, 30)) << "the first run never reached the city";
+    }
+
+    bool render_ = false;
+    std::string dir_;
+    std::optional<engine::testing::Driver> driver_;
+    std::unique_ptr<AppDelegate> app_;
+};
+
+}  // namespace scenario
