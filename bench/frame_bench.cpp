@@ -1,5 +1,6 @@
 // Frame cost of the engine layer: one director frame (actions, timers, draw offscreen) against
-// the number of sprites and labels, and the same frame headless.
+// the number of sprites and labels, the same sprites inside a clipped scroll view, and the same
+// frame headless.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollLayer.h"
 
 using namespace engine;
 
@@ -30,10 +32,11 @@ Texture2D* makeTexture() {
     return Texture2D::createWithSurface(s, "bench");
 }
 
-// A running scene with `sprites` moving, turning sprites and `labels` static labels.
+// A running scene with `sprites` moving, turning sprites and `labels` static labels; with
+// `clipped`, the sprites move inside a scroll view that clips them to its view.
 class Stage {
 public:
-    Stage(int sprites, int labels, bool draw) {
+    Stage(int sprites, int labels, bool draw, bool clipped = false) {
         Log::setEcho(false);
         Director* d = Director::getInstance();
         d->reset();
@@ -44,6 +47,17 @@ public:
         }
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(20, 30, 40, 255)), -1);
+        Node* holder = scene;
+        if (clipped) {
+            // The overview map's view: 670 wide, a content larger than the view both ways.
+            ScrollLayer* view = ScrollLayer::create(Size(670, 1014));
+            view->setDirection(ScrollDirection::Both);
+            view->setContainerSize(Size(2000, 1671));
+            view->setPosition(Vec2(38, 160));
+            view->setContentOffset(Vec2(-110, -100));
+            scene->addChild(view);
+            holder = view->getContainer();
+        }
         Texture2D* texture = makeTexture();
         for (int i = 0; i < sprites; ++i) {
             Sprite* s = Sprite::createWithTexture(texture);
@@ -51,7 +65,7 @@ public:
             s->runAction(RepeatForever::create(
                 Sequence::create({MoveBy::create(1.0f, Vec2(30, 0)), MoveBy::create(1.0f, Vec2(-30, 0))})));
             s->runAction(RepeatForever::create(RotateBy::create(2.0f, 40)));
-            scene->addChild(s, i % 7);
+            holder->addChild(s, i % 7);
         }
         for (int i = 0; i < labels; ++i) {
             Label* l = Label::createWithSystemFont("士兵 " + std::to_string(i), "Helvetica", 20);
@@ -79,6 +93,13 @@ void BM_FrameSprites(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FrameSprites)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+
+void BM_FrameClippedScrollView(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), 0, true, true);
+    for (auto _ : state) stage.frame();
+    state.counters["sprites"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FrameClippedScrollView)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 void BM_FrameLabels(benchmark::State& state) {
     Stage stage(0, static_cast<int>(state.range(0)), true);

@@ -1,6 +1,7 @@
 #include "city/BNeizhengLayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "city/BuildingIds.h"
 #include "city/BuildingList.h"
@@ -27,6 +28,11 @@ constexpr float kAssistantHeight = 350;
 constexpr int kListDepth = 1;
 constexpr int kEmptyTextDepth = 2;
 
+std::string hallTitle() {
+    const int level = std::max(1, PlayData::data()->getItemCountOnly(building::kLevelType, building::kHall));
+    return formatText("%s 等级:%d", localLanguage(kTextHallName), level);
+}
+
 }  // namespace
 
 BNeizhengLayer* BNeizhengLayer::create() {
@@ -46,8 +52,7 @@ bool BNeizhengLayer::init() {
     // The assistant-hero panel titles the hall's page once it is built; until then a plain page.
     logScreenNotBuilt("ZhushouHeroLayer");
     page_ = BuildingPageFrame::create();
-    const int level = std::max(1, PlayData::data()->getItemCountOnly(building::kLevelType, building::kHall));
-    page_->setTitle(formatText("%s 等级:%d", localLanguage(kTextHallName), level).c_str(), localLanguage(kTextHallPays));
+    page_->setTitle(hallTitle().c_str(), localLanguage(kTextHallPays));
     page_->setPicture("data/dabeijing/jianzhu-neizhengting.png");
     addChild(page_, 0, kAssistantTag);
 
@@ -77,7 +82,8 @@ void BNeizhengLayer::showEmptyText() {
 }
 
 void BNeizhengLayer::showNextHarvest() {
-    // The list may have been rebuilt by one of its rows.
+    // The hall may have been upgraded, and the list rebuilt, by one of its rows.
+    page_->setTitle(hallTitle().c_str());
     showEmptyText();
     const int now = NetTime::getIns()->getTime();
     const int last = getLastAutoGatherTimeNeizhengting();

@@ -29,7 +29,7 @@ void checkBan(const char* text) {
     PlayData* data = PlayData::data();
     if (data->getMacrosCount(kBanCounter) < 1) {
         if (g_shown) {
-            // The modal tip has no removal yet; the screen framework takes it off the scene by tag.
+            removeBlockingTip(kBanMessageTag);
             engine::log("ban message removed");
             g_shown = false;
         }
@@ -39,7 +39,7 @@ void checkBan(const char* text) {
         return;
     }
     const std::string message = withNumber(text != nullptr ? text : kDefaultBanText, data->getMacrosCount(kAccountIdCounter));
-    showBlockingTip(message.c_str());
+    showBlockingTip(message.c_str(), kBanMessageTag);
     g_shown = true;
 }
 

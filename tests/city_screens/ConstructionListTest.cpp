@@ -154,6 +154,8 @@ TEST_F(ConstructionListTest, BuildingFromTheListPaysAndAppliesTheSideEffects) {
     EXPECT_EQ(toast(), "L119 内政厅");
     EXPECT_EQ(text(row(1), "Label_15"), "等级:2");
     EXPECT_EQ(text(row(1), "Label_17"), "600");
+    driver_->advance(1.0);
+    EXPECT_EQ(hall()->getPage()->getMainTitle()->getString(), "L5 等级:2");
 }
 
 TEST_F(ConstructionListTest, ShortageSpendsNothingAndNamesEveryMissingItem) {

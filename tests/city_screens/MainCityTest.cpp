@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "CityScreenTest.h"
+#include "app/Setting.h"
+#include "net/BanCheck.h"
 #include "engine/scene/Sprite.h"
 #include "ui/Badges.h"
 
@@ -222,6 +224,48 @@ TEST_F(MainCityTest, ActivityColumnFollowsItsConditions) {
     ASSERT_EQ(NetTime::getIns()->getTime(), 0);
     city()->refreshQiandao();
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kQiandaoTag), nullptr);
+}
+
+TEST_F(MainCityTest, SettingsButtonOpensTheSettingsPanelUnlessHidden) {
+    showCity();
+    const engine::Vec2 settings(42, 1334 - 130);
+    city()->showSoundMenu(false);
+    driver_->tap(settings);
+    EXPECT_EQ(city()->getChildByTag(MainCityLayer::kSettingTag), nullptr);
+
+    city()->showSoundMenu(true);
+    driver_->tap(settings);
+    engine::Node* panel = city()->getChildByTag(MainCityLayer::kSettingTag);
+    ASSERT_NE(dynamic_cast<Setting*>(panel), nullptr);
+    EXPECT_EQ(panel->getLocalZOrder(), MainCityLayer::kPanelDepth);
+}
+
+TEST_F(MainCityTest, EnteringWithManyGemsBeforeAnyLoginReplyChecksTheBan) {
+    struct Case {
+        int gems;
+        const char* parameters;
+        bool loginAnswered;
+        bool banShown;
+    };
+    const Case cases[] = {
+        {50001, "", false, true},              // above the default of 50000
+        {50000, "", false, false},
+        {101, "checkGem&100", false, true},
+        {101, "checkGem&-5", false, false},    // not positive: the default again
+        {50001, "", true, false},              // the server has answered in this run
+    };
+    player_->setMacros(76, 42);
+    for (const Case& c : cases) {
+        player_->setItemCount(1, 2, c.gems);
+        player_->setSystemConfig(2, c.parameters);
+        player_->loginAnswered = c.loginAnswered;
+        player_->setMacros(80, 1);  // the account is flagged
+        showCity();
+        driver_->step(2);
+        EXPECT_EQ(isBanMessageShown(), c.banShown) << c.gems << " " << c.parameters << " " << c.loginAnswered;
+        player_->setMacros(80, 0);
+        checkBan();
+    }
 }
 
 TEST_F(MainCityTest, FreeGemOfferWhileTheShareGiftIsUnclaimed) {

@@ -138,7 +138,13 @@ TEST(BrokenContent, MissingRowsAreReportedByWhatNamesThem) {
     copy.remove("language", "216");                  // a grade name, reached by offset
     copy.remove("buildinglevel", "1");               // hall level 1
     copy.remove("hero", "21");                       // the empty-post placeholder
+    copy.remove("mapfactor", "112");                 // rows other rules look up by id
+    copy.remove("heroskill", "83");
+    copy.remove("item", "117");
     const std::string errors = joined(copy.check());
+    EXPECT_NE(errors.find("strongholds missing: 112"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("stronghold 112 is not in"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("skills missing: 83"), std::string::npos) << errors;
     EXPECT_NE(errors.find("story 198 (the ending) needs six lines"), std::string::npos) << errors;
     EXPECT_NE(errors.find("language texts the game reads missing: 216"), std::string::npos) << errors;
     EXPECT_NE(errors.find("building 1: no level record for level 1"), std::string::npos) << errors;

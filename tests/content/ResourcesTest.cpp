@@ -198,6 +198,22 @@ TEST_F(Atlases, EveryAssetPathInTheSourcesResolves) {
     RecordProperty("paths_checked", checked);
 }
 
+// Layouts name their static art as {"frame": …} (a launch-atlas frame) or {"file": …}; every
+// such picture must be drawn by the art manifest or shipped in Resources/.
+TEST_F(Atlases, EveryPictureALayoutNamesResolves) {
+    static const std::regex kPicture("\"(frame|file)\"\\s*:\\s*\"([^\"]+)\"");
+    for (const auto& entry : fs::recursive_directory_iterator(content_test::sourceDir() + "/Resources")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".ExportJson" && ext != ".json") continue;
+        const std::string layout = readText(entry.path());
+        for (std::sregex_iterator m(layout.begin(), layout.end(), kPicture), end; m != end; ++m) {
+            const std::string picture = (*m)[2].str();
+            EXPECT_TRUE((*m)[1].str() == "frame" ? hasFrame(picture) : isFile(picture))
+                << picture << " in " << entry.path().filename() << " is not in content/art/manifest.txt";
+        }
+    }
+}
+
 TEST_F(Atlases, FontsMapsAndSoundsListedAreBuilt) {
     for (const char* name : {"data/font/numbers.fnt", "data/font/numbers.png", "blackCloud2.tmx", "blackCloud2.png", "data/bigmap.tmx",
                              "data/bigmap.png", "data/map/map01/markers.png", "data/map/map01/ground.png"})

@@ -1,5 +1,8 @@
 #include "Fixtures.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/base/Ref.h"
 #include "engine/input/Touch.h"
 
 namespace fixtures {
@@ -23,3 +26,17 @@ void RecordingLayer::onTouchCancelled(engine::Touch* touch) {
 }
 
 }  // namespace fixtures
+
+namespace {
+
+// Tests that make nodes without running frames leave them in the autorelease pool; release them
+// when the run ends, as the end of a frame would.
+class DrainAutoreleasePool : public ::testing::Environment {
+public:
+    void TearDown() override { engine::AutoreleasePool::instance().clear(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const drainAtEnd =
+    ::testing::AddGlobalTestEnvironment(new DrainAutoreleasePool);
+
+}  // namespace

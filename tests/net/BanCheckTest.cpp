@@ -1,5 +1,7 @@
 // The ban message follows counter 80, which every login reply sets.
 #include "NetTestSupport.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "net/BanCheck.h"
 
 namespace net_test {
@@ -61,6 +63,24 @@ TEST_F(BanCheckTest, AGivenTextCarriesTheAccountIdAndIsNeverAFormat) {
     player_->setMacros(80, 1);
     checkBan("%s%n %d %d");
     EXPECT_TRUE(logged("[blocking tip] %s%n 100001 %d"));
+}
+
+TEST_F(BanCheckTest, TheMessageIsATaggedModalTipOnTheRunningSceneAndComesOffWithTheBan) {
+    auto* director = engine::Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    director->mainLoop(0);
+    engine::Scene* scene = director->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+
+    player_->setMacros(80, 1);
+    checkBan();
+    EXPECT_NE(scene->getChildByTag(963852), nullptr);
+
+    player_->setMacros(80, 0);
+    checkBan();
+    director->mainLoop(0);
+    EXPECT_EQ(scene->getChildByTag(963852), nullptr);
+    director->reset();
 }
 
 }  // namespace

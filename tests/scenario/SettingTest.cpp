@@ -3,6 +3,7 @@
 
 #include "ScenarioSupport.h"
 #include "app/Setting.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/ui/Widget.h"
 #include "ui/WidgetLookup.h"
 

@@ -604,8 +604,8 @@ void worldMapRules(Content& c) {
         if (s.unlockMap == 15 && reward.find("194#") == std::string::npos)
             c.error(v.where(i, "reward"), name + ": the map-15 unlocker gives the field-tavern key (194#1)");
     }
-    if (mapOf(112) != 18) c.error(v.whereKey(112, "id"), "stronghold 112 stands on map 18 (it grants the map-18 hero)");
-    if (mapOf(147) != 23) c.error(v.whereKey(147, "id"), "stronghold 147 stands on map 23 (its story announces the map-23 hero)");
+    if (v.has(112) && mapOf(112) != 18) c.error(v.whereKey(112, "id"), "stronghold 112 stands on map 18 (it grants the map-18 hero)");
+    if (v.has(147) && mapOf(147) != 23) c.error(v.whereKey(147, "id"), "stronghold 147 stands on map 23 (its story announces the map-23 hero)");
     // The field-barracks key: the map-13 entrance stored at (10702, 6816).
     bool key186 = false;
     for (const auto& [sid, where] : c.entranceOf)
