@@ -29,8 +29,9 @@ void BuildingList::refreshAfterBuilding() {
 
 BaseItem* BuildingList::createItem() {
     BuildItem* item = BuildItem::create();
-    if (item != nullptr) {
-        item->setList(this);
+    if (item == nullptr) {
+        return BaseItem::create();  // a broken row layout (logged) leaves the row empty
     }
+    item->setList(this);
     return item;
 }

@@ -63,15 +63,22 @@ constexpr BuildingButton kBuildingButtons[] = {
     {16, building::kTrainingGround, MainCityLayer::kTrainingTag, "XiulianLayer"},
 };
 
-// The other targets: the news key each one clears.
+// The other targets: the news key each one clears and the page it opens.
 struct OtherButton {
     int number;
     int newsKey;
+    const char* page;
 };
 
 constexpr int kDragonLairButton = 17;
 constexpr int kFreeGemButton = 18;
-constexpr OtherButton kOtherButtons[] = {{10, 104}, {11, 101}, {12, 102}, {13, 103}, {kDragonLairButton, building::kDragonLair}};
+constexpr OtherButton kOtherButtons[] = {
+    {10, 104, "CangkuLayer"},
+    {11, 101, "Shangcheng"},
+    {12, 102, "HeroListLayer"},
+    {13, 103, "BigMapLayer"},
+    {kDragonLairButton, building::kDragonLair, "BossLayer"},
+};
 
 // Building panels that exclude each other (the training page is not one of them).
 constexpr int kExclusivePanels[] = {102, 103, 105, 106, 108, 109, 110, 113, 125, 126};
@@ -199,10 +206,6 @@ engine::ui::Button* MainCityLayer::getButton(int number) const {
     return number >= 1 && number <= kButtonCount ? buttons_[number] : nullptr;
 }
 
-engine::Node* MainCityLayer::highlightOf(int number) const {
-    return number >= 1 && number <= kButtonCount ? highlights_[number] : nullptr;
-}
-
 void MainCityLayer::setBuildingShow(int id, bool on) {
     if (id == building::kDragonLair) {
         showButton(buttons_[kDragonLairButton], on);
@@ -324,13 +327,7 @@ void MainCityLayer::openTarget(int number) {
         if (entry.number != number) {
             continue;
         }
-        switch (number) {
-            case 10: logScreenNotBuilt("CangkuLayer"); break;
-            case 11: logScreenNotBuilt("Shangcheng"); break;
-            case 12: logScreenNotBuilt("HeroListLayer"); break;
-            case 13: logScreenNotBuilt("BigMapLayer"); break;
-            default: logScreenNotBuilt("BossLayer"); break;
-        }
+        logScreenNotBuilt(entry.page);
         player->removeNewNotice(static_cast<signed char>(entry.newsKey), 0);
         const bool on = player->hasNewNotice(static_cast<signed char>(entry.newsKey), 0);
         if (number == kDragonLairButton) {

@@ -105,7 +105,6 @@ private:
     void openTarget(int number);
     // Whether one of the building panels that exclude each other is open.
     bool isBuildingPanelOpen() const;
-    engine::Node* highlightOf(int number) const;
     // A one-item menu at touch priority -1, a child of the layer.
     engine::Menu* addActivityButton(int tag, int depth, engine::Node* normal, const engine::Vec2& position,
                                     void (MainCityLayer::*handler)());

@@ -1,4 +1,4 @@
-// Drawing children clipped to a node's rectangle, through the renderer's masked layers.
+// Drawing children clipped to a node's rectangle.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,9 @@ namespace engine {
 
 class Renderer;
 
-// Runs `drawContent` into an offscreen layer and shows only what falls inside `box` (node space,
-// placed in the world by `nodeToWorld`; rotation and scale apply).
+// Runs `drawContent` showing only what falls inside `box` (node space, placed in the world by
+// `nodeToWorld`; rotation and scale apply). A box that stays axis-aligned in the world (no
+// rotation, or quarter turns) is a scissor; any other angle composes through masked layers.
 void drawClipped(Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& box,
                  const std::function<void()>& drawContent);
 

@@ -18,6 +18,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLayer.h"
 #include "fixtures/FixtureTables.h"
 #include "net/NetTime.h"
@@ -60,6 +61,7 @@ protected:
             roots.insert(roots.begin(), fixtures::fixtureRoot());
         }
         engine::FileService::instance().setSearchPaths(roots);
+        engine::ui::LayoutReader::getInstance()->clearCache();
         ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
 
         std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-city-XXXXXX").string();

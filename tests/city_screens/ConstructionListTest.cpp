@@ -1,5 +1,7 @@
 // The domestic hall panel and its construction list: the rows, building and upgrading through
 // them, and the panel's frame.
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "city/BuildingPageFrame.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TableView.h"
 #include "ui/RowList.h"
@@ -264,6 +267,22 @@ TEST_F(ConstructionListTest, EmptyListSaysSo) {
     EXPECT_EQ(toast(), "L120");
     driver_->advance(1.0);
     EXPECT_TRUE(emptyTextShown());
+}
+
+TEST_F(ConstructionListTest, RowLayoutWithoutItsWidgetsLeavesTheRowsEmpty) {
+    const std::filesystem::path broken = std::filesystem::path(dir_) / "broken";
+    std::filesystem::create_directories(broken / "data");
+    std::ofstream(broken / "data" / "qelvo_builditem.ExportJson")
+        << R"({"root": {"kind": "Panel", "size": [750, 220], "children": [{"kind": "Text", "name": "Label_10"}]}})";
+    engine::FileService::instance().addSearchPath(broken.string() + "/", true);
+    engine::ui::LayoutReader::getInstance()->clearCache();
+
+    BNeizhengLayer* panel = openHall();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(listed(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(row(1), nullptr);
+    EXPECT_TRUE(logged("data/qelvo_builditem.ExportJson lacks a widget of the construction row"));
+    driver_->advance(1.0);
 }
 
 }  // namespace

@@ -34,27 +34,27 @@ struct BadLine {
     const char* expected;
 };
 
-class ManifestErrors : public testing::TestWithParam<BadLine> {};
-
-TEST_P(ManifestErrors, NameTheLine) {
-    std::vector<std::string> errors;
-    readText("errors", std::string("family ui #3d7eb5 box\n") + GetParam().line + "\n", errors);
-    ASSERT_EQ(errors.size(), 1u) << GetParam().line;
-    EXPECT_NE(errors[0].find("manifest.txt:2: "), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
+TEST(Manifest, ErrorsNameTheLine) {
+    const BadLine cases[] = {
+        {"picture a.png 10x ui \"x\"", "expected 'picture PATH WxH FAMILY LABEL'"},
+        {"picture a.png 10x10 nope \"x\"", "unknown family 'nope'"},
+        {"frame data/t.plist ui/a.png 10x10 ui \"unclosed", "unclosed quote"},
+        {"frames data/t.plist a/%d.png 3 1 10x10 ui \"x\"", "expected 'frames"},
+        {"frames data/t.plist a/b.png 1 3 10x10 ui \"x\"", "expected 'frames"},
+        {"family bad #zz0000 box", "expected 'family NAME #rrggbb STYLE'"},
+        {"family bad #ff0000 sparkle", "unknown style 'sparkle'"},
+        {"each nosuch : picture a.png 10x10 ui \"x\"", "cannot read"},
+        {"each hero : picture {nosuch}.png 10x10 ui \"x\"", "no column 'nosuch'"},
+        {"sprite a.png", "unknown entry 'sprite'"},
+    };
+    for (const BadLine& bad : cases) {
+        std::vector<std::string> errors;
+        readText("errors", std::string("family ui #3d7eb5 box\n") + bad.line + "\n", errors);
+        ASSERT_EQ(errors.size(), 1u) << bad.line;
+        EXPECT_NE(errors[0].find("manifest.txt:2: "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(bad.expected), std::string::npos) << errors[0];
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Lines, ManifestErrors,
-                         testing::Values(BadLine{"picture a.png 10x ui \"x\"", "expected 'picture PATH WxH FAMILY LABEL'"},
-                                         BadLine{"picture a.png 10x10 nope \"x\"", "unknown family 'nope'"},
-                                         BadLine{"frame data/t.plist ui/a.png 10x10 ui \"unclosed", "unclosed quote"},
-                                         BadLine{"frames data/t.plist a/%d.png 3 1 10x10 ui \"x\"", "expected 'frames"},
-                                         BadLine{"frames data/t.plist a/b.png 1 3 10x10 ui \"x\"", "expected 'frames"},
-                                         BadLine{"family bad #zz0000 box", "expected 'family NAME #rrggbb STYLE'"},
-                                         BadLine{"family bad #ff0000 sparkle", "unknown style 'sparkle'"},
-                                         BadLine{"each nosuch : picture a.png 10x10 ui \"x\"", "cannot read"},
-                                         BadLine{"each hero : picture {nosuch}.png 10x10 ui \"x\"", "no column 'nosuch'"},
-                                         BadLine{"sprite a.png", "unknown entry 'sprite'"}));
 
 TEST(Manifest, EachRepeatsPerRowFiltersAndSkipsEmptyFields) {
     std::vector<std::string> errors;

@@ -38,7 +38,9 @@ TEST(ShippedContent, FindsTheCheckoutItWasCompiledFrom) {
     EXPECT_FALSE(sources.codeDir.empty());
 }
 
-TEST(ShippedContent, ACopyOutsideACheckoutStillGetsTheTableRules) {
+// Tables that are not a checkout's content/tables (test fixtures) are no complete game: the
+// plain check leaves them alone, the explicit one still applies the table rules.
+TEST(ShippedContent, ACopyOutsideACheckoutGetsTheRulesOnlyWhenAsked) {
     TableCopy copy("outside_checkout");
     copy.set("mapfactor", "3", "bossId", "999");
     Diagnostics diagnostics;
@@ -46,6 +48,8 @@ TEST(ShippedContent, ACopyOutsideACheckoutStillGetsTheTableRules) {
     ASSERT_FALSE(diagnostics.hasErrors()) << joined(diagnostics);
     EXPECT_TRUE(locateContentSources(tables).resourceDir.empty());
     runContentChecks(tables, diagnostics);
+    EXPECT_FALSE(diagnostics.hasErrors()) << joined(diagnostics);
+    runContentChecks(tables, ContentSources{}, diagnostics);
     EXPECT_NE(joined(diagnostics).find("lair dragon"), std::string::npos) << joined(diagnostics);
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "data/TableRecords.h"
 #include "data/TableSchema.h"
@@ -20,9 +21,9 @@ using RecordLayout = std::map<std::string, MemberLayout>;
 
 #define MEMBER(Record, member) layout[#member] = {offsetof(Record, member), sizeof(Record::member)}
 #define ARRAY_MEMBER(Record, member)                                                                   \
-    for (size_t i = 0; i < std::size(Record{}.member); ++i) {                                          \
-        layout[#member + std::to_string(i + 1)] = {offsetof(Record, member) + i * sizeof(Record{}.member[0]), \
-                                                   sizeof(Record{}.member[0])};                        \
+    for (size_t i = 0; i < std::extent_v<decltype(Record::member)>; ++i) {                            \
+        layout[#member + std::to_string(i + 1)] = {offsetof(Record, member) + i * sizeof(Record::member[0]), \
+                                                   sizeof(Record::member[0])};                         \
     }
 
 RecordLayout recordLayout(const std::string& table) {

@@ -73,6 +73,47 @@ TEST_F(ScrollLayerTest, ClipsItsContentToTheView) {
     EXPECT_NE(shot.at(250, 150), engine::Color3B(255, 0, 0));
 }
 
+// Scale, mirror and quarter turns keep the view a screen rectangle (a scissor); other angles go
+// through masked layers. Either way only the view shows.
+TEST_F(ScrollLayerTest, ClipsToTheViewUnderScaleMirrorAndRotation) {
+    struct Case {
+        const char* what;
+        float scaleX, scaleY, rotation;
+    };
+    const Case cases[] = {
+        {"plain", 1, 1, 0},          {"scaled", 2, 1.5f, 0},       {"mirrored", -1, 1, 0},
+        {"upside down", 1, -1, 0},   {"quarter turn", 1, 1, 90},   {"half turn, scaled", 1.5f, 1.5f, 180},
+        {"45 degrees", 1, 1, 45},    {"mirrored at 30 degrees", -1.2f, 1, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene_->removeAllChildren();
+        auto* holder = engine::Node::create();
+        holder->setPosition(375, 667);
+        holder->setScale(c.scaleX, c.scaleY);
+        holder->setRotation(c.rotation);
+        scene_->addChild(holder);
+        auto* view = engine::ScrollLayer::create(Size(100, 100));
+        view->setContainerSize(Size(100, 400));
+        auto* fill = engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 1000, 1000);
+        fill->setPosition(-500, -500);
+        view->getContainer()->addChild(fill);
+        holder->addChild(view);
+        frame();
+        engine_ui_test::Screenshot shot;
+        ASSERT_TRUE(shot.ok());
+        auto colourAt = [&](Vec2 local) {
+            const Vec2 world = view->convertToWorldSpace(local);
+            return shot.at(world.x, world.y);
+        };
+        EXPECT_EQ(colourAt({50, 50}), engine::Color3B(255, 0, 0));
+        EXPECT_EQ(colourAt({10, 90}), engine::Color3B(255, 0, 0));
+        for (const Vec2 outside : {Vec2(50, 130), Vec2(130, 50), Vec2(-30, 50), Vec2(50, -30)}) {
+            EXPECT_NE(colourAt(outside), engine::Color3B(255, 0, 0)) << outside.x << ", " << outside.y;
+        }
+    }
+}
+
 // Map buttons in one menu inside the overview (handled after the view) and a reward button at
 // -2000 (handled before it): a drag of the map is no tap, whichever sees the touch first.
 TEST_F(ScrollLayerTest, AMenuInsideIgnoresADraggedTouchAndTouchesOutsideTheView) {

@@ -94,7 +94,7 @@ TEST_F(PlayDataTest, ResourcePointOfficeDrawsAnOfferUpToTheReferenceMap) {
         offer = DBUtil::getInstance()->searchData("select * from ziyuandian");
         ASSERT_EQ(offer.size(), 6u);
         for (const DbRow& row : offer) {
-            EXPECT_LE(DataConfigMgr::GetInstance()->getResCfg(rowInt(row, "id"))->level, 2);
+            EXPECT_LE(+DataConfigMgr::GetInstance()->getResCfg(rowInt(row, "id"))->level, 2);
         }
     }
     std::set<int> drawn;

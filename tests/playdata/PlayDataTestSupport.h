@@ -1,31 +1,25 @@
-// Shared fixture of the player-state tests: the fixture tables, a fresh writable directory per
-// test, a manual clock, a seeded random source and every log line captured. launch() and
-// relaunch() create the player state the way a new process does.
+// Shared fixture of the player-state tests: a fresh game per test (see GameTest), offline.
+// launch() and relaunch() create the player state the way a new process does.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/base/Clock.h"
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "fixtures/FixtureTables.h"
 #include "net/NetTime.h"
 #include "net/ServerConfig.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "support/GameTest.h"
 
 namespace playdata_test {
 
@@ -68,42 +62,14 @@ inline std::map<std::pair<int, int>, int> storedItems() {
     return items;
 }
 
-class PlayDataTest : public ::testing::Test {
+class PlayDataTest : public test_support::GameTest {
 protected:
-    static constexpr int64_t kStartTime = 1700000000;
+    PlayDataTest() : GameTest("brenmarch-playdata", 20240601) {}
 
     void SetUp() override {
-        unsetenv(DBUtil::kKeyEnvironment);
-        engine::Log::setEcho(false);
-        sink_ = engine::Log::addSink([this](const std::string& line) { lines_.push_back(line); });
-        ASSERT_EQ(fixtures::useFixtureTables(), 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-playdata-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::FileService::instance().setWritablePath(dir_);
-        engine::Settings::instance().reload();
-        engine::Clock::install(&clock_);
-        engine::Random::seed(20240601);
+        GameTest::SetUp();
         // Offline, and no trusted time until a test asks for it (trustClock()).
         ServerConfig::instance().gameServer.clear();
-        NetTime* time = NetTime::getIns();
-        time->valid = false;
-        time->delta = 0;
-        time->pending = false;
-    }
-
-    void TearDown() override {
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::Director::getInstance()->reset();
-        engine::Clock::install(nullptr);
-        NetTime::getIns()->valid = false;
-        engine::Log::removeSink(sink_);
-        engine::Log::setEcho(true);
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
     }
 
     PlayData* launch() { return PlayData::data(); }
@@ -139,21 +105,6 @@ protected:
     }
 
     std::string savePath() const { return dir_ + DBUtil::kFileName; }
-
-    std::vector<std::string> linesStartingWith(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const std::string& line : lines_) {
-            if (line.rfind(prefix, 0) == 0) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
-
-    engine::ManualClock clock_{kStartTime};
-    std::string dir_;
-    std::vector<std::string> lines_;
-    int sink_ = 0;
 };
 
 }  // namespace playdata_test

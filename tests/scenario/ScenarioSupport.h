@@ -15,6 +15,7 @@
 
 #include "app/Analytics.h"
 #include "app/AppDelegate.h"
+#include "app/DesktopHostBridge.h"
 #include "app/HostEvents.h"
 #include "app/WorldMapHooks.h"
 #include "city/CastleLoop.h"
@@ -55,15 +56,52 @@ T* shownLayer() {
     return nullptr;
 }
 
+// What a new process starts from: no player state, the save closed, the settings of `dir` read
+// again, and every process-wide cache, clock and hook of the game empty.
+inline void resetGameProcess(const std::string& dir) {
+    PlayData::destroyInstance();
+    DBUtil::getInstance()->closeDB();
+    engine::FileService::instance().setWritablePath(dir);
+    engine::Settings::instance().reload();
+    engine::ui::LayoutReader::getInstance()->clearCache();
+    NetTime* time = NetTime::getIns();
+    time->valid = false;
+    time->delta = 0;
+    time->pending = false;
+    resetCastleLoop();
+    Analytics::reset();
+    hostEvents() = HostEvents{};
+    worldMapHooks() = WorldMapHooks{};
+    engine::Random::seed(20240601);
+}
+
+// A fresh writable directory, removed with its owner.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-scenario-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
+    }
+    ~TempDir() {
+        std::error_code error;
+        if (!path_.empty()) std::filesystem::remove_all(path_, error);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 class ScenarioTest : public ::testing::Test {
 protected:
     static constexpr int64_t kStartTime = 1700000000;
 
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-scenario-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
+        ASSERT_FALSE(tempDir_.path().empty());
+        dir_ = tempDir_.path();
         ServerConfig::instance().gameServer.clear();
         ServerConfig::instance().walletServer.clear();
         engine::FileService::instance().setSearchPaths(shippedResourceRoots());
@@ -71,30 +109,18 @@ protected:
         startProcess(kStartTime);
     }
 
-    void TearDown() override {
-        endProcess();
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
-    }
+    void TearDown() override { endProcess(); }
 
     // A new process on the same directory, its clock at `startTime`. The engine, the player state
     // and every process-wide clock of the game start from nothing.
     void startProcess(int64_t startTime) {
         driver_.emplace(engine::testing::DriverOptions{.render = render_, .startTime = startTime});
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::FileService::instance().setWritablePath(dir_);
-        engine::Settings::instance().reload();
-        engine::ui::LayoutReader::getInstance()->clearCache();
-        NetTime* time = NetTime::getIns();
-        time->valid = false;
-        time->delta = 0;
-        time->pending = false;
-        resetCastleLoop();
-        Analytics::reset();
-        hostEvents() = HostEvents{};
-        worldMapHooks() = WorldMapHooks{};
-        engine::Random::seed(20240601);
+        // Drawn only for screenshots.
+        engine::Director::getInstance()->setDrawEveryFrame(false);
+        resetGameProcess(dir_);
+        // The desktop host's answers: seconds since boot follow the manual clock.
+        bridge_ = std::make_unique<DesktopHostBridge>();
+        installHostBridge(bridge_.get());
         app_ = std::make_unique<AppDelegate>(AppDelegate::Config{dir_, shippedResourceRoots()});
     }
 
@@ -104,6 +130,8 @@ protected:
         DBUtil::getInstance()->closeDB();
         worldMapHooks() = WorldMapHooks{};
         hostEvents() = HostEvents{};
+        installHostBridge(nullptr);
+        bridge_.reset();
         driver_.reset();
     }
 
@@ -144,8 +172,10 @@ protected:
     }
 
     bool render_ = false;
+    TempDir tempDir_;
     std::string dir_;
     std::optional<engine::testing::Driver> driver_;
+    std::unique_ptr<DesktopHostBridge> bridge_;
     std::unique_ptr<AppDelegate> app_;
 };
 

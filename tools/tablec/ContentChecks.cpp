@@ -990,7 +990,9 @@ ContentSources locateContentSources(const CompiledTables& tables) {
 }
 
 void runContentChecks(const CompiledTables& tables, Diagnostics& diagnostics) {
-    runContentChecks(tables, locateContentSources(tables), diagnostics);
+    const ContentSources sources = locateContentSources(tables);
+    if (sources.resourceDir.empty()) return;
+    runContentChecks(tables, sources, diagnostics);
 }
 
 void runContentChecks(const CompiledTables& tables, const ContentSources& sources, Diagnostics& diagnostics) {

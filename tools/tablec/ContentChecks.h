@@ -5,12 +5,13 @@
 // records with CompiledTable::record<tagTItemCfg>(i)) and reports each problem with
 // diagnostics.error(table.location(i, "fieldName"), "why"), which names file:line:column.
 //
-// Besides the tables, some rules read the rest of the content: the world maps (which strongholds
-// stand on which map, camps, portals), the sound list (skill sounds) and the game's sources (the
-// language ids the code reads). Their places are found from the tables' own location: tables
-// compiled from <root>/content/tables are checked against <root>/Resources, <root>/content/audio
-// and <root>/Classes. Tables compiled from anywhere else get the table rules only, unless the
-// places are given explicitly.
+// The rules describe the shipped content, a complete game: besides the tables they read the world
+// maps (which strongholds stand on which map, camps, portals), the sound list (skill sounds) and
+// the game's sources (the language ids the code reads). Tables compiled from <root>/content/tables
+// of a checkout are checked against <root>/Resources, <root>/content/audio and <root>/Classes.
+// Tables compiled from anywhere else (the small test fixtures, say) are not game content: the
+// two-argument form leaves them to tablec's own format checks. The three-argument form runs every
+// rule whose places are given (an empty place skips the rules that need it).
 #pragma once
 
 #include <string>
@@ -28,5 +29,6 @@ struct ContentSources {
 // when the tables do not sit in a checkout.
 ContentSources locateContentSources(const CompiledTables& tables);
 
+// Every rule when the tables are a checkout's content/tables; nothing otherwise.
 void runContentChecks(const CompiledTables& tables, Diagnostics& diagnostics);
 void runContentChecks(const CompiledTables& tables, const ContentSources& sources, Diagnostics& diagnostics);

@@ -1,0 +1,209 @@
+// The desktop host's scripts: their language, and whole runs through the frame loop that reach
+// the city, work its pop-ups and write the screenshots of the main screens.
+#include <SDL_image.h>
+
+#include "ScenarioSupport.h"
+#include "Script.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/scene/Layer.h"
+
+namespace scenario {
+namespace {
+
+struct BadLine {
+    const char* text;
+    const char* error;
+};
+
+TEST(ScriptLanguage, EveryBadLineIsReportedWithItsNumber) {
+    const BadLine cases[] = {
+        {"wait", "t.txt:1: wait needs a number of seconds (0 or more)"},
+        {"# start\n\nwait -1", "t.txt:3: wait needs a number of seconds (0 or more)"},
+        {"wait 2s", "t.txt:1: wait needs a number of seconds (0 or more)"},
+        {"wait 1\ntap 1 2 3", "t.txt:2: tap needs a point (X Y) or a node"},
+        {"tap", "t.txt:1: tap needs a point (X Y) or a node"},
+        {"type", "t.txt:1: type needs a text"},
+        {"back now", "t.txt:1: back takes nothing more"},
+        {"screenshot", "t.txt:1: screenshot needs one file"},
+        {"expect", "t.txt:1: expect needs a node and the text it shows"},
+        {"jump 3", "t.txt:1: unknown command \"jump\""},
+    };
+    for (const BadLine& bad : cases) {
+        std::string error;
+        EXPECT_FALSE(parseScript(bad.text, "t.txt", error)) << bad.text;
+        EXPECT_EQ(error, bad.error) << bad.text;
+    }
+}
+
+TEST(ScriptLanguage, CommandsKeepTheirArgumentsAndTexts) {
+    std::string error;
+    const auto script = parseScript(
+        "  wait 0.5  \r\ntap 375 667\ntap #101/Button_1\ntype 你好 世界\r\n"
+        "expect Label_1 确定 要离开\nexpect Label_2\nbackground\nforeground\nback\nscreenshot a.png\n",
+        "t.txt", error);
+    ASSERT_TRUE(script) << error;
+    using Kind = ScriptCommand::Kind;
+    const std::vector<ScriptCommand>& c = script->commands;
+    ASSERT_EQ(c.size(), 10u);
+    EXPECT_EQ(c[0].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 0.5);
+    EXPECT_EQ(c[1].kind, Kind::TapPoint);
+    EXPECT_EQ(c[1].x, 375);
+    EXPECT_EQ(c[1].y, 667);
+    EXPECT_EQ(c[2].kind, Kind::TapNode);
+    EXPECT_EQ(c[2].node, "#101/Button_1");
+    EXPECT_EQ(c[3].text, "你好 世界");
+    EXPECT_EQ(c[4].node, "Label_1");
+    EXPECT_EQ(c[4].text, "确定 要离开");
+    EXPECT_EQ(c[5].text, "");
+    EXPECT_EQ(c[6].kind, Kind::Background);
+    EXPECT_EQ(c[7].kind, Kind::Foreground);
+    EXPECT_EQ(c[8].kind, Kind::Back);
+    EXPECT_EQ(c[9].text, "a.png");
+    EXPECT_EQ(c[9].line, 10);
+}
+
+TEST(ScriptLanguage, NodesAreFoundOnlyWhereTheyAreShownAndTheTopmostWins) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->retain();
+    auto named = [](const char* name, int tag = engine::Node::kInvalidTag) {
+        engine::Node* node = engine::Node::create();
+        node->setName(name);
+        node->setTag(tag);
+        return node;
+    };
+    engine::Node* hiddenPanel = named("Panel", 7);
+    hiddenPanel->setVisible(false);
+    engine::Node* hiddenButton = named("Button_1");
+    hiddenPanel->addChild(hiddenButton);
+    engine::Node* city = named("City", 101);
+    engine::Node* cityButton = named("Button_1");
+    city->addChild(cityButton);
+    engine::Node* popup = named("Popup", 124);
+    engine::Node* popupButton = named("Button_1");
+    popup->addChild(popupButton);
+    scene->addChild(hiddenPanel);
+    scene->addChild(city);
+    scene->addChild(popup, 999);
+
+    EXPECT_EQ(findShownNode(scene, "Button_1"), popupButton);
+    EXPECT_EQ(findShownNode(scene, "#101/Button_1"), cityButton);
+    EXPECT_EQ(findShownNode(scene, "City/Button_1"), cityButton);
+    EXPECT_EQ(findShownNode(scene, "#7/Button_1"), nullptr);
+    EXPECT_EQ(findShownNode(scene, "Nothing"), nullptr);
+    popup->setVisible(false);
+    EXPECT_EQ(findShownNode(scene, "Button_1"), cityButton);
+    scene->release();
+}
+
+// The game run by the desktop frame loop from an empty save, as `brenmarch --script` does.
+class ScriptRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv(DBUtil::kKeyEnvironment);
+        ServerConfig::instance().gameServer.clear();
+        ServerConfig::instance().walletServer.clear();
+        resetGameProcess(dir_.path());
+        installHostBridge(&bridge_);
+    }
+
+    void TearDown() override {
+        installHostBridge(nullptr);
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+        hostEvents() = HostEvents{};
+    }
+
+    // Runs `text` as a script; the frame loop's status.
+    int run(const std::string& text, engine::RunOptions::Display display = engine::RunOptions::Display::Headless) {
+        std::string error;
+        auto script = parseScript(text, "run.txt", error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return -1;
+        AppDelegate app(AppDelegate::Config{dir_.path(), shippedResourceRoots()});
+        runner_ = std::make_unique<ScriptRunner>(std::move(*script), ScriptRunner::Host{
+            [] { deliverKeyBack(false); },
+            [&app] { app.applicationDidEnterBackground(); },
+            [&app] { app.applicationWillEnterForeground(); },
+        });
+        engine::RunOptions options;
+        options.display = display;
+        options.fixedStep = true;
+        options.startTime = 1700000000;
+        options.beforeFrame = [this](uint64_t) { return runner_->beforeFrame(); };
+        return engine::FrameLoop::run(app, options);
+    }
+
+    TempDir dir_;
+    DesktopHostBridge bridge_;
+    std::unique_ptr<ScriptRunner> runner_;
+};
+
+TEST_F(ScriptRunTest, AScriptPlaysTheGameAndStopsAtTheFirstFailedExpectation) {
+    const int status = run(
+        "wait 23\n"
+        "back\n"
+        "expect #124/Label_1 确定要离开游戏吗？\n"
+        "tap #124/Button_2\n"
+        "wait 0.1\n"
+        "expect #124/Label_1 确定要离开游戏吗？\n"
+        "back\n");
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(runner_->failed());
+    EXPECT_EQ(runner_->error(), "run.txt:6: no shown node \"#124/Label_1\"");
+}
+
+TEST_F(ScriptRunTest, ExpectationsCompareTheShownText) {
+    run("wait 23\nback\nexpect #124/Label_2 城池会在你离开时继续运转\nexpect #124/Label_1 再见\n");
+    EXPECT_EQ(runner_->error(), "run.txt:4: \"#124/Label_1\" shows \"确定要离开游戏吗？\", expected \"再见\"");
+}
+
+TEST_F(ScriptRunTest, ABackgroundStretchIsTimeAwayForTheCity) {
+    run("wait 24\nbackground\nwait 600\nforeground\nwait 0.1\n");
+    EXPECT_FALSE(runner_->failed()) << runner_->error();
+    EXPECT_TRUE(runner_->finished());
+    // Ten minutes away pay 40 hall periods on top of what the city earned while it ran.
+    EXPECT_GE(PlayData::data()->getItemCountOnly(1, 1), 10000 + 40 * 10);
+    EXPECT_EQ(PlayData::data()->getMacrosCount(3), 1700000000 + 24 + 600);
+}
+
+TEST_F(ScriptRunTest, TypingNeedsAFocusedField) {
+    run("wait 1\ntype 你好\n");
+    EXPECT_EQ(runner_->error(), "run.txt:2: no text field has the focus");
+}
+
+TEST_F(ScriptRunTest, ScreenshotsNeedRendering) {
+    run("wait 1\nscreenshot never.png\n");
+    EXPECT_EQ(runner_->error(), "run.txt:2: screenshot needs rendering (run without --headless)");
+}
+
+TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
+    const std::string out = std::string(BRENMARCH_BINARY_DIR) + "/screenshots/";
+    std::filesystem::create_directories(out);
+    const int status = run(
+        "wait 1.8\n"
+        "screenshot " + out + "notice.png\n"
+        "wait 4.5\n"
+        "screenshot " + out + "opening.png\n"
+        "wait 17\n"
+        "screenshot " + out + "city.png\n"
+        "tap #101/Button_1\n"
+        "wait 1\n"
+        "screenshot " + out + "hall.png\n"
+        "back\n"
+        "wait 0.1\n"
+        "screenshot " + out + "quit.png\n",
+        engine::RunOptions::Display::Offscreen);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(runner_->failed()) << runner_->error();
+    for (const char* name : {"notice.png", "opening.png", "city.png", "hall.png", "quit.png"}) {
+        SDL_Surface* shot = IMG_Load((out + name).c_str());
+        ASSERT_NE(shot, nullptr) << name << ": " << IMG_GetError();
+        EXPECT_EQ(shot->w, 750) << name;
+        EXPECT_EQ(shot->h, 1334) << name;
+        SDL_FreeSurface(shot);
+    }
+}
+
+}  // namespace
+}  // namespace scenario
