@@ -1,11 +1,74 @@
 #!/usr/bin/env bash
-# Runs the game from the build tree: in a window when there is a display, else offscreen.
+# Plays the game from a build tree (make play). The development server runs in the background
+# for the length of the game. With a display the game opens in a window, played with the mouse
+# (Escape is the back key) on the save in BRENMARCH_PLAY_DIR. Without one it plays a first run
+# offscreen from an empty save and writes screenshots of the health notice, an opening page, the
+# city and the domestic hall into BRENMARCH_SHOTS_DIR.
 set -euo pipefail
+
 build_dir=${1:-build/default}
+game="$build_dir/host/desktop/brenmarch"
+server="$build_dir/tools/devserver/devserver"
 data_dir=${BRENMARCH_PLAY_DIR:-$HOME/.local/share/brenmarch}
-mkdir -p "$data_dir"
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$build_dir/host/desktop/brenmarch" --writable-dir "$data_dir"
+shots_dir=${BRENMARCH_SHOTS_DIR:-$build_dir/play}
+game_port=3598
+
+for program in "$game" "$server"; do
+  if [ ! -x "$program" ]; then
+    echo "play: $program is missing; build first (make build)" >&2
+    exit 1
+  fi
+done
+mkdir -p "$data_dir" "$shots_dir"
+
+port_open() { (exec 3<>"/dev/tcp/127.0.0.1/$game_port") 2>/dev/null; }
+
+server_pid=""
+stop_server() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+}
+trap stop_server EXIT
+
+if port_open; then
+  echo "play: a game server already answers on port $game_port; using it"
+else
+  "$server" --db "$data_dir/devserver.db" >"$shots_dir/devserver.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 50); do
+    port_open && break
+    if ! kill -0 "$server_pid" 2>/dev/null; then
+      echo "play: the devserver did not start; see $shots_dir/devserver.log" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  echo "play: devserver on port $game_port (log: $shots_dir/devserver.log)"
 fi
-echo "play: no display; running offscreen for 10 seconds of game time"
-exec "$build_dir/host/desktop/brenmarch" --headless --writable-dir "$data_dir" --seconds 10
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  "$game" --writable-dir "$data_dir"
+  exit $?
+fi
+
+# No display: a first run from an empty save, offscreen.
+save_dir="$shots_dir/save"
+rm -rf "$save_dir"
+script="$shots_dir/play.txt"
+cat >"$script" <<SCRIPT
+# notice 2.2 s, opening pages 1..4 of 5 s each, then the city
+wait 1.8
+screenshot $shots_dir/notice.png
+wait 4.5
+screenshot $shots_dir/opening.png
+wait 17
+screenshot $shots_dir/city.png
+tap #101/Button_1
+wait 1
+screenshot $shots_dir/hall.png
+SCRIPT
+echo "play: no display; playing a first run offscreen"
+"$game" --writable-dir "$save_dir" --script "$script"
+echo "play: screenshots in $shots_dir: notice.png opening.png city.png hall.png"

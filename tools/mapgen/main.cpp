@@ -10,10 +10,14 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: mapgen inspect FILE.tmx\n"
+    "  inspect  print the map as the engine reads it, as JSON (object y from the bottom)\n"
+    "  --help   this text\n"
+    "Exit status: 0 done, 1 the map cannot be read, 2 usage.\n";
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: mapgen inspect FILE.tmx\n"
-                 "  inspect  print the map as the engine reads it, as JSON (object y from the bottom)\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -27,6 +31,10 @@ int main(int argc, char** argv) {
     // Shipped maps may be stored encrypted like every other asset.
     engine::FileService::instance().setAssetDecryption(build_settings::kAssetSignature, build_settings::kAssetKey);
     const std::string command = argv[1];
+    if (argc == 2 && (command == "--help" || command == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (command == "inspect" && argc == 3) {
         return mapgen::inspect(argv[2]);
     }
