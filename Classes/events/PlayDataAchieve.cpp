@@ -1,7 +1,6 @@
 // Achievements: claimed state in item type 18 (count = the achievement's points), the points
 // rewards paid in steps counted by counter 56.
 #include <iterator>
-#include <vector>
 
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
@@ -16,16 +15,6 @@ namespace {
 constexpr int kClaimed = 18;
 constexpr int kRewardStep = 56;  // counter
 constexpr int kPointThresholds[] = {5, 10, 20, 40, 60, 80, 100, 120, 140, 148};
-
-// Copies of every achievement record, by ascending id: claiming inside a walk cannot disturb it.
-std::vector<tagTAchieveCfg> allAchievements() {
-    std::vector<tagTAchieveCfg> records;
-    const DataConfigMgr* tables = DataConfigMgr::GetInstance();
-    for (unsigned short id : tables->getAchieveIds()) {
-        records.push_back(*tables->getAchieveCfg(id));
-    }
-    return records;
-}
 
 int livingHeroes() {
     DbRows rows = DBUtil::getInstance()->searchData("select count(*) as total from hero where isdie = 0");
@@ -72,7 +61,9 @@ bool goalMet(PlayData& player, const tagTAchieveCfg& record, int value) {
 }  // namespace
 
 void PlayData::checkAchieve(int type, int value) {
-    for (const tagTAchieveCfg& record : allAchievements()) {
+    const DataConfigMgr* tables = DataConfigMgr::GetInstance();
+    for (unsigned short id : tables->getAchieveIds()) {
+        const tagTAchieveCfg& record = *tables->getAchieveCfg(id);
         if (record.type != type || getItemCountOnly(kClaimed, record.id) >= 1) {
             continue;
         }

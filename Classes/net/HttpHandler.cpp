@@ -250,6 +250,10 @@ void HttpHandler::useDuihuanma(const char* code) {
 // --- wallet orders -------------------------------------------------------------------------
 
 void HttpHandler::queryOrder(const char* orderId) {
+    const std::string base = walletBase();
+    if (base.empty()) {
+        return;
+    }
     std::vector<std::string> orders;
     if (orderId != nullptr) {
         orders.emplace_back(orderId);
@@ -260,10 +264,6 @@ void HttpHandler::queryOrder(const char* orderId) {
                 orders.push_back(id);
             }
         }
-    }
-    const std::string base = walletBase();
-    if (base.empty()) {
-        return;
     }
     for (const std::string& id : orders) {
         sendRequestPost("/orderquery", "out_trade_no=" + formEncode(id), this,

@@ -94,6 +94,13 @@ void postTouch(bool down, float x, float y) {
     });
 }
 
+// Nodes are looked up in the scene the player sees: the incoming one while a fade plays.
+engine::Node* shownScene() {
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* next = director->getNextScene()) return next;
+    return director->getRunningScene();
+}
+
 }  // namespace
 
 std::optional<Script> parseScript(const std::string& text, const std::string& name, std::string& error) {
@@ -222,7 +229,7 @@ bool ScriptRunner::run(const ScriptCommand& command) {
         case Kind::TapNode: {
             engine::Vec2 point(command.x, command.y);
             if (command.kind == Kind::TapNode) {
-                engine::Node* node = findShownNode(director->getRunningScene(), command.node);
+                engine::Node* node = findShownNode(shownScene(), command.node);
                 if (node == nullptr) {
                     fail(command, "no shown node \"" + command.node + "\" to tap");
                     return false;
@@ -260,7 +267,7 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             }
             return false;
         case Kind::Expect: {
-            engine::Node* node = findShownNode(director->getRunningScene(), command.node);
+            engine::Node* node = findShownNode(shownScene(), command.node);
             if (node == nullptr) {
                 fail(command, "no shown node \"" + command.node + "\"");
                 return false;

@@ -12,8 +12,10 @@
 //   expect NODE TEXT      the node shows exactly TEXT (the rest of the line)
 //
 // NODE is a name, "#tag", or several of them joined by "/", each looked up depth first below
-// the previous one; among several matches the one drawn on top wins, and hidden nodes (or nodes
-// under a hidden parent) are never matched. Every error names the script line.
+// the previous one, in the scene shown (the incoming one during a fade); among several matches
+// the one drawn on top wins, and hidden nodes (or nodes under a hidden parent) are never
+// matched. Taps go through the touch dispatcher like a finger's, so a pop-up on top takes them.
+// Every error names the script line.
 #pragma once
 
 #include <cstdint>

@@ -20,10 +20,10 @@ struct MemberLayout {
 using RecordLayout = std::map<std::string, MemberLayout>;
 
 #define MEMBER(Record, member) layout[#member] = {offsetof(Record, member), sizeof(Record::member)}
-#define ARRAY_MEMBER(Record, member)                                                                   \
-    for (size_t i = 0; i < std::extent_v<decltype(Record::member)>; ++i) {                            \
+#define ARRAY_MEMBER(Record, member)                                                                    \
+    for (size_t i = 0; i < std::extent_v<decltype(Record::member)>; ++i) {                              \
         layout[#member + std::to_string(i + 1)] = {offsetof(Record, member) + i * sizeof(Record::member[0]), \
-                                                   sizeof(Record::member[0])};                         \
+                                                   sizeof(Record::member[0])};                          \
     }
 
 RecordLayout recordLayout(const std::string& table) {

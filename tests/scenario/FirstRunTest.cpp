@@ -5,6 +5,7 @@
 #include "ScenarioSupport.h"
 #include "app/GameNoticeLayer.h"
 #include "app/Kaichang.h"
+#include "app/LoadingLayer.h"
 #include "app/StartGame.h"
 #include "engine/scene/Label.h"
 
@@ -63,9 +64,13 @@ TEST_F(ScenarioTest, TheOpeningTakesItsTimeAndTheEconomyStartsOneSecondIntoIt) {
     driver().advance(1.1);
     EXPECT_TRUE(player()->offlineSettled);
     EXPECT_GT(player()->getMacrosCount(3), 0);
-    // Pages change every 5 s.
+    // Pages change every 5 s; the opening music starts with page 1 only.
     driver().advance(4.0);
     EXPECT_EQ(shownLayer<Kaichang>()->getPageId(), 2);
+    driver().advance(5.0);
+    EXPECT_EQ(shownLayer<Kaichang>()->getPageId(), 3);
+    const std::vector<std::string> audio = driver().audioCalls();
+    EXPECT_EQ(std::count(audio.begin(), audio.end(), "playMusic ms/kaichang.mp3 loop"), 1);
 }
 
 TEST_F(ScenarioTest, ASecondStartGoesStraightToTheCity) {
@@ -83,6 +88,7 @@ TEST_F(ScenarioTest, ASecondStartGoesStraightToTheCity) {
 }
 
 struct SavedState {
+    const char* name;
     int showKaichang;
     int partyX;
     int partyY;
@@ -92,6 +98,8 @@ struct SavedState {
     FirstScene expected;
     int crashInMapAfter;
 };
+
+void PrintTo(const SavedState& state, std::ostream* out) { *out << state.name; }
 
 class PickFirstSceneTest : public ScenarioTest, public ::testing::WithParamInterface<SavedState> {};
 
@@ -113,15 +121,16 @@ TEST_P(PickFirstSceneTest, FollowsTheSavedExpedition) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, PickFirstSceneTest,
     ::testing::Values(
-        // showkaichang, x, y, soldiers, map, crashInMap -> scene, crashInMap after
-        SavedState{0, 500, 500, 10, 3, 0, FirstScene::Opening, 0},
-        SavedState{1, 0, 0, 10, 3, 0, FirstScene::City, 0},
-        SavedState{1, 500, 0, 10, 3, 0, FirstScene::City, 0},
-        SavedState{1, 500, 500, 0, 3, 0, FirstScene::City, 0},
-        SavedState{1, 500, 500, 10, 17, 0, FirstScene::City, 0},
-        SavedState{1, 500, 500, 10, 17, 1, FirstScene::City, 1},
-        SavedState{1, 500, 500, 10, 3, 1, FirstScene::City, 0},
-        SavedState{1, 500, 500, 10, 3, 0, FirstScene::WorldMap, 0}));
+        // name, showkaichang, x, y, soldiers, map, crashInMap -> scene, crashInMap after
+        SavedState{"OpeningNotSeen", 0, 500, 500, 10, 3, 0, FirstScene::Opening, 0},
+        SavedState{"NoSavedPosition", 1, 0, 0, 10, 3, 0, FirstScene::City, 0},
+        SavedState{"NoSavedY", 1, 500, 0, 10, 3, 0, FirstScene::City, 0},
+        SavedState{"NoMarchingSoldiers", 1, 500, 500, 0, 3, 0, FirstScene::City, 0},
+        SavedState{"PowerScaledMap", 1, 500, 500, 10, 17, 0, FirstScene::City, 0},
+        SavedState{"PowerScaledMapKeepsTheCrashFlag", 1, 500, 500, 10, 17, 1, FirstScene::City, 1},
+        SavedState{"CrashedInTheMap", 1, 500, 500, 10, 3, 1, FirstScene::City, 0},
+        SavedState{"ExpeditionUnderWay", 1, 500, 500, 10, 3, 0, FirstScene::WorldMap, 0}),
+    [](const ::testing::TestParamInfo<SavedState>& info) { return std::string(info.param.name); });
 
 TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapOnceTheMapExists) {
     playFirstRunToCity();
@@ -172,6 +181,32 @@ TEST_F(ScenarioTest, APageWhoseStoryHasNoLineStays) {
     EXPECT_TRUE(driver().logContains("Kaichang: story 50 has no line; page 50 stays"));
     driver().advance(12);
     EXPECT_EQ(shownLayer<Kaichang>(), page);
+}
+
+TEST_F(ScenarioTest, TheLoadingPageShowsATipThenLeavesForTheMap) {
+    playFirstRunToCity();
+    engine::Scene* map = nullptr;
+    worldMapHooks().makeScene = [&] {
+        map = engine::Scene::create();
+        return map;
+    };
+    driver().runScene(LoadingLayer::scene());
+    std::string tip;
+    for (engine::Node* child : shownLayer<LoadingLayer>()->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) tip = label->getString();
+    }
+    EXPECT_EQ(tip.rfind("小提示：", 0), 0u) << tip;
+    driver().advance(1.2);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), map);
+}
+
+TEST_F(ScenarioTest, WithoutAWorldMapTheLoadingPageReturnsToTheCity) {
+    playFirstRunToCity();
+    driver().runScene(LoadingLayer::scene());
+    driver().advance(1.2);
+    EXPECT_TRUE(cityShown());
+    EXPECT_TRUE(driver().logContains("world map: MapLayer is not built yet"));
 }
 
 }  // namespace

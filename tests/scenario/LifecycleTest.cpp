@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "ScenarioSupport.h"
+#include "net/CaptureServer.h"
 #include "app/KeybackLayer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Widget.h"
@@ -68,6 +69,29 @@ TEST_F(ScenarioTest, GoingToTheBackgroundBeforeTheGameStartsStoresNothing) {
     EXPECT_NE(std::find(audio.begin(), audio.end(), "pauseMusic"), audio.end());
     EXPECT_NE(std::find(audio.begin(), audio.end(), "resumeMusic"), audio.end());
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+}
+
+TEST_F(ScenarioTest, TheGameLogsInWhenItStartsAndAgainWhenItComesBack) {
+    net_test::CaptureServer server;
+    ServerConfig::instance().gameServer = server.base();
+    auto logins = [&] {
+        int count = 0;
+        for (const net_test::CapturedRequest& request : server.requests()) {
+            count += request.target.find("ogin") != std::string::npos;
+        }
+        return count;
+    };
+    launch();
+    driver().advance(2.1);
+    EXPECT_EQ(logins(), 0) << "not during the notice";
+    driver().advance(0.2);
+    EXPECT_EQ(logins(), 1);
+    app_->applicationDidEnterBackground();
+    EXPECT_EQ(logins(), 1);
+    app_->applicationWillEnterForeground();
+    driver().step();
+    EXPECT_EQ(logins(), 2);
+    ServerConfig::instance().gameServer.clear();
 }
 
 TEST_F(ScenarioTest, TwoBackKeysOpenThenCloseTheQuitPopup) {

@@ -187,6 +187,11 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
         "screenshot " + out + "opening.png\n"
         "wait 17\n"
         "screenshot " + out + "city.png\n"
+        "tap 42 1204\n"
+        "wait 0.2\n"
+        "screenshot " + out + "settings.png\n"
+        "tap #119/Button_1\n"
+        "wait 0.2\n"
         "tap #101/Button_1\n"
         "wait 1\n"
         "screenshot " + out + "hall.png\n"
@@ -196,7 +201,7 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
         engine::RunOptions::Display::Offscreen);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(runner_->failed()) << runner_->error();
-    for (const char* name : {"notice.png", "opening.png", "city.png", "hall.png", "quit.png"}) {
+    for (const char* name : {"notice.png", "opening.png", "city.png", "settings.png", "hall.png", "quit.png"}) {
         SDL_Surface* shot = IMG_Load((out + name).c_str());
         ASSERT_NE(shot, nullptr) << name << ": " << IMG_GetError();
         EXPECT_EQ(shot->w, 750) << name;

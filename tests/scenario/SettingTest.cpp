@@ -5,6 +5,7 @@
 #include "app/Setting.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/ui/Widget.h"
+#include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
 
 namespace scenario {
@@ -25,11 +26,13 @@ protected:
 
     engine::Node* cityLayer() { return engine::Director::getInstance()->getRunningScene()->getChildByTag(kCityLayerTag); }
 
-    // Where the city's settings button puts the panel.
+    // Through the city's settings button, at the top left of the visible area.
     Setting* openSettings() {
-        Setting* panel = Setting::create();
-        cityLayer()->addChild(panel, kSettingDepth, kSettingTag);
+        driver().tap(engine::Vec2(visibleLeft() + 42, visibleTop() - 130));
         driver().step();
+        auto* panel = dynamic_cast<Setting*>(cityLayer()->getChildByTag(kSettingTag));
+        EXPECT_NE(panel, nullptr) << "the settings button opened no panel";
+        if (panel != nullptr) EXPECT_EQ(panel->getLocalZOrder(), kSettingDepth);
         return panel;
     }
 
