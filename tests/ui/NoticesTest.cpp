@@ -152,10 +152,12 @@ TEST_F(UiTest, ConfirmDialogCallsTheTappedButtonsActionThenCloses) {
     driver().tap({375, 1000});  // outside the buttons: swallowed
     EXPECT_EQ(below->touches, 0);
     EXPECT_TRUE(calls.empty());
+    tip->retain();  // kept alive past its closing to look at it
     tapWidget(seekWidgetByName(tip, "Button_2"));
     driver().step();
     EXPECT_EQ(calls, std::vector<std::string>{"confirm"});
     EXPECT_EQ(tip->getParent(), nullptr);
+    tip->release();
     EXPECT_EQ(opener->getReferenceCount(), 1u);
     opener->release();
 
