@@ -48,7 +48,7 @@ TEST_F(ScenarioTest, FirstRunShowsTheNoticeThenTheFourPagesThenTheCity) {
     // Flushed: a reload from the file sees it.
     engine::Settings::instance().reload();
     EXPECT_EQ(engine::Settings::instance().getInt(kShowKaichangKey), 1);
-    EXPECT_TRUE(driver().logContains("analytics: start key=bren...(27 characters) channel=com.ostvik.brenmarch"));
+    EXPECT_TRUE(driver().logContains("analytics: start " + loggedAnalyticsKey() + " channel=com.ostvik.brenmarch"));
 }
 
 TEST_F(ScenarioTest, TheOpeningTakesItsTimeAndTheEconomyStartsOneSecondIntoIt) {

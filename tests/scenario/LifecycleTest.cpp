@@ -1,7 +1,6 @@
 // Background and foreground, the back key and its quit pop-up, and what launch configures.
 #include <fstream>
 
-#include "BuildSettings.h"
 #include "ScenarioSupport.h"
 #include "net/CaptureServer.h"
 #include "app/KeybackLayer.h"
@@ -156,10 +155,8 @@ TEST_F(ScenarioTest, LaunchLoadsTheAtlasesAndPreloadsTheClickWhileSoundIsOn) {
     std::ifstream log(dir_ + Analytics::kLogFile);
     std::string line;
     ASSERT_TRUE(std::getline(log, line));
-    const std::string key = build_settings::kAnalyticsKey;
-    EXPECT_NE(line.find("start key=" + key.substr(0, 4) + "...(" + std::to_string(key.size()) + " characters)"),
-              std::string::npos) << line;
-    EXPECT_EQ(line.find(key), std::string::npos) << "the key is never written out";
+    EXPECT_NE(line.find("start " + loggedAnalyticsKey()), std::string::npos) << line;
+    EXPECT_EQ(line.find(build_settings::kAnalyticsKey), std::string::npos) << "the key is never written out";
 }
 
 TEST_F(ScenarioTest, WithSoundAndMusicOffNothingIsPreloadedPlayedOrResumed) {

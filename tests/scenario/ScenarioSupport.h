@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "app/Analytics.h"
 #include "app/AppDelegate.h"
 #include "app/DesktopHostBridge.h"
@@ -33,6 +34,12 @@
 #include "save/PlayData.h"
 
 namespace scenario {
+
+// How the analytics log shows the build's key: its first four characters and its length.
+inline std::string loggedAnalyticsKey() {
+    const std::string key = build_settings::kAnalyticsKey;
+    return "key=" + key.substr(0, 4) + "...(" + std::to_string(key.size()) + " characters)";
+}
 
 inline std::vector<std::string> shippedResourceRoots() {
     return {std::string(BRENMARCH_BINARY_DIR) + "/Resources", std::string(BRENMARCH_SOURCE_DIR) + "/Resources"};
