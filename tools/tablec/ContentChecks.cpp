@@ -350,7 +350,7 @@ void skillRules(Content& c) {
             if (s.valueKind == 1 && s.value < 0 && strongest >= 100)
                 c.error(v.where(i, "value"), name + ": a grade-5 star-6 hero would take " + std::to_string(static_cast<int>(strongest)) +
                                                  " % off, and prices below zero pay the player");
-            if (s.id <= 69) assistantCombos.insert({s.place, s.effect});
+            if (s.id <= 69) assistantCombos.insert({+s.place, +s.effect});
         } else if (s.kind == 2 && s.passive == 0) {
             if (s.target < 1 || s.target > 4) c.error(v.where(i, "target"), name + ": an active skill needs target 1..4");
             if (!(s.frequency > 0)) c.error(v.where(i, "frequency"), name + ": an active skill needs a frequency above 0");
