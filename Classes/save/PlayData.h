@@ -100,11 +100,34 @@ public:
     // The value of the first "name&value" pair of the "#"-separated text; "" when absent.
     std::string getSystemParam(const char* name);
 
-    // --- buildings (city/) -------------------------------------------------------------------
+    // --- buildings and the economy (city/) ---------------------------------------------------
     void unlockBuilding(int id);
     // One level up, with the building's side effects; callers pay.
     void buildBuilding(int id);
     void addWorkerToBuilding(int id, int delta);
+    // Settles offline earnings (not on the first launch) and installs the economy tick as the
+    // director's frame hook.
+    void startGameLoop();
+    // Reloads the cache of owned resource points from the save.
+    void refreshKuangchang();
+    // One pass over the owned points (every second; `pay` once per 30 s). Pays each point's goods
+    // when `pay`; once offline earnings are settled, releases every point whose hold has ended.
+    // Nothing happens while the time is unknown.
+    void gatherKuangchang(bool pay);
+    // The technology being studied, or 0.
+    int getStudingKejiId();
+    // Completes the technology: researched, its effect applied, the achievements checked, and
+    // every successor whose prerequisites are all researched becomes available.
+    void finishStudyKeji(int id);
+    // Replaces the market's six lots. `basic` (the daily reset and the gold refresh) leaves out
+    // equipment set pieces and rolls equipment of quality 1..2; otherwise quality 1..5. Pieces
+    // still on offer are deleted; pieces already bought stay.
+    void refreshShichang(bool basic);
+    // n = 6 rebuilds the tavern: every candidate is replaced by six new ones (the very first
+    // rebuild fixes the first of them: template 2, grade 3, 300 gold, skills 55 and 1). Any other
+    // n adds n candidates and returns the seq of the last one added. `cheap` keeps grades to
+    // 1..3, otherwise 1..5.
+    int refreshJiuguanHero(int n, bool cheap);
 
     // --- maps (map/) -------------------------------------------------------------------------
     // Opens the map and grants at most one pending feature unlock.

@@ -61,6 +61,7 @@ bool Renderer::initWindow(const std::string& title, int width, int height) {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     generation_ = nextGeneration++;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawBlends_ = true;
     return true;
 }
 
@@ -81,6 +82,7 @@ bool Renderer::initOffscreen(int width, int height) {
     height_ = height;
     generation_ = nextGeneration++;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawBlends_ = true;
     return true;
 }
 
@@ -114,12 +116,24 @@ void Renderer::endFrame() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
+void Renderer::setDrawBlending(bool blend) {
+    if (blend == drawBlends_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    drawBlends_ = blend;
+}
+
 void Renderer::flush() {
     if (!renderer_ || batchIndices_.empty()) return;
     SDL_Texture* texture = batchTexture_ ? batchTexture_->sdlTexture(*this) : nullptr;
     if (batchTexture_ && !texture) {
         // No GPU copy could be made: skip rather than draw solid quads.
     } else {
+        // Triangles carry their colour in the vertices and always blend.
+        if (batchTexture_) {
+            batchTexture_->setDrawState(Color4B::WHITE, true);
+        } else {
+            setDrawBlending(true);
+        }
         SDL_RenderGeometryRaw(renderer_, texture, batchXY_.data(), sizeof(float) * 2,
                               reinterpret_cast<const SDL_Color*>(batchColors_.data()), sizeof(SDL_Color),
                               batchUV_.data(), sizeof(float) * 2, static_cast<int>(batchXY_.size() / 2),
@@ -132,9 +146,8 @@ void Renderer::flush() {
     batchTexture_ = nullptr;
 }
 
-void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount,
-                             const int* indices, size_t indexCount) {
-    if (!renderer_ || vertexCount == 0 || indexCount == 0) return;
+void Renderer::batchTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount,
+                              const int* indices, size_t indexCount) {
     if (texture != batchTexture_ || batchXY_.size() / 2 + vertexCount > 60000) flush();
     batchTexture_ = texture;
     const int base = static_cast<int>(batchXY_.size() / 2);
@@ -151,6 +164,75 @@ void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, s
         batchUV_.push_back(vertices[i].uv.y);
     }
     for (size_t i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount,
+                             const int* indices, size_t indexCount) {
+    if (!renderer_ || vertexCount == 0 || indexCount == 0) return;
+    const auto valid = [&](int index) { return index >= 0 && static_cast<size_t>(index) < vertexCount; };
+    // Triangles from `runStart` up to the current one have not been drawn yet.
+    size_t runStart = 0;
+    const auto batchRun = [&](size_t end) {
+        if (end > runStart) batchTriangles(texture, vertices, vertexCount, indices + runStart, end - runStart);
+        flush();
+    };
+    size_t i = 0;
+    while (i + 6 <= indexCount) {
+        const int* t = indices + i;
+        if (t[3] == t[0] && t[4] == t[2] && valid(t[0]) && valid(t[1]) && valid(t[2]) && valid(t[5])) {
+            const RenderVertex* q[4] = {&vertices[t[0]], &vertices[t[1]], &vertices[t[2]], &vertices[t[5]]};
+            const Color4B color = q[0]->color;
+            if (q[1]->color == color && q[2]->color == color && q[3]->color == color) {
+                Vec2 corners[4];
+                Vec2 uvs[4];
+                for (int k = 0; k < 4; ++k) {
+                    corners[k] = view_.apply(q[k]->position);
+                    uvs[k] = q[k]->uv;
+                }
+                bool drawn = false;
+                if (texture) {
+                    const auto copy = axisAlignedCopy(corners, uvs, texture->getPixelsWide(), texture->getPixelsHigh());
+                    if (copy) {
+                        batchRun(i);
+                        if (!copy->target.empty()) copyRectangle(texture, *copy, color);
+                        drawn = true;
+                    }
+                } else if (const auto box = axisAlignedPixelBox(corners)) {
+                    batchRun(i);
+                    if (!box->empty()) fillRectangle(*box, color);
+                    drawn = true;
+                }
+                if (drawn) {
+                    i += 6;
+                    runStart = i;
+                    continue;
+                }
+            }
+        }
+        i += 3;
+    }
+    if (indexCount > runStart) batchTriangles(texture, vertices, vertexCount, indices + runStart, indexCount - runStart);
+}
+
+void Renderer::fillRectangle(const PixelBox& box, const Color4B& color) {
+    setDrawBlending(color.a != 255);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_Rect rect{box.x, box.y, box.w, box.h};
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void Renderer::copyRectangle(Texture2D* texture, const RectCopy& copy, const Color4B& color) {
+    SDL_Texture* sdlTexture = texture->sdlTexture(*this);
+    if (!sdlTexture) return;
+    texture->setDrawState(color, !(texture->isOpaque() && color.a == 255));
+    const SDL_Rect source{copy.source.x, copy.source.y, copy.source.w, copy.source.h};
+    const SDL_Rect target{copy.target.x, copy.target.y, copy.target.w, copy.target.h};
+    if (!copy.flipX && !copy.flipY) {
+        SDL_RenderCopy(renderer_, sdlTexture, &source, &target);
+        return;
+    }
+    const int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_, sdlTexture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uvs[4], const Color4B& color) {

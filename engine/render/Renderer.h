@@ -10,6 +10,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/AxisAlignedQuad.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -53,10 +54,13 @@ public:
     // Flushes and shows the frame (window) or leaves it in the surface (offscreen).
     void endFrame();
 
-    // Triangles (`indices` into `vertices`); texture may be null for solid colour.
+    // Triangles (`indices` into `vertices`); texture may be null for solid colour. Pairs of
+    // triangles (a, b, c), (a, c, d) that make an axis-aligned rectangle of one colour are drawn
+    // as rectangle copies or fills, like drawQuad's.
     void drawTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount);
-    // A textured quad: corners bottom-left, bottom-right, top-right, top-left.
+    // A textured quad: corners bottom-left, bottom-right, top-right, top-left. Unturned (or
+    // mirrored) quads of whole texels are rectangle copies; others are two triangles.
     void drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uvs[4], const Color4B& color);
     void drawSolidQuad(const Vec2 corners[4], const Color4B& color);
 
@@ -88,6 +92,13 @@ public:
     void rememberTexture(Texture2D* texture) { textures_.insert(texture); }
 
 private:
+    // Rectangles that need no triangles (drawn at once: the batch must be flushed first).
+    void copyRectangle(Texture2D* texture, const RectCopy& copy, const Color4B& color);
+    void fillRectangle(const PixelBox& box, const Color4B& color);
+    // Adds triangles to the batch (vertices in design units).
+    void batchTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
+                        size_t indexCount);
+    void setDrawBlending(bool blend);
     void flush();
     void shutdown();
     SDL_Texture* createLayerTexture();
@@ -100,6 +111,7 @@ private:
     int height_ = 0;
     uint64_t generation_ = 0;
     AffineTransform view_;
+    bool drawBlends_ = true;  // the SDL renderer's draw blend mode is BLEND (else NONE)
 
     // Batched geometry of one texture.
     Texture2D* batchTexture_ = nullptr;

@@ -14,6 +14,24 @@ namespace {
 
 Texture2D::PixelFormat defaultFormat = Texture2D::PixelFormat::RGBA8888;
 
+bool everyPixelOpaque(SDL_Surface* surface, Texture2D::PixelFormat format) {
+    if (format == Texture2D::PixelFormat::RGB565) return true;
+    // RGBA32: alpha is the fourth byte of each pixel.
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x * 4 + 3] != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 // The cache's own references, released when the process ends.
 struct TextureStore {
     std::map<std::string, Texture2D*> textures;
@@ -69,7 +87,12 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
 }
 
 Texture2D::Texture2D(SDL_Surface* surface, PixelFormat format, std::string name)
-    : surface_(surface), width_(surface->w), height_(surface->h), format_(format), name_(std::move(name)) {}
+    : surface_(surface),
+      width_(surface->w),
+      height_(surface->h),
+      format_(format),
+      name_(std::move(name)),
+      opaque_(everyPixelOpaque(surface, format)) {}
 
 Texture2D::~Texture2D() {
     if (gpu_ && gpuRenderer_) {
@@ -94,8 +117,23 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    gpuModulation_ = Color4B::WHITE;
+    gpuBlends_ = true;
     renderer.rememberTexture(this);
     return gpu_;
+}
+
+void Texture2D::setDrawState(const Color4B& modulation, bool blend) {
+    if (!gpu_) return;
+    if (modulation.r != gpuModulation_.r || modulation.g != gpuModulation_.g || modulation.b != gpuModulation_.b) {
+        SDL_SetTextureColorMod(gpu_, modulation.r, modulation.g, modulation.b);
+    }
+    if (modulation.a != gpuModulation_.a) SDL_SetTextureAlphaMod(gpu_, modulation.a);
+    gpuModulation_ = modulation;
+    if (blend != gpuBlends_) {
+        SDL_SetTextureBlendMode(gpu_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        gpuBlends_ = blend;
+    }
 }
 
 // --- TextureCache ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
@@ -42,9 +43,15 @@ public:
     PixelFormat getPixelFormat() const { return format_; }
     const std::string& getName() const { return name_; }
     SDL_Surface* surface() const { return surface_; }
+    // No pixel lets anything show through (RGB565, or alpha 255 everywhere): drawn fully opaque,
+    // it needs no blending.
+    bool isOpaque() const { return opaque_; }
 
     // The GPU copy for `renderer`, made on first use and after the renderer changed.
     SDL_Texture* sdlTexture(Renderer& renderer);
+    // Sets the GPU copy's colour and alpha modulation and its blending, calling into SDL only
+    // for what changed since the last draw. Call after sdlTexture.
+    void setDrawState(const Color4B& modulation, bool blend);
     // Called by a renderer that is going away: its textures are gone with it.
     void forgetRenderer() {
         gpu_ = nullptr;
@@ -62,6 +69,10 @@ private:
     SDL_Texture* gpu_ = nullptr;
     Renderer* gpuRenderer_ = nullptr;
     uint64_t gpuGeneration_ = 0;
+    bool opaque_ = false;
+    // What the GPU copy is set to.
+    Color4B gpuModulation_ = Color4B::WHITE;
+    bool gpuBlends_ = true;
 };
 
 // Textures by path, loaded through the file service. Sprites retain their texture, so removing
