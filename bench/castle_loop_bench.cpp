@@ -81,7 +81,7 @@ bool prepareCity(std::string& why) {
     city->setTag(kMainSceneTag);
     director->runWithScene(city);
     director->mainLoop(0);
-    startGameLoop();
+    PlayData::data()->startGameLoop();
     state = 1;
     return true;
 }

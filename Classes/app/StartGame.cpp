@@ -2,7 +2,6 @@
 
 #include "app/Kaichang.h"
 #include "app/WorldMapHooks.h"
-#include "city/CastleLoop.h"
 #include "city/MainScene.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
@@ -68,7 +67,7 @@ void startGame(bool replace) {
     } else {
         director->runWithScene(scene);
     }
-    scene->scheduleOnce([](float) { startGameLoop(); }, kGameLoopDelay, "startGameLoop");
+    scene->scheduleOnce([](float) { PlayData::data()->startGameLoop(); }, kGameLoopDelay, "startGameLoop");
     HttpHandler::getIns()->login();
     director->setClickSoundHook(playGameSound);
     PlayData::data()->gameStarted = true;

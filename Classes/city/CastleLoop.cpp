@@ -3,7 +3,6 @@
 #include "city/CityTips.h"
 #include "city/DailyCardReward.h"
 #include "city/DailyReset.h"
-#include "city/KejiStudy.h"
 #include "city/Kuangchang.h"
 #include "city/OfflineEarnings.h"
 #include "city/Produce.h"
@@ -63,10 +62,10 @@ void payGongfang(PlayData& player) {
     }
 }
 
-void finishKejiIfDue(const PlayData& player, int now) {
-    const int keji = getStudingKejiId();
+void finishKejiIfDue(PlayData& player, int now) {
+    const int keji = player.getStudingKejiId();
     if (keji > 0 && now >= player.getItemCountOnly(kStudyEnd, keji)) {
-        finishStudyKeji(keji);
+        player.finishStudyKeji(keji);
     }
 }
 
@@ -86,13 +85,13 @@ void perSecondPass(PlayData& player, int now) {
         if (pay) {
             lastAutoGatherTime_KUANGCHANG = now;
         }
-        gatherKuangchang(pay);
+        player.gatherKuangchang(pay);
     }
     if (player.ziyuandianRefreshPending && player.offlineSettled) {
         player.refreshZiyuandian(false);
         player.ziyuandianRefreshPending = false;
         // The redraw replaces every row, owned ones included.
-        refreshKuangchang();
+        player.refreshKuangchang();
     }
     finishXiulianIfDue(now);
     if (isDailyResetDue(now)) {
@@ -145,8 +144,8 @@ void castleLoop(float dt) {
     perSecondPass(*player, now);
 }
 
-void startGameLoop() {
-    if (PlayData::data()->getMacrosCount(kLaunches) > 1) {
+void PlayData::startGameLoop() {
+    if (getMacrosCount(kLaunches) > 1) {
         getLixianThins();
     }
     engine::Director::getInstance()->setFrameHook(castleLoop);

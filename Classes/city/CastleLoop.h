@@ -9,12 +9,8 @@ inline constexpr int kNeizhengtingPeriod = 15;
 inline constexpr int kGongfangPeriod = 20;
 inline constexpr int kKuangchangPeriod = 30;
 
-// The per-frame hook; `dt` is the frame's unscaled elapsed seconds.
+// The per-frame hook, installed by PlayData::startGameLoop; `dt` is the frame's unscaled elapsed seconds.
 void castleLoop(float dt);
-
-// Settles offline earnings (not on the first launch) and installs castleLoop as the director's
-// frame hook.
-void startGameLoop();
 
 // Times of the last payouts (Unix seconds; 0 until the first pass with a known time).
 int getLastAutoGatherTimeNeizhengting();

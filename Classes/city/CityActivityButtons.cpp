@@ -16,6 +16,7 @@
 #include "net/NetTime.h"
 #include "save/PlayData.h"
 #include "ui/VisibleRect.h"
+#include "ui/WidgetLookup.h"
 
 namespace {
 
@@ -169,8 +170,5 @@ void MainCityLayer::checkCanMianfeiNazuan() {
         const int now = NetTime::getIns()->getTime();
         on = now >= 1 && now - player->getMacrosCount(kLastVideoCounter) >= interval;
     }
-    if (engine::ui::Button* button = getButton(kFreeGemButton)) {
-        button->setVisible(on);
-        button->setTouchEnabled(on);
-    }
+    showWidget(getButton(kFreeGemButton), on);
 }

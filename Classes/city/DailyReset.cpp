@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "city/JiuguanRefresh.h"
-#include "city/ShichangStock.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -49,12 +47,12 @@ void runDailyReset() {
     player->setMacros(75, 0);
     player->setMacros(27, 0);
     player->setMacros(28, 0);
-    refreshShichang(true);
+    player->refreshShichang(true);
     // Altar refreshes.
     player->setMacros(29, 0);
     player->setMacros(30, 0);
     if (firstReset || player->isLeadFinish(21)) {
-        refreshJiuguanHero(6, false);
+        player->refreshJiuguanHero(6, false);
     }
     if (player->isBuildingBuilt(31)) {
         player->setMacros(69, 0);  // wishes

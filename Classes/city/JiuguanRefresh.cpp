@@ -1,5 +1,4 @@
-#include "city/JiuguanRefresh.h"
-
+// The tavern's candidates (table `jiuguanhero`): randomly generated heroes on sale.
 #include <algorithm>
 #include <array>
 
@@ -7,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "heroes/RandomHero.h"
 #include "save/DBUtil.h"
+#include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 
 namespace {
@@ -73,7 +73,7 @@ int addJiuguanHero(const Candidate& hero) {
 
 }  // namespace
 
-int refreshJiuguanHero(int n, bool cheap) {
+int PlayData::refreshJiuguanHero(int n, bool cheap) {
     DBUtil* db = DBUtil::getInstance();
     db->beginTransaction();
     int made = 0;

@@ -1,5 +1,5 @@
-#include "city/KejiStudy.h"
-
+// Technology studies: item (12, id) is the state (0 locked, 1 available, 2 being studied,
+// 3 researched), item (13, id) the end time of a study.
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -72,8 +72,8 @@ void applyEffect(PlayData& player, int type, float value) {
 
 }  // namespace
 
-int getStudingKejiId() {
-    for (const DbRow& row : PlayData::data()->getItemVector(kState)) {
+int PlayData::getStudingKejiId() {
+    for (const DbRow& row : getItemVector(kState)) {
         if (rowInt(row, "count") == kStudying) {
             return rowInt(row, "id");
         }
@@ -81,8 +81,8 @@ int getStudingKejiId() {
     return 0;
 }
 
-void finishStudyKeji(int id) {
-    PlayData* player = PlayData::data();
+void PlayData::finishStudyKeji(int id) {
+    PlayData* player = this;
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
     player->setItemCount(kState, id, kResearched);
     const tagTKejiCfg* keji = tables->getKejiCfg(static_cast<unsigned short>(id));

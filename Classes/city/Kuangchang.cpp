@@ -38,7 +38,7 @@ int getKuangId(int kind) {
     }
 }
 
-void refreshKuangchang() {
+void PlayData::refreshKuangchang() {
     std::vector<OwningKuang> rows;
     for (const DbRow& row : DBUtil::getInstance()->searchData("select * from ziyuandian where isowning = 1")) {
         rows.push_back({rowInt(row, "seq"), rowInt(row, "id"), rowInt(row, "owntime")});
@@ -48,17 +48,17 @@ void refreshKuangchang() {
 
 const std::vector<OwningKuang>& getOwningKuang() {
     if (!owning) {
-        refreshKuangchang();
+        PlayData::data()->refreshKuangchang();
     }
     return *owning;
 }
 
-void gatherKuangchang(bool pay) {
+void PlayData::gatherKuangchang(bool pay) {
     const int now = NetTime::getIns()->getTime();
     if (now < 1) {
         return;
     }
-    PlayData* player = PlayData::data();
+    PlayData* player = this;
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
     getOwningKuang();
     size_t index = 0;

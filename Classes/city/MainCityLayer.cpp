@@ -24,6 +24,7 @@
 #include "ui/GameSound.h"
 #include "ui/LayoutLoader.h"
 #include "ui/VisibleRect.h"
+#include "ui/WidgetLookup.h"
 
 namespace {
 
@@ -111,13 +112,6 @@ engine::Sprite* cityBackground() {
     return sprite;
 }
 
-void showButton(engine::ui::Widget* button, bool on) {
-    if (button != nullptr) {
-        button->setVisible(on);
-        button->setTouchEnabled(on);
-    }
-}
-
 }  // namespace
 
 MainCityLayer* MainCityLayer::create() {
@@ -199,7 +193,7 @@ void MainCityLayer::findButtons() {
         setBuildingShow(entry.building, player->isBuildingBuilt(entry.building));
     }
     setBuildingShow(building::kDragonLair, player->isBuildingBuilt(building::kDragonLair));
-    showButton(buttons_[kFreeGemButton], false);
+    showWidget(buttons_[kFreeGemButton], false);
 }
 
 engine::ui::Button* MainCityLayer::getButton(int number) const {
@@ -208,14 +202,14 @@ engine::ui::Button* MainCityLayer::getButton(int number) const {
 
 void MainCityLayer::setBuildingShow(int id, bool on) {
     if (id == building::kDragonLair) {
-        showButton(buttons_[kDragonLairButton], on);
+        showWidget(buttons_[kDragonLairButton], on);
         return;
     }
     const BuildingButton* entry = buttonOfBuilding(id);
     if (entry == nullptr) {
         return;
     }
-    showButton(buttons_[entry->number], on);
+    showWidget(buttons_[entry->number], on);
     if (namePlates_[entry->number] != nullptr) {
         namePlates_[entry->number]->setVisible(on);
     }
@@ -283,19 +277,15 @@ void MainCityLayer::touch(engine::ui::Widget* sender, engine::ui::Widget::TouchE
             }
             break;
         case Type::Canceled:
-            if (pressedHighlight_ != nullptr) {
-                pressedHighlight_->setVisible(false);
-            }
-            pressedButton_ = nullptr;
-            pressedHighlight_ = nullptr;
-            break;
         case Type::Ended:
             if (pressedHighlight_ != nullptr) {
                 pressedHighlight_->setVisible(false);
             }
             pressedButton_ = nullptr;
             pressedHighlight_ = nullptr;
-            openTarget(number);
+            if (type == Type::Ended) {
+                openTarget(number);
+            }
             break;
     }
 }

@@ -1,5 +1,5 @@
-#include "city/ShichangStock.h"
-
+// The market's six lots (item type 2, count 1 each): goods by their id, equipment as -seq of a
+// piece rolled for the market and stored unowned.
 #include <vector>
 
 #include "city/HeroDraws.h"
@@ -51,8 +51,8 @@ int addMarketEquip(const tagTItemCfg& item, int quality) {
 
 }  // namespace
 
-void refreshShichang(bool basic) {
-    PlayData* player = PlayData::data();
+void PlayData::refreshShichang(bool basic) {
+    PlayData* player = this;
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
     DBUtil* db = DBUtil::getInstance();
     db->beginTransaction();

@@ -20,20 +20,23 @@ engine::Sprite* loopingBadge(const char* firstFrame, const char* format, int fra
     return badge;
 }
 
-void placeNewsBadge(engine::Node* node, bool on, const engine::Vec2& position) {
-    if (node == nullptr) {
-        return;
-    }
+// Adds the badge under `tag` when `on` and the node has none, removes it when off.
+void placeBadge(engine::Node* node, bool on, int tag, const engine::Vec2& position, const char* firstFrame,
+                const char* format, int frames) {
     if (!on) {
-        node->removeChildByTag(kNewsBadgeTag);
+        node->removeChildByTag(tag);
         return;
     }
-    if (node->getChildByTag(kNewsBadgeTag) != nullptr) {
+    if (node->getChildByTag(tag) != nullptr) {
         return;
     }
-    engine::Sprite* badge = loopingBadge("texiao/UI-8/1.png", "texiao/UI-8/%d.png", 6);
+    engine::Sprite* badge = loopingBadge(firstFrame, format, frames);
     badge->setPosition(position);
-    node->addChild(badge, kBadgeDepth, kNewsBadgeTag);
+    node->addChild(badge, kBadgeDepth, tag);
+}
+
+void placeNewsBadge(engine::Node* node, bool on, const engine::Vec2& position) {
+    placeBadge(node, on, kNewsBadgeTag, position, "texiao/UI-8/1.png", "texiao/UI-8/%d.png", 6);
 }
 
 const std::map<int, engine::Vec2>& buildingOffsets() {
@@ -71,14 +74,7 @@ void showAlert(engine::Node* node, bool on) {
     if (node == nullptr) {
         return;
     }
-    if (!on) {
-        node->removeChildByTag(kAlertBadgeTag);
-        return;
-    }
-    if (node->getChildByTag(kAlertBadgeTag) != nullptr) {
-        return;
-    }
-    engine::Sprite* badge = loopingBadge("texiao/UI-11/1.png", "texiao/UI-11/%d.png", 16);
-    badge->setPosition(node->getContentSize().width / 2, node->getContentSize().height / 2);
-    node->addChild(badge, kBadgeDepth, kAlertBadgeTag);
+    const engine::Size size = node->getContentSize();
+    placeBadge(node, on, kAlertBadgeTag, engine::Vec2(size.width / 2, size.height / 2), "texiao/UI-11/1.png",
+               "texiao/UI-11/%d.png", 16);
 }

@@ -14,6 +14,7 @@
 #include "ui/Animations.h"
 #include "ui/CellRecords.h"
 #include "ui/LayoutLoader.h"
+#include "ui/WidgetLookup.h"
 
 namespace {
 
@@ -99,10 +100,7 @@ void ItemItem::initType(const char* text) {
 }
 
 void ItemItem::initButton(bool shown) {
-    if (engine::ui::Widget* button = layout_->getWidgetByName("Button_1")) {
-        button->setVisible(shown);
-        button->setTouchEnabled(shown);
-    }
+    showWidget(layout_->getWidgetByName("Button_1"), shown);
 }
 
 void ItemItem::select(bool on) {

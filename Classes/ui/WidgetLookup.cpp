@@ -26,3 +26,10 @@ void setNodesVisible(const std::vector<engine::Node*>& nodes, bool visible) {
         }
     }
 }
+
+void showWidget(engine::ui::Widget* widget, bool shown) {
+    if (widget != nullptr) {
+        widget->setVisible(shown);
+        widget->setTouchEnabled(shown);
+    }
+}

@@ -1,4 +1,4 @@
-// Finding layout widgets by name under a screen, and showing or hiding groups of nodes.
+// Finding layout widgets by name under a screen, and showing or hiding nodes and widgets.
 #pragma once
 
 #include <vector>
@@ -14,3 +14,5 @@ class Widget;
 // the first match, else nullptr.
 engine::ui::Widget* seekWidgetByName(engine::Node* node, const char* name);
 void setNodesVisible(const std::vector<engine::Node*>& nodes, bool visible);
+// Shows and enables the widget, or hides and disables it; nothing for nullptr.
+void showWidget(engine::ui::Widget* widget, bool shown);

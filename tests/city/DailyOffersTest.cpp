@@ -3,8 +3,6 @@
 
 #include <set>
 
-#include "city/JiuguanRefresh.h"
-#include "city/ShichangStock.h"
 #include "EconomyTestSupport.h"
 
 namespace {
@@ -32,7 +30,7 @@ TEST_F(DailyOffersTest, MarketLotsAreSixDistinctOffersAndUnboughtPiecesAreReplac
     int boughtSeq = 0;
     int pieces = 0;
     for (int round = 0; round < 8; ++round) {
-        refreshShichang(true);
+        player_->refreshShichang(true);
         const DbRows lots = player_->getItemVector(2);
         ASSERT_EQ(lots.size(), 6u);
         std::set<int> ids;
@@ -83,7 +81,7 @@ TEST_F(DailyOffersTest, MarketLotsAreSixDistinctOffersAndUnboughtPiecesAreReplac
 }
 
 TEST_F(DailyOffersTest, TheFirstTavernRebuildFixesItsFirstCandidate) {
-    refreshJiuguanHero(6, false);
+    player_->refreshJiuguanHero(6, false);
     const DbRows heroes = DBUtil::getInstance()->searchData("select * from jiuguanhero order by seq");
     ASSERT_EQ(heroes.size(), 6u);
     const DbRow& first = heroes.front();
@@ -97,11 +95,11 @@ TEST_F(DailyOffersTest, TheFirstTavernRebuildFixesItsFirstCandidate) {
     EXPECT_EQ(rowInt(first, "skill2"), 1);
     EXPECT_EQ(rowInt(first, "skill3"), 0);
 
-    refreshJiuguanHero(6, false);
+    player_->refreshJiuguanHero(6, false);
     const DbRows again = DBUtil::getInstance()->searchData("select * from jiuguanhero order by seq");
     ASSERT_EQ(again.size(), 6u);
     EXPECT_EQ(rowInt(again.back(), "seq"), 6);
-    EXPECT_EQ(refreshJiuguanHero(1, true), 7);
+    EXPECT_EQ(player_->refreshJiuguanHero(1, true), 7);
 }
 
 TEST_F(DailyOffersTest, CandidatesFollowTheirGrade) {
@@ -112,7 +110,7 @@ TEST_F(DailyOffersTest, CandidatesFollowTheirGrade) {
     const Range ranges[] = {{1, 2}, {5, 7}, {9, 13}, {13, 19}, {17, 25}};
     std::set<int> grades;
     for (int round = 0; round < 20; ++round) {
-        refreshJiuguanHero(6, round % 2 == 0);
+        player_->refreshJiuguanHero(6, round % 2 == 0);
         for (const DbRow& hero : DBUtil::getInstance()->searchData("select * from jiuguanhero where seq > 1 or id != 2")) {
             const int grade = rowInt(hero, "level");
             ASSERT_GE(grade, 1);

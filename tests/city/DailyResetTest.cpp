@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "city/DailyReset.h"
-#include "city/JiuguanRefresh.h"
 #include "city/Kuangchang.h"
 #include "EconomyTestSupport.h"
 
@@ -82,7 +81,7 @@ TEST_F(DailyResetTest, LaterFeaturesAreResetOnceTheyExist) {
         player_->setItemCount(25, slot, 0);
     }
     player_->setMacros(59, kMidnight);
-    refreshJiuguanHero(6, false);
+    player_->refreshJiuguanHero(6, false);
     const DbRows before = tavern();
     useTheDay();
 

@@ -64,7 +64,7 @@ protected:
         }
         director->runWithScene(scene);
         director->mainLoop(0);
-        startGameLoop();
+        player_->startGameLoop();
         return scene;
     }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "city/CastleLoop.h"
-#include "city/KejiStudy.h"
 #include "city/XiulianEnd.h"
 #include "EconomyTestSupport.h"
 #include "ui/TipLayer.h"
@@ -140,7 +139,7 @@ TEST_F(EconomyTickTest, AStudyEndsAtTheFirstPassAfterItsEndTime) {
     EXPECT_EQ(player_->getItemCount(12, 1), 2);
     play(1);
     EXPECT_EQ(player_->getItemCount(12, 1), 3);
-    EXPECT_EQ(getStudingKejiId(), 0);
+    EXPECT_EQ(player_->getStudingKejiId(), 0);
     // Technology 1 raises the hall's gold by 10 (counter 35, assistant bonus of position 1).
     EXPECT_EQ(player_->getMacrosCount(35), 10);
     EXPECT_EQ(player_->neizhengBonus, 10);

@@ -1,7 +1,6 @@
 // Completing a technology: its effect, the successors it opens and the study lookup.
 #include <gtest/gtest.h>
 
-#include "city/KejiStudy.h"
 #include "EconomyTestSupport.h"
 
 namespace {
@@ -26,7 +25,7 @@ TEST_F(KejiStudyTest, EachEffectTypeSetsItsParameter) {
         {27, 0, 2},     // type 1: battle feature 2
     };
     for (const Case& c : cases) {
-        finishStudyKeji(c.keji);
+        player_->finishStudyKeji(c.keji);
         EXPECT_EQ(player_->getItemCount(12, c.keji), 3) << c.keji;
         if (c.counter > 0) {
             EXPECT_EQ(player_->getMacrosCount(c.counter), c.value) << c.keji;
@@ -44,24 +43,24 @@ TEST_F(KejiStudyTest, EachEffectTypeSetsItsParameter) {
 
 TEST_F(KejiStudyTest, SuccessorsOpenWhenTheirPrerequisitesAreResearched) {
     EXPECT_EQ(player_->getItemCount(12, 2), 0);
-    finishStudyKeji(1);
+    player_->finishStudyKeji(1);
     EXPECT_EQ(player_->getItemCount(12, 2), 1);
     // The last of a chain names no successor.
-    finishStudyKeji(25);
+    player_->finishStudyKeji(25);
     EXPECT_EQ(player_->getItemCount(12, 26), 1);  // from the new game, unchanged
 }
 
 TEST_F(KejiStudyTest, TheStudyIsTheTechnologyInState2) {
-    EXPECT_EQ(getStudingKejiId(), 0);
+    EXPECT_EQ(player_->getStudingKejiId(), 0);
     player_->setItemCount(12, 31, 2);
-    EXPECT_EQ(getStudingKejiId(), 31);
+    EXPECT_EQ(player_->getStudingKejiId(), 31);
 }
 
 TEST_F(KejiStudyTest, AStudyWithoutARecordStillEnds) {
     player_->setItemCount(12, 60, 2);
-    finishStudyKeji(60);
+    player_->finishStudyKeji(60);
     EXPECT_EQ(player_->getItemCount(12, 60), 3);
-    EXPECT_EQ(getStudingKejiId(), 0);
+    EXPECT_EQ(player_->getStudingKejiId(), 0);
 }
 
 }  // namespace

@@ -47,13 +47,13 @@ TEST_F(ProducersTest, PointsPayOnlyWhenToldAndNothingWhileTheTimeIsUnknown) {
     ownPoint(1, now());  // kind 1: goods 12, 5 a payout
     ownPoint(5, now());  // kind 5: goods 11, 25 a payout
     player_->kuangBonus[11 - 10] = 2;
-    gatherKuangchang(false);
+    player_->gatherKuangchang(false);
     EXPECT_EQ(goods(12), 0);
-    gatherKuangchang(true);
+    player_->gatherKuangchang(true);
     EXPECT_EQ(goods(12), 5);
     EXPECT_EQ(goods(11), 27);
     loseTime();
-    gatherKuangchang(true);
+    player_->gatherKuangchang(true);
     EXPECT_EQ(goods(12), 5);
 }
 
@@ -62,12 +62,12 @@ TEST_F(ProducersTest, AnEndedHoldIsReleasedOnlyOnceOfflineEarningsAreSettled) {
     const int held = ownPoint(2, now());
     const int later = ownPoint(1, now() - 2 * 3600 + 1);  // ends one second from now
     player_->offlineSettled = false;
-    gatherKuangchang(false);
+    player_->gatherKuangchang(false);
     EXPECT_EQ(owning(ended), 1);
     EXPECT_EQ(getOwningKuang().size(), 3u);
 
     player_->offlineSettled = true;
-    gatherKuangchang(true);
+    player_->gatherKuangchang(true);
     EXPECT_EQ(owning(ended), 0);
     EXPECT_EQ(owning(held), 1);
     EXPECT_EQ(owning(later), 1);
@@ -78,7 +78,7 @@ TEST_F(ProducersTest, AnEndedHoldIsReleasedOnlyOnceOfflineEarningsAreSettled) {
     EXPECT_EQ(getOwningKuang()[0].seq, held);
 
     clock_.advance(1);
-    gatherKuangchang(false);
+    player_->gatherKuangchang(false);
     EXPECT_EQ(owning(later), 0);
     EXPECT_EQ(getOwningKuang().size(), 1u);
     const DbRows released = DBUtil::getInstance()->searchData("select owntime from ziyuandian where seq = ?", {ended});
@@ -89,7 +89,7 @@ TEST_F(ProducersTest, APointWithoutARecordIsSkipped) {
     ownPoint(99, now());
     ownPoint(2, now());
     player_->offlineSettled = true;
-    gatherKuangchang(true);
+    player_->gatherKuangchang(true);
     EXPECT_EQ(goods(10), 10);
     EXPECT_EQ(linesStartingWith("Owned resource point 99 has no record").size(), 1u);
 }

@@ -1,19 +1,16 @@
-// Shared fixture of the city-screen tests: the engine driven by the test driver (fixed frames, a
-// manual clock, captured log lines and audio calls), the fixture tables, the placeholder art and
-// layouts, a fresh save per test and a trusted game clock, offline.
+// Shared fixture of the city-screen tests: a fresh game per test (see GameTest) driven by the test
+// driver (fixed frames on its manual clock, captured log lines and audio calls), the placeholder
+// art and layouts, and a trusted game clock, offline.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "city/MainCityLayer.h"
 #include "city/MainScene.h"
-#include "engine/base/Random.h"
 #include "engine/io/FileService.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/testing/Driver.h"
@@ -23,8 +20,8 @@
 #include "fixtures/FixtureTables.h"
 #include "net/NetTime.h"
 #include "net/ServerConfig.h"
-#include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "support/GameTest.h"
 
 namespace city_test {
 
@@ -41,57 +38,43 @@ inline void loadCityAtlases() {
     }
 }
 
-class CityScreenTest : public ::testing::Test {
+class CityScreenTest : public test_support::GameTest {
 protected:
-    static constexpr int64_t kStartTime = 1700000000;
+    CityScreenTest() : GameTest("brenmarch-city", 7) {}
 
     // The shipped tables instead of the fixtures (screenshots read the real texts).
     virtual bool useContentTables() const { return false; }
     virtual bool render() const { return false; }
 
     void SetUp() override {
+        GameTest::SetUp();
         engine::testing::DriverOptions options;
         options.render = render();
         options.startTime = kStartTime;
         driver_ = std::make_unique<engine::testing::Driver>(options);
         engine::Director::getInstance()->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NoBorder);
 
-        std::vector<std::string> roots = {builtResources(), sourceResources()};
-        if (!useContentTables()) {
-            roots.insert(roots.begin(), fixtures::fixtureRoot());
+        if (useContentTables()) {
+            engine::FileService::instance().setSearchPaths({builtResources(), sourceResources()});
+            ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
+        } else {
+            engine::FileService::instance().setSearchPaths({fixtures::fixtureRoot(), builtResources(), sourceResources()});
         }
-        engine::FileService::instance().setSearchPaths(roots);
         engine::ui::LayoutReader::getInstance()->clearCache();
-        ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
 
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-city-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::FileService::instance().setWritablePath(dir_);
-        engine::Settings::instance().reload();
-        engine::Random::seed(7);
         ServerConfig::instance().gameServer.clear();
-        NetTime* time = NetTime::getIns();
-        time->valid = false;
-        time->delta = 0;
-        time->pending = false;
-        time->checkMachineTime();
-        ASSERT_GT(time->getTime(), 0);
+        NetTime::getIns()->checkMachineTime();
+        ASSERT_GT(NetTime::getIns()->getTime(), 0);
 
         loadCityAtlases();
         player_ = PlayData::data();
         ASSERT_TRUE(player_->saveOpenError().empty()) << player_->saveOpenError();
     }
 
+    // The driver goes first: its scenes may still reach the player state.
     void TearDown() override {
         driver_.reset();
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        NetTime::getIns()->valid = false;
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
+        GameTest::TearDown();
     }
 
     // A new city scene, running from the next frame.
@@ -111,11 +94,11 @@ protected:
         driver_->tap(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
     }
 
+    // The driver's log lines (driver_->clearLog() forgets them).
     bool logged(const std::string& fragment) const { return driver_->logContains(fragment); }
 
     std::unique_ptr<engine::testing::Driver> driver_;
     PlayData* player_ = nullptr;
-    std::string dir_;
 };
 
 }  // namespace city_test

@@ -15,21 +15,8 @@
 
 namespace {
 
+using ui_test::TouchCounter;
 using ui_test::UiTest;
-
-class TouchCounter : public engine::Layer {
-public:
-    static TouchCounter* create() {
-        auto* layer = engine::createAutoreleased<TouchCounter>();
-        layer->setTouchEnabled(true);
-        return layer;
-    }
-    bool onTouchBegan(engine::Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
 
 std::vector<engine::Node*> childrenTagged(engine::Node* parent, int tag) {
     std::vector<engine::Node*> found;
@@ -181,9 +168,11 @@ TEST_F(UiTest, ConfirmOnlyDialogCentresItsButton) {
     tip->showYes();
     EXPECT_TRUE(confirm->isTouchEnabled());
     // Without an action the confirm button just closes.
+    tip->retain();  // kept alive past its closing to look at it
     tapWidget(confirm);
     driver().step();
     EXPECT_EQ(tip->getParent(), nullptr);
+    tip->release();
 }
 
 TEST_F(UiTest, BlockingTipStopsEveryTouchUntilRemovedByItsTag) {
@@ -213,8 +202,10 @@ TEST_F(UiTest, BannerWaitsSlidesUpAndLeavesWithItsSound) {
     EXPECT_EQ(driver().audioCalls(), std::vector<std::string>{"playEffect ms/shiquziyuan.mp3"});
     driver().advance(0.9);
     EXPECT_FLOAT_EQ(banner->getPositionY(), 1334 - 300);
+    banner->retain();  // kept alive past its leaving to look at it
     driver().advance(0.65);
     EXPECT_EQ(banner->getParent(), nullptr);
+    banner->release();
 }
 
 }  // namespace

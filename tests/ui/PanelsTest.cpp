@@ -16,53 +16,27 @@
 
 namespace {
 
+using ui_test::TouchCounter;
 using ui_test::UiTest;
 
-// A layer under the pages that counts the touches reaching it.
-class TouchCounter : public engine::Layer {
+// A page or pop-up that records which of its buttons were touched.
+template <typename Frame>
+class Recording : public Frame {
 public:
-    static TouchCounter* create() {
-        auto* layer = engine::createAutoreleased<TouchCounter>();
-        layer->setTouchEnabled(true);
-        return layer;
-    }
-    bool onTouchBegan(engine::Touch*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
-// A page that records which of its buttons were touched.
-class RecordingPage : public BLayer {
-public:
-    static RecordingPage* create(const char* layout) {
-        auto* page = new RecordingPage();
-        page->init();
-        page->initWithUI(layout);
-        page->bindTouch("Button_1");
-        page->bindTouch("Button_2");
-        page->autorelease();
-        return page;
+    static Recording* create(const char* layout) {
+        auto* frame = new Recording();
+        frame->init();
+        frame->initWithUI(layout);
+        frame->bindTouch("Button_1");
+        frame->bindTouch("Button_2");
+        frame->autorelease();
+        return frame;
     }
     void touchTarget(engine::ui::Widget* sender) override { touched.push_back(sender->getName()); }
     std::vector<std::string> touched;
 };
-
-class RecordingPopup : public BNoticeLayer {
-public:
-    static RecordingPopup* create(const char* layout) {
-        auto* popup = new RecordingPopup();
-        popup->init();
-        popup->initWithUI(layout);
-        popup->bindTouch("Button_1");
-        popup->bindTouch("Button_2");
-        popup->autorelease();
-        return popup;
-    }
-    void touchTarget(engine::ui::Widget* sender) override { touched.push_back(sender->getName()); }
-    std::vector<std::string> touched;
-};
+using RecordingPage = Recording<BLayer>;
+using RecordingPopup = Recording<BNoticeLayer>;
 
 TEST_F(UiTest, EveryPageAndPopupCountsItselfOpenWhileItLives) {
     EXPECT_EQ(data()->openLayerCount, 0);
@@ -104,9 +78,11 @@ TEST_F(UiTest, BackButtonShowsThePreviousPageAndClosesThisOne) {
     EXPECT_FALSE(first->isVisible());
     EXPECT_FLOAT_EQ(first->getPositionX(), -2000);
 
+    second->retain();  // kept alive past its closing to look at it
     second->getBackItem()->activate();
     driver().step();
     EXPECT_EQ(second->getParent(), nullptr);
+    second->release();
     EXPECT_TRUE(first->isVisible());
     EXPECT_FLOAT_EQ(first->getPositionX(), 0);
     EXPECT_EQ(data()->openLayerCount, 1);
@@ -116,9 +92,11 @@ TEST_F(UiTest, RemoveSelfAndPreLayerClosesBothPages) {
     LayerBg* first = show(LayerBg::create());
     LayerBg* second = show(LayerBg::create(), 1);
     second->setPrevLayer(first);
+    first->retain();  // kept alive past its closing to look at it
     second->removeSelfAndPreLayer();
     driver().step();
     EXPECT_EQ(first->getParent(), nullptr);
+    first->release();
     EXPECT_EQ(data()->openLayerCount, 0);
 }
 
@@ -169,9 +147,11 @@ TEST_F(UiTest, ItemPurchasePopupClosesWithItsOwnSoundAndHandsItselfToTheAction) 
     EXPECT_EQ(senders, std::vector<engine::Ref*>{tip});
     EXPECT_NE(tip->getParent(), nullptr);
 
+    tip->retain();  // kept alive past its closing to look at it
     tapWidget(seekWidgetByName(tip, "Button_1"));
     driver().step();
     EXPECT_EQ(tip->getParent(), nullptr);
+    tip->release();
     EXPECT_EQ(driver().audioCalls(), (std::vector<std::string>{"playEffect ms/anniu.mp3", "playEffect ms/anniubukeyong.mp3"}));
 }
 

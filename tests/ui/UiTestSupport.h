@@ -1,27 +1,24 @@
-// Shared fixture of the screen-framework tests: a test driver (fixed frames, manual clock, log
-// and audio recorded), the fixture tables, the shipped layouts, and a fresh save per test.
+// Shared fixture of the screen-framework tests: a fresh game per test (see GameTest), a test
+// driver (fixed frames on its manual clock, log and audio recorded) and the shipped layouts.
 #pragma once
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/io/FileService.h"
-#include "engine/io/Settings.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetLayer.h"
-#include "fixtures/FixtureTables.h"
-#include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "support/GameTest.h"
 #include "ui/PageHooks.h"
 #include "ui/TipsLabel.h"
 
@@ -36,20 +33,29 @@ inline void addFrame(const std::string& name, int w, int h) {
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(engine::SpriteFrame::create(texture), name);
 }
 
-class UiTest : public ::testing::Test {
+// A layer that counts the touches reaching it.
+class TouchCounter : public engine::Layer {
+public:
+    static TouchCounter* create() {
+        auto* layer = engine::createAutoreleased<TouchCounter>();
+        layer->setTouchEnabled(true);
+        return layer;
+    }
+    bool onTouchBegan(engine::Touch*) override {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
+
+class UiTest : public test_support::GameTest {
 protected:
+    UiTest() : GameTest("brenmarch-ui", 7) {}
+
     void SetUp() override {
-        unsetenv(DBUtil::kKeyEnvironment);
+        GameTest::SetUp();
         driver_ = std::make_unique<engine::testing::Driver>();
-        ASSERT_EQ(fixtures::useFixtureTables(), 1);
         engine::FileService::instance().addSearchPath(std::string(BRENMARCH_SOURCE_DIR) + "/Resources");
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-ui-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::FileService::instance().setWritablePath(dir_);
-        engine::Settings::instance().reload();
         ASSERT_EQ(PlayData::data()->saveOpenError(), "");
         TipsLabel::reset();
         page_hooks::reset();
@@ -57,14 +63,12 @@ protected:
         driver_->runScene(scene_);
     }
 
+    // The driver goes first: its scenes may still reach the player state.
     void TearDown() override {
         driver_.reset();
         TipsLabel::reset();
         page_hooks::reset();
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
+        GameTest::TearDown();
     }
 
     engine::testing::Driver& driver() { return *driver_; }
@@ -87,7 +91,6 @@ protected:
 
     std::unique_ptr<engine::testing::Driver> driver_;
     engine::Scene* scene_ = nullptr;
-    std::string dir_;
 };
 
 }  // namespace ui_test
