@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppDelegate.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
 #include "data/DataConfigMgr.h"
@@ -56,11 +57,8 @@ std::unique_ptr<engine::testing::Driver> startEngine(bool render) {
     DataConfigMgr::GetInstance()->ReLoad();
     ServerConfig::instance().gameServer.clear();
     NetTime::getIns()->checkMachineTime();
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* atlas : {"data/tex2.plist", "data/tex1.plist", "data/local_cn.plist", "data/tex3.plist",
-                              "data/tex4.plist", "data/tex5.plist", "data/texiao/feiniao.plist",
-                              "data/texiao/UI-8.plist", "data/texiao/UI-9.plist", "data/texiao/feilong.plist"}) {
-        frames->addSpriteFramesWithFile(atlas);
+    for (const char* atlas : AppDelegate::launchAtlases()) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
     }
     PlayData* player = PlayData::data();
     for (int id : {2, 3, 4, 5, 7, 8, 9, 30, 31, 32, 33}) {

@@ -1,6 +1,6 @@
 // Frame cost of the engine layer: one director frame (actions, timers, draw offscreen) against
-// the number of sprites and labels, the same sprites inside a clipped scroll view, and the same
-// frame headless.
+// the number of sprites (turning, or only moving) and labels, the same sprites inside a clipped
+// scroll view, one full-screen picture, and the same frame headless.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -26,17 +26,17 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-Texture2D* makeTexture() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+Texture2D* makeTexture(int width = 64, int height = 64) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 60, 255));
     return Texture2D::createWithSurface(s, "bench");
 }
 
-// A running scene with `sprites` moving, turning sprites and `labels` static labels; with
-// `clipped`, the sprites move inside a scroll view that clips them to its view.
+// A running scene with `sprites` moving sprites (turning unless `still`) and `labels` static
+// labels; with `clipped`, the sprites move inside a scroll view that clips them to its view.
 class Stage {
 public:
-    Stage(int sprites, int labels, bool draw, bool clipped = false) {
+    Stage(int sprites, int labels, bool draw, bool clipped = false, bool still = false) {
         Log::setEcho(false);
         Director* d = Director::getInstance();
         d->reset();
@@ -64,7 +64,7 @@ public:
             s->setPosition(Vec2(static_cast<float>(40 + (i * 37) % 670), static_cast<float>(40 + (i * 53) % 1250)));
             s->runAction(RepeatForever::create(
                 Sequence::create({MoveBy::create(1.0f, Vec2(30, 0)), MoveBy::create(1.0f, Vec2(-30, 0))})));
-            s->runAction(RepeatForever::create(RotateBy::create(2.0f, 40)));
+            if (!still) s->runAction(RepeatForever::create(RotateBy::create(2.0f, 40)));
             holder->addChild(s, i % 7);
         }
         for (int i = 0; i < labels; ++i) {
@@ -82,6 +82,7 @@ public:
         AutoreleasePool::instance().clear();
     }
     void frame() { Director::getInstance()->mainLoop(kFrame); }
+    void addToScene(Node* node) { Director::getInstance()->getRunningScene()->addChild(node); }
 
 private:
     std::unique_ptr<Renderer> renderer_;
@@ -93,6 +94,22 @@ void BM_FrameSprites(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FrameSprites)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+
+void BM_FrameStillSprites(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), 0, true, false, true);
+    for (auto _ : state) stage.frame();
+    state.counters["sprites"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FrameStillSprites)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+
+void BM_FrameFullScreenPicture(benchmark::State& state) {
+    Stage stage(0, 0, true);
+    Sprite* picture = Sprite::createWithTexture(makeTexture(750, 1334));
+    picture->setPosition(Vec2(375, 667));
+    stage.addToScene(picture);
+    for (auto _ : state) stage.frame();
+}
+BENCHMARK(BM_FrameFullScreenPicture)->Unit(benchmark::kMillisecond);
 
 void BM_FrameClippedScrollView(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)), 0, true, true);

@@ -30,6 +30,4 @@ constexpr int kTrainingGround = 33;
 constexpr int kWorkersPerHouseLevel = 4;
 constexpr int kWorkersPerWorkshopLevel = 5;
 
-inline bool isWorkshop(int id) { return id >= kFirstWorkshop && id <= kLastWorkshop; }
-
 }  // namespace building

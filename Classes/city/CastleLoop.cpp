@@ -4,7 +4,7 @@
 #include "city/DailyCardReward.h"
 #include "city/DailyReset.h"
 #include "city/Kuangchang.h"
-#include "city/OfflineEarnings.h"
+#include "city/MainScene.h"
 #include "city/Produce.h"
 #include "city/RandomEventOffer.h"
 #include "city/XiulianEnd.h"
@@ -117,7 +117,7 @@ void castleLoop(float dt) {
         player->tipsPending = false;
     }
     if (!player->offlineSettled) {
-        getLixianThins();
+        MainScene::getLixianThins();
     }
     lastRefreshTime += dt;
     player->runSeconds += dt;
@@ -146,7 +146,7 @@ void castleLoop(float dt) {
 
 void PlayData::startGameLoop() {
     if (getMacrosCount(kLaunches) > 1) {
-        getLixianThins();
+        MainScene::getLixianThins();
     }
     engine::Director::getInstance()->setFrameHook(castleLoop);
 }

@@ -2,7 +2,6 @@
 
 #include "city/LaterScreens.h"
 #include "city/MainCityLayer.h"
-#include "city/OfflineEarnings.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "save/PlayData.h"
@@ -107,8 +106,4 @@ void MainScene::buyShenmi() {
 
 void MainScene::afterLead1() {
     PlayData::data()->finishLead(kFirstLeadStep);
-}
-
-void MainScene::getLixianThins() {
-    ::getLixianThins();
 }

@@ -38,7 +38,10 @@ public:
     // Marks tutorial step 1 finished.
     void afterLead1();
 
-    // Offline earnings for the time away.
+    // Settles the offline earnings (city/OfflineEarnings) once per foreground period
+    // (PlayData::offlineSettled). While the time is unknown it asks NetTime to check the clock
+    // and settles nothing. On the very first run it only starts the last-seen time. Before a full
+    // 15 s has passed since the last-seen time nothing is settled, so the next call tries again.
     static void getLixianThins();
 };
 

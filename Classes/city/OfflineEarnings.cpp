@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "city/CityTips.h"
+#include "city/MainScene.h"
 #include "city/Kuangchang.h"
 #include "city/Produce.h"
 #include "data/DataConfigMgr.h"
@@ -59,7 +60,7 @@ std::vector<OfflineGain> offlineGains(int away) {
     return gains;
 }
 
-void getLixianThins() {
+void MainScene::getLixianThins() {
     NetTime* clock = NetTime::getIns();
     const int now = clock->getTime();
     if (now < 1) {

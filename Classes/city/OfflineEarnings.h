@@ -13,8 +13,4 @@ struct OfflineGain {
 // resource-point materials (one entry per owned point). Empty when not one period has passed.
 std::vector<OfflineGain> offlineGains(int away);
 
-// Settles the earnings once per foreground period (PlayData::offlineSettled). While the time is
-// unknown it asks NetTime to check the clock and settles nothing. On the very first run it only
-// starts the last-seen time. Before a full 15 s has passed since the last-seen time nothing is
-// settled, so the next call tries again.
-void getLixianThins();
+// Settling them is MainScene::getLixianThins.

@@ -31,6 +31,7 @@ void Renderer::shutdown() {
     layerStack_.clear();
     layersInUse_.clear();
     layerPool_.clear();  // destroyed with the renderer
+    composed_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
@@ -93,6 +94,8 @@ void Renderer::resize(int width, int height) {
         // Layers are made at the output size: the old ones no longer fit.
         for (SDL_Texture* layer : layerPool_) SDL_DestroyTexture(layer);
         layerPool_.clear();
+        if (composed_) SDL_DestroyTexture(composed_);
+        composed_ = nullptr;
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
         return;
     }
@@ -374,13 +377,13 @@ void Renderer::composeMasked(SDL_Texture* content, SDL_Texture* mask, bool inver
         const uint32_t b = std::min<uint32_t>(255, (p & 0xFF) * 255 / a);
         pixels[i] = (outA << 24) | (r << 16) | (g << 8) | b;
     }
-    SDL_Texture* composed =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
-    if (!composed) return;
-    SDL_UpdateTexture(composed, nullptr, pixels.data(), width_ * 4);
-    SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, composed, nullptr, nullptr);
-    SDL_DestroyTexture(composed);
+    if (!composed_) {
+        composed_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+        if (!composed_) return;
+        SDL_SetTextureBlendMode(composed_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(composed_, nullptr, pixels.data(), width_ * 4);
+    SDL_RenderCopy(renderer_, composed_, nullptr, nullptr);
 }
 
 // --- screenshots -----------------------------------------------------------------------------

@@ -129,6 +129,7 @@ private:
     std::vector<SDL_Texture*> layerStack_;
     std::vector<SDL_Texture*> layerPool_;
     std::vector<SDL_Texture*> layersInUse_;
+    SDL_Texture* composed_ = nullptr;  // masked pixels on their way to the target, at the output size
     std::unordered_set<Texture2D*> textures_;
 };
 

@@ -1,6 +1,7 @@
 // Offline earnings: the periods owed for the time away, the cap, and when settlement happens.
 #include <gtest/gtest.h>
 
+#include "city/MainScene.h"
 #include "city/OfflineEarnings.h"
 #include "EconomyTestSupport.h"
 
@@ -67,7 +68,7 @@ TEST_F(OfflineEarningsTest, PeriodsAreCountedPerProducer) {
 TEST_F(OfflineEarningsTest, TenHoursAwayWithAOneHourCapPayOneHour) {
     const auto before = stock();
     away(10 * 3600);
-    getLixianThins();
+    MainScene::getLixianThins();
     // 240 hall, 180 workshop and 120 resource-point periods.
     EXPECT_EQ(gained(before), (std::map<int, int>{{1, 2400}, {3, 1080}, {12, 600}}));
     EXPECT_TRUE(player_->offlineSettled);
@@ -82,7 +83,7 @@ TEST_F(OfflineEarningsTest, AssistantBonusesAndTheCapAreApplied) {
     player_->kuangBonus[12 - 10] = 1;
     const auto before = stock();
     away(10 * 3600);
-    getLixianThins();
+    MainScene::getLixianThins();
     // The point's hold ended after 2 h, but it pays for the whole time away.
     EXPECT_EQ(gained(before), (std::map<int, int>{{1, 2400 * 15}, {3, 1800 * 6}, {12, 1200 * 6}}));
     EXPECT_EQ(tips().at(5), "L254 24");
@@ -91,14 +92,14 @@ TEST_F(OfflineEarningsTest, AssistantBonusesAndTheCapAreApplied) {
 TEST_F(OfflineEarningsTest, LessThanOneHallPeriodWaitsWithoutSettling) {
     const auto before = stock();
     away(14);
-    getLixianThins();
+    MainScene::getLixianThins();
     EXPECT_FALSE(player_->offlineSettled);
     EXPECT_EQ(gained(before), (std::map<int, int>{}));
     EXPECT_EQ(player_->getMacrosCount(3), kStart);
     EXPECT_TRUE(tips().empty());
 
     clock_.advance(1);
-    getLixianThins();
+    MainScene::getLixianThins();
     EXPECT_TRUE(player_->offlineSettled);
     EXPECT_EQ(gained(before), (std::map<int, int>{{1, 10}}));
 }
@@ -107,13 +108,13 @@ TEST_F(OfflineEarningsTest, AClockBeforeTheLastSeenTimeWaitsUntilItHasPassedIt) 
     player_->setMacros(3, now() + 100);
     player_->offlineSettled = false;
     const auto before = stock();
-    getLixianThins();
+    MainScene::getLixianThins();
     EXPECT_FALSE(player_->offlineSettled);
     clock_.advance(114);
-    getLixianThins();
+    MainScene::getLixianThins();
     EXPECT_FALSE(player_->offlineSettled);
     clock_.advance(1);
-    getLixianThins();
+    MainScene::getLixianThins();
     EXPECT_TRUE(player_->offlineSettled);
     EXPECT_EQ(gained(before), (std::map<int, int>{{1, 10}}));
 }
@@ -122,7 +123,7 @@ TEST_F(OfflineEarningsTest, NothingIsSettledWhileTheTimeIsUnknown) {
     away(3600);
     loseTime();
     const auto before = stock();
-    getLixianThins();
+    MainScene::getLixianThins();
     EXPECT_FALSE(player_->offlineSettled);
     EXPECT_EQ(gained(before), (std::map<int, int>{}));
 }
@@ -131,7 +132,7 @@ TEST_F(OfflineEarningsTest, TheFirstRunOnlyStartsTheLastSeenTime) {
     player_->setMacros(3, 0);
     player_->offlineSettled = false;
     const auto before = stock();
-    getLixianThins();
+    MainScene::getLixianThins();
     EXPECT_TRUE(player_->offlineSettled);
     EXPECT_EQ(player_->getMacrosCount(3), now());
     EXPECT_EQ(gained(before), (std::map<int, int>{}));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppDelegate.h"
 #include "city/MainCityLayer.h"
 #include "city/MainScene.h"
 #include "engine/io/FileService.h"
@@ -28,13 +29,10 @@ namespace city_test {
 inline std::string builtResources() { return std::string(BRENMARCH_BINARY_DIR) + "/Resources/"; }
 inline std::string sourceResources() { return std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"; }
 
-// The atlases the city draws from, loaded at launch by the game.
+// The atlases the game loads at launch.
 inline void loadCityAtlases() {
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* atlas : {"data/tex2.plist", "data/tex1.plist", "data/local_cn.plist", "data/tex3.plist",
-                              "data/tex4.plist", "data/tex5.plist", "data/texiao/feiniao.plist",
-                              "data/texiao/UI-8.plist", "data/texiao/UI-9.plist", "data/texiao/feilong.plist"}) {
-        frames->addSpriteFramesWithFile(atlas);
+    for (const char* atlas : AppDelegate::launchAtlases()) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
     }
 }
 

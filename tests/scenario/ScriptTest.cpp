@@ -4,6 +4,7 @@
 
 #include "ScenarioSupport.h"
 #include "Script.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/scene/Layer.h"
 
@@ -94,6 +95,8 @@ TEST(ScriptLanguage, NodesAreFoundOnlyWhereTheyAreShownAndTheTopmostWins) {
     popup->setVisible(false);
     EXPECT_EQ(findShownNode(scene, "Button_1"), cityButton);
     scene->release();
+    // No frame runs here to drain the nodes' autoreleases.
+    engine::AutoreleasePool::instance().clear();
 }
 
 // The game run by the desktop frame loop from an empty save, as `brenmarch --script` does.
