@@ -288,21 +288,22 @@ void Label::layoutSystemFont() {
     }
     lineHeight_ = static_cast<float>(TTF_FontLineSkip(font));
     auto measure = [font](const std::string& s) { return textWidth(font, s); };
-    for (const std::string& paragraph : splitParagraphs(text_)) {
-        for (std::string& line : wrapParagraph(paragraph, dimensions_.width, measure)) {
-            lineWidths_.push_back(measure(line));
-            lines_.push_back(std::move(line));
+    setContentSize(breakLines(measure));
+}
+
+Size Label::breakLines(const std::function<float(const std::string&)>& measure) {
+    if (!text_.empty()) {
+        for (const std::string& paragraph : splitParagraphs(text_)) {
+            for (std::string& line : wrapParagraph(paragraph, dimensions_.width, measure)) {
+                lineWidths_.push_back(measure(line));
+                lines_.push_back(std::move(line));
+            }
         }
-    }
-    if (text_.empty()) {
-        lines_.clear();
-        lineWidths_.clear();
     }
     float widest = 0;
     for (float w : lineWidths_) widest = std::max(widest, w);
-    const float textHeight = lineHeight_ * static_cast<float>(lines_.size());
-    setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : widest,
-                        dimensions_.height > 0 ? dimensions_.height : textHeight));
+    return Size(dimensions_.width > 0 ? dimensions_.width : widest,
+                dimensions_.height > 0 ? dimensions_.height : textHeight());
 }
 
 void Label::layoutBitmapFont() {
@@ -319,24 +320,10 @@ void Label::layoutBitmapFont() {
         }
         return width;
     };
-    for (const std::string& paragraph : splitParagraphs(text_)) {
-        for (std::string& line : wrapParagraph(paragraph, dimensions_.width, advanceOf)) {
-            lineWidths_.push_back(advanceOf(line));
-            lines_.push_back(std::move(line));
-        }
-    }
-    if (text_.empty()) {
-        lines_.clear();
-        lineWidths_.clear();
-    }
-    float widest = 0;
-    for (float w : lineWidths_) widest = std::max(widest, w);
-    const float textHeight = lineHeight_ * static_cast<float>(lines_.size());
-    const Size box(dimensions_.width > 0 ? dimensions_.width : widest,
-                   dimensions_.height > 0 ? dimensions_.height : textHeight);
+    const Size box = breakLines(advanceOf);
     setContentSize(box);
 
-    const float top = box.height - alignedTop(vAlignment_, box.height, textHeight);
+    const float top = box.height - alignedTop(vAlignment_, box.height, textHeight());
     for (size_t i = 0; i < lines_.size(); ++i) {
         float penX = alignedX(hAlignment_, box.width, lineWidths_[i]);
         const float lineTop = top - lineHeight_ * static_cast<float>(i);
@@ -384,8 +371,7 @@ void Label::renderTextures() {
     const int width = static_cast<int>(std::ceil(box.width)) + 2 * margin;
     const int height = static_cast<int>(std::ceil(box.height)) + 2 * margin;
     if (width <= 0 || height <= 0) return;
-    const float textHeight = lineHeight_ * static_cast<float>(lines_.size());
-    const float top = alignedTop(vAlignment_, box.height, textHeight);
+    const float top = alignedTop(vAlignment_, box.height, textHeight());
 
     // Lines do not overlap, so glyph pictures are copied as they are (no blending onto the
     // transparent canvas, which would darken their edges).

@@ -2,6 +2,7 @@
 // (0.5, 0.5). The content size is known as soon as the text is set, with or without drawing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ private:
     void layout();
     void layoutSystemFont();
     void layoutBitmapFont();
+    // Splits the text into wrapped lines (lines_, lineWidths_) and returns the label's box.
+    Size breakLines(const std::function<float(const std::string&)>& measure);
+    float textHeight() const { return lineHeight_ * static_cast<float>(lines_.size()); }
     void renderTextures();
     void dropTextures();
 

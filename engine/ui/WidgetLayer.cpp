@@ -126,31 +126,27 @@ void WidgetLayer::onTouchMoved(Touch* touch) {
 }
 
 void WidgetLayer::onTouchEnded(Touch* touch) {
-    auto it = touches_.find(touch->getId());
-    if (it == touches_.end()) return;
-    Widget* widget = it->second.widget;
-    if (widget != nullptr) {
-        widget->retain();
-        finish(touch->getId());
-        widget->touchEnded(touch->getLocation());
-        widget->release();
-    } else {
-        finish(touch->getId());
-    }
+    const Vec2 location = touch->getLocation();
+    finishAndTell(touch->getId(), [&location](Widget* widget) { widget->touchEnded(location); });
 }
 
 void WidgetLayer::onTouchCancelled(Touch* touch) {
-    auto it = touches_.find(touch->getId());
+    finishAndTell(touch->getId(), [](Widget* widget) { widget->touchCancelled(); });
+}
+
+void WidgetLayer::finishAndTell(int touchId, const std::function<void(Widget*)>& tell) {
+    auto it = touches_.find(touchId);
     if (it == touches_.end()) return;
     Widget* widget = it->second.widget;
-    if (widget != nullptr) {
-        widget->retain();
-        finish(touch->getId());
-        widget->touchCancelled();
-        widget->release();
-    } else {
-        finish(touch->getId());
+    if (widget == nullptr) {
+        finish(touchId);
+        return;
     }
+    // The touch is forgotten first: the widget's listener may close this layer.
+    widget->retain();
+    finish(touchId);
+    tell(widget);
+    widget->release();
 }
 
 void WidgetLayer::finish(int touchId) {

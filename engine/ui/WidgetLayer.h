@@ -5,6 +5,7 @@
 // released inside it or canceled when released outside.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -45,6 +46,8 @@ private:
     };
 
     void finish(int touchId);
+    // Ends the touch, then hands its widget (if any) to `tell`.
+    void finishAndTell(int touchId, const std::function<void(Widget*)>& tell);
 
     Widget* root_ = nullptr;  // retained, so a root the game removed is still safe to ask about
     std::map<int, Tracked> touches_;
