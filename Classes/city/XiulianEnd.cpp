@@ -3,7 +3,6 @@
 #include "city/CityTips.h"
 #include "city/HeroDraws.h"
 #include "data/DataConfigMgr.h"
-#include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -11,13 +10,11 @@
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 #include "save/TextFormat.h"
-#include "ui/Notices.h"
 
 namespace {
 
 constexpr int kEndTime = 409;
 constexpr int kHeroInTraining = 410;
-constexpr int kSkillSlots = 5;
 
 constexpr const char* kBasicFormat = "修炼结束。%s大鱼大肉度假，习得初级技能: %s。";
 constexpr const char* kMiddleFormat = "修炼结束。%s表现中规中矩，习得中阶技能: %s。";
@@ -31,30 +28,6 @@ bool heroRow(int seq, DbRow& row) {
     }
     row = rows.front();
     return true;
-}
-
-std::string skillColumn(int slot) {
-    return "skill" + std::to_string(slot);
-}
-
-bool heroHasSkill(const DbRow& row, int skill) {
-    for (int slot = 1; slot <= kSkillSlots; ++slot) {
-        if (rowInt(row, skillColumn(slot)) == skill) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Writes the skill into the first empty slot; false (with the notice) when all five are taken.
-bool heroLearnSkill(int seq, const DbRow& row, int skill) {
-    for (int slot = 1; slot <= kSkillSlots; ++slot) {
-        if (rowInt(row, skillColumn(slot)) == 0) {
-            return DBUtil::getInstance()->updateData("update hero set " + skillColumn(slot) + " = ? where seq = ?", {skill, seq});
-        }
-    }
-    showStringCenter(localLanguage(415));
-    return false;
 }
 
 // Idle: staypos 0, and the assistant bonuses of a position the hero left.
@@ -122,8 +95,8 @@ bool finishXiulianIfDue(int now) {
     XiulianSkill drawn;
     do {
         drawn = drawXiulianSkill();
-    } while (heroHasSkill(row, drawn.skill));
-    heroLearnSkill(seq, row, drawn.skill);
+    } while (player->heroHasSkill(seq, drawn.skill));
+    player->heroLearnSkill(seq, drawn.skill, false);
     showConfirmMessage(xiulianMessage(seq, drawn));
     return true;
 }

@@ -143,6 +143,12 @@ public:
     void initZhushouData(int position);
     // The equipment piece goes back to the store.
     void ownEquip(int seq);
+    // Whether one of the hero's five skill slots holds the skill; false for a missing hero.
+    bool heroHasSkill(int seq, int skillId) const;
+    // Writes the skill into the hero's first empty slot (slot order 1..5); a skillId below 1 is
+    // replaced by a random skill 1..69 the hero does not have. When every slot is taken, shows
+    // text 415 and answers false; `showMessage` shows text 416 with the skill's name.
+    bool heroLearnSkill(int seq, int skillId, bool showMessage);
 
     // --- events (events/) --------------------------------------------------------------------
     // Claims every unclaimed achievement of the type whose goal is met. `value` is read by

@@ -1,7 +1,6 @@
 #include "engine/testing/Driver.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/base/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/BitmapFont.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/EditBox.h"
@@ -29,25 +29,6 @@ void resetEngine() {
     BitmapFont::clearCache();
     TextureCache::getInstance()->removeAllTextures();
     Texture2D::setDefaultPixelFormat(Texture2D::PixelFormat::RGBA8888);
-}
-
-bool isTagSegment(const std::string& segment, int& tag) {
-    if (segment.size() < 2 || segment[0] != '#') return false;
-    try {
-        size_t used = 0;
-        tag = std::stoi(segment.substr(1), &used);
-        return used == segment.size() - 1;
-    } catch (...) {
-        return false;
-    }
-}
-
-Node* findDepthFirst(Node* root, const std::string& name) {
-    for (Node* child : root->getChildren()) {
-        if (child->getName() == name) return child;
-        if (Node* found = findDepthFirst(child, name)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -187,25 +168,7 @@ Node* Driver::find(const std::string& path) const {
 }
 
 Node* Driver::find(Node* root, const std::string& path) {
-    if (!root || path.empty()) return nullptr;
-    std::vector<std::string> segments;
-    std::stringstream in(path);
-    std::string segment;
-    while (std::getline(in, segment, '/')) {
-        if (!segment.empty()) segments.push_back(segment);
-    }
-    if (segments.size() == 1) {
-        int tag = 0;
-        if (isTagSegment(segments[0], tag)) return root->getChildByTag(tag);
-        return findDepthFirst(root, segments[0]);
-    }
-    Node* node = root;
-    for (const std::string& s : segments) {
-        int tag = 0;
-        node = isTagSegment(s, tag) ? node->getChildByTag(tag) : node->getChildByName(s);
-        if (!node) return nullptr;
-    }
-    return node;
+    return findByPath(root, path);
 }
 
 std::string Driver::text(const std::string& path) const {

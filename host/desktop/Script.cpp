@@ -8,6 +8,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodePath.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 
@@ -47,39 +48,6 @@ bool parseDouble(const std::string& text, double& out) {
     } catch (...) {
         return false;
     }
-}
-
-bool isTagSegment(const std::string& segment, int& tag) {
-    if (segment.size() < 2 || segment[0] != '#') return false;
-    try {
-        size_t used = 0;
-        tag = std::stoi(segment.substr(1), &used);
-        return used == segment.size() - 1;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool matches(const engine::Node* node, const std::string& segment) {
-    int tag = 0;
-    if (isTagSegment(segment, tag)) return node->getTag() == tag;
-    return node->getName() == segment;
-}
-
-// The last shown match below `node` in drawing order; hidden subtrees are skipped.
-void findLastShown(engine::Node* node, const std::string& segment, engine::Node*& found) {
-    for (engine::Node* child : node->getChildren()) {
-        if (!child->isVisible()) continue;
-        if (matches(child, segment)) found = child;
-        findLastShown(child, segment, found);
-    }
-}
-
-bool ancestorsShown(const engine::Node* node) {
-    for (const engine::Node* n = node; n != nullptr; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
 }
 
 void postTouch(bool down, float x, float y) {
@@ -176,23 +144,6 @@ std::optional<Script> loadScript(const std::string& path, std::string& error) {
     return parseScript(text.str(), path, error);
 }
 
-engine::Node* findShownNode(engine::Node* root, const std::string& path) {
-    if (root == nullptr || !ancestorsShown(root)) return nullptr;
-    std::istringstream in(path);
-    std::string segment;
-    engine::Node* node = root;
-    bool any = false;
-    while (std::getline(in, segment, '/')) {
-        if (segment.empty()) continue;
-        any = true;
-        engine::Node* found = nullptr;
-        findLastShown(node, segment, found);
-        if (found == nullptr) return nullptr;
-        node = found;
-    }
-    return any ? node : nullptr;
-}
-
 ScriptRunner::ScriptRunner(Script script, Host host) : script_(std::move(script)), host_(std::move(host)) {}
 
 bool ScriptRunner::beforeFrame() {
@@ -229,7 +180,7 @@ bool ScriptRunner::run(const ScriptCommand& command) {
         case Kind::TapNode: {
             engine::Vec2 point(command.x, command.y);
             if (command.kind == Kind::TapNode) {
-                engine::Node* node = findShownNode(shownScene(), command.node);
+                engine::Node* node = engine::findTopmostShown(shownScene(), command.node);
                 if (node == nullptr) {
                     fail(command, "no shown node \"" + command.node + "\" to tap");
                     return false;
@@ -267,7 +218,7 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             }
             return false;
         case Kind::Expect: {
-            engine::Node* node = findShownNode(shownScene(), command.node);
+            engine::Node* node = engine::findTopmostShown(shownScene(), command.node);
             if (node == nullptr) {
                 fail(command, "no shown node \"" + command.node + "\"");
                 return false;

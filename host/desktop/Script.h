@@ -14,7 +14,7 @@
 // NODE is a name, "#tag", or several of them joined by "/", each looked up depth first below
 // the previous one, in the scene shown (the incoming one during a fade); among several matches
 // the one drawn on top wins, and hidden nodes (or nodes under a hidden parent) are never
-// matched. Taps go through the touch dispatcher like a finger's, so a pop-up on top takes them.
+// matched (engine::findTopmostShown). Taps go through the touch dispatcher like a finger's, so a pop-up on top takes them.
 // Every error names the script line.
 #pragma once
 
@@ -23,10 +23,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Node;
-}
 
 struct ScriptCommand {
     enum class Kind { Wait, TapPoint, TapNode, Type, Back, Background, Foreground, Screenshot, Expect };
@@ -48,9 +44,6 @@ struct Script {
 std::optional<Script> parseScript(const std::string& text, const std::string& name, std::string& error);
 // Reads and parses a script file.
 std::optional<Script> loadScript(const std::string& path, std::string& error);
-
-// The node `path` names below `root` (see above); nullptr when no shown node matches.
-engine::Node* findShownNode(engine::Node* root, const std::string& path);
 
 // Runs a script between the frames of a fixed-step run: call beforeFrame() before every frame;
 // it runs the commands due and answers false when the script has ended (or failed).

@@ -22,35 +22,37 @@ std::string joined(const Diagnostics& diagnostics) {
 
 TEST(ShippedContent, PassesTablecCheck) {
     std::ostringstream out, err;
-    const int status = runTablec({"check", content_test::tablesDir()}, out, err);
+    const int status = runTablec({"check", content_test::tablesDir(), "--content-root", content_test::sourceDir()}, out, err);
     EXPECT_EQ(status, kTablecOk) << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_NE(out.str().find("ok: 19 tables"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("ok: 19 tables"), 0u) << out.str();
+    EXPECT_EQ(out.str().find("skipped"), std::string::npos) << out.str();
 }
 
-TEST(ShippedContent, FindsTheCheckoutItWasCompiledFrom) {
-    Diagnostics diagnostics;
-    const CompiledTables tables = compileTableDirectory(content_test::tablesDir(), diagnostics);
-    ASSERT_FALSE(diagnostics.hasErrors()) << joined(diagnostics);
-    const ContentSources sources = locateContentSources(tables);
-    EXPECT_EQ(std::filesystem::weakly_canonical(sources.resourceDir), std::filesystem::weakly_canonical(content_test::sourceDir() + "/Resources"));
-    EXPECT_FALSE(sources.soundList.empty());
-    EXPECT_FALSE(sources.codeDir.empty());
-}
-
-// Tables that are not a checkout's content/tables (test fixtures) are no complete game: the
-// plain check leaves them alone, the explicit one still applies the table rules.
-TEST(ShippedContent, ACopyOutsideACheckoutGetsTheRulesOnlyWhenAsked) {
-    TableCopy copy("outside_checkout");
+// The content rules run only when the checkout root is given, wherever the tables sit.
+TEST(ShippedContent, TheContentRulesRunOnlyWithAContentRoot) {
+    TableCopy copy("content_root_option");
     copy.set("mapfactor", "3", "bossId", "999");
-    Diagnostics diagnostics;
-    const CompiledTables tables = compileTableDirectory(copy.dir(), diagnostics);
-    ASSERT_FALSE(diagnostics.hasErrors()) << joined(diagnostics);
-    EXPECT_TRUE(locateContentSources(tables).resourceDir.empty());
-    runContentChecks(tables, diagnostics);
-    EXPECT_FALSE(diagnostics.hasErrors()) << joined(diagnostics);
-    runContentChecks(tables, ContentSources{}, diagnostics);
-    EXPECT_NE(joined(diagnostics).find("lair dragon"), std::string::npos) << joined(diagnostics);
+    std::ostringstream out, err;
+    EXPECT_EQ(runTablec({"check", copy.dir()}, out, err), kTablecOk) << err.str();
+    EXPECT_NE(out.str().find("content checks skipped"), std::string::npos) << out.str();
+
+    out.str("");
+    EXPECT_EQ(runTablec({"check", copy.dir(), "--content-root", content_test::sourceDir()}, out, err), kTablecInputErrors);
+    EXPECT_NE(err.str().find("mapfactor.csv:"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("lair dragon"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+}
+
+// A root that is not a checkout would silently skip the source scan: each missing place is named.
+TEST(ShippedContent, AContentRootWithoutTheCheckoutsPlacesIsRefused) {
+    std::ostringstream out, err;
+    const std::string root = content_test::sourceDir() + "/content";
+    EXPECT_EQ(runTablec({"check", content_test::tablesDir(), "--content-root", root}, out, err), kTablecInputErrors);
+    EXPECT_NE(err.str().find(root + "/Resources: error: missing below the content root " + root), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(root + "/Classes: error: missing"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("3 error(s)"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
 }
 
 struct BrokenCell {

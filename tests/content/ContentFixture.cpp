@@ -47,7 +47,7 @@ struct CsvFile {
 }  // namespace
 
 ContentSources shippedSources() {
-    return {sourceDir() + "/Resources", sourceDir() + "/content/audio/sounds.txt", sourceDir() + "/Classes"};
+    return contentSourcesAt(sourceDir());
 }
 
 TableCopy::TableCopy(const std::string& name) : dir_(std::string(BRENMARCH_BINARY_DIR) + "/tests/content/" + name) {

@@ -15,7 +15,7 @@ inline std::string sourceDir() { return BRENMARCH_SOURCE_DIR; }
 inline std::string tablesDir() { return sourceDir() + "/content/tables"; }
 inline std::string builtResources() { return std::string(BRENMARCH_BINARY_DIR) + "/Resources"; }
 
-// The shipped maps, sounds and sources, as `tablec check content/tables` finds them.
+// The shipped maps, sounds and sources, as `tablec check --content-root <checkout>` reads them.
 ContentSources shippedSources();
 
 // A scratch copy of content/tables under the build tree, named after the test.

@@ -295,12 +295,21 @@ protected:
 TEST_F(TablecCommand, BuildPrintAndCheck) {
     EXPECT_EQ(run({"--help"}), kTablecOk);
     EXPECT_NE(out.str().find("tablec build DIR_CSV DIR_BIN"), std::string::npos);
+    EXPECT_NE(out.str().find("tablec check DIR_CSV [--content-root DIR]"), std::string::npos);
     EXPECT_EQ(run({}), kTablecUsage);
     EXPECT_EQ(run({"build", "only-one-argument"}), kTablecUsage);
     EXPECT_NE(err.str().find("usage:"), std::string::npos);
 
     EXPECT_EQ(run({"check", (root / "csv").string()}), kTablecOk) << err.str();
     EXPECT_EQ(out.str().rfind("ok: 19 tables, ", 0), 0u);
+    EXPECT_NE(out.str().find("content checks skipped"), std::string::npos) << out.str();
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"check", (root / "csv").string(), "--content-root"},
+             {"check", (root / "csv").string(), "--content-root", ""},
+             {"check", (root / "csv").string(), "--root", BRENMARCH_SOURCE_DIR},
+             {"check", "--content-root", BRENMARCH_SOURCE_DIR}}) {
+        EXPECT_EQ(run(wrong), kTablecUsage) << wrong.back();
+    }
 
     ASSERT_EQ(run({"build", (root / "csv").string(), (root / "bin").string()}), kTablecOk) << err.str();
     for (const TableSchema& schema : tableSchemas()) {

@@ -4,7 +4,6 @@
 
 #include "ScenarioSupport.h"
 #include "Script.h"
-#include "engine/base/Ref.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/scene/Layer.h"
 
@@ -62,41 +61,6 @@ TEST(ScriptLanguage, CommandsKeepTheirArgumentsAndTexts) {
     EXPECT_EQ(c[8].kind, Kind::Back);
     EXPECT_EQ(c[9].text, "a.png");
     EXPECT_EQ(c[9].line, 10);
-}
-
-TEST(ScriptLanguage, NodesAreFoundOnlyWhereTheyAreShownAndTheTopmostWins) {
-    engine::Scene* scene = engine::Scene::create();
-    scene->retain();
-    auto named = [](const char* name, int tag = engine::Node::kInvalidTag) {
-        engine::Node* node = engine::Node::create();
-        node->setName(name);
-        node->setTag(tag);
-        return node;
-    };
-    engine::Node* hiddenPanel = named("Panel", 7);
-    hiddenPanel->setVisible(false);
-    engine::Node* hiddenButton = named("Button_1");
-    hiddenPanel->addChild(hiddenButton);
-    engine::Node* city = named("City", 101);
-    engine::Node* cityButton = named("Button_1");
-    city->addChild(cityButton);
-    engine::Node* popup = named("Popup", 124);
-    engine::Node* popupButton = named("Button_1");
-    popup->addChild(popupButton);
-    scene->addChild(hiddenPanel);
-    scene->addChild(city);
-    scene->addChild(popup, 999);
-
-    EXPECT_EQ(findShownNode(scene, "Button_1"), popupButton);
-    EXPECT_EQ(findShownNode(scene, "#101/Button_1"), cityButton);
-    EXPECT_EQ(findShownNode(scene, "City/Button_1"), cityButton);
-    EXPECT_EQ(findShownNode(scene, "#7/Button_1"), nullptr);
-    EXPECT_EQ(findShownNode(scene, "Nothing"), nullptr);
-    popup->setVisible(false);
-    EXPECT_EQ(findShownNode(scene, "Button_1"), cityButton);
-    scene->release();
-    // No frame runs here to drain the nodes' autoreleases.
-    engine::AutoreleasePool::instance().clear();
 }
 
 // The game run by the desktop frame loop from an empty save, as `brenmarch --script` does.

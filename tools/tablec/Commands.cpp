@@ -1,5 +1,6 @@
 #include "tablec/Commands.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -14,7 +15,11 @@ constexpr const char* kUsage =
     "                                nothing is written when a table has errors\n"
     "  tablec csv FILE.bin           print a table file as CSV; compiling that CSV gives the\n"
     "                                same file byte for byte\n"
-    "  tablec check DIR_CSV          validate every <table>.csv and run the content checks\n"
+    "  tablec check DIR_CSV [--content-root DIR]\n"
+    "                                validate every <table>.csv (fields and keys); with\n"
+    "                                --content-root, also the content checks against the\n"
+    "                                checkout at DIR (its Resources/ maps, content/audio/sounds.txt\n"
+    "                                and Classes/ sources)\n"
     "  tablec --help                 this text\n"
     "\n"
     "CSV: UTF-8, a header row of field names, one row per record, RFC 4180 quoting.\n"
@@ -48,14 +53,32 @@ int build(const std::string& csvDirectory, const std::string& binDirectory, std:
     return finish(diagnostics, err);
 }
 
-int check(const std::string& csvDirectory, std::ostream& out, std::ostream& err) {
+// Each place the content checks read must be there: a wrong root would otherwise skip rules.
+bool contentRootUsable(const std::string& root, Diagnostics& diagnostics) {
+    const ContentSources sources = contentSourcesAt(root);
+    bool usable = true;
+    for (const std::string& place : {sources.resourceDir, sources.soundList, sources.codeDir}) {
+        if (!std::filesystem::exists(place)) {
+            diagnostics.error({place, 0, 0}, "missing below the content root " + root);
+            usable = false;
+        }
+    }
+    return usable;
+}
+
+// contentRoot "" runs the field and key checks only.
+int check(const std::string& csvDirectory, const std::string& contentRoot, std::ostream& out, std::ostream& err) {
     Diagnostics diagnostics;
+    if (!contentRoot.empty() && !contentRootUsable(contentRoot, diagnostics)) {
+        return finish(diagnostics, err);
+    }
     const CompiledTables tables = compileTableDirectory(csvDirectory, diagnostics);
-    if (!diagnostics.hasErrors()) {
-        runContentChecks(tables, diagnostics);
+    if (!diagnostics.hasErrors() && !contentRoot.empty()) {
+        runContentChecks(tables, contentSourcesAt(contentRoot), diagnostics);
     }
     if (!diagnostics.hasErrors()) {
-        out << "ok: " << tables.tables.size() << " tables, " << totalRows(tables) << " rows\n";
+        out << "ok: " << tables.tables.size() << " tables, " << totalRows(tables) << " rows"
+            << (contentRoot.empty() ? " (no content root: content checks skipped)" : "") << '\n';
     }
     return finish(diagnostics, err);
 }
@@ -92,7 +115,10 @@ int runTablec(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return decompile(args[1], out, err);
     }
     if (args.size() == 2 && args[0] == "check") {
-        return check(args[1], out, err);
+        return check(args[1], "", out, err);
+    }
+    if (args.size() == 4 && args[0] == "check" && args[2] == "--content-root" && !args[3].empty()) {
+        return check(args[1], args[3], out, err);
     }
     err << kUsage;
     return kTablecUsage;

@@ -975,24 +975,9 @@ const std::vector<Rule> kRules = {
 
 }  // namespace
 
-ContentSources locateContentSources(const CompiledTables& tables) {
-    ContentSources sources;
-    if (tables.tables.empty() || tables.tables.front().sourceFile.empty()) return sources;
-    std::error_code error;
-    const fs::path tablesDir = fs::weakly_canonical(fs::path(tables.tables.front().sourceFile), error).parent_path();
-    const fs::path root = tablesDir.parent_path().parent_path();
-    if (tablesDir.filename() != "tables" || tablesDir.parent_path().filename() != "content" || !fs::is_directory(root / "Classes"))
-        return sources;
-    sources.resourceDir = (root / "Resources").string();
-    sources.soundList = (root / "content" / "audio" / "sounds.txt").string();
-    sources.codeDir = (root / "Classes").string();
-    return sources;
-}
-
-void runContentChecks(const CompiledTables& tables, Diagnostics& diagnostics) {
-    const ContentSources sources = locateContentSources(tables);
-    if (sources.resourceDir.empty()) return;
-    runContentChecks(tables, sources, diagnostics);
+ContentSources contentSourcesAt(const std::string& root) {
+    const fs::path base(root);
+    return {(base / "Resources").string(), (base / "content" / "audio" / "sounds.txt").string(), (base / "Classes").string()};
 }
 
 void runContentChecks(const CompiledTables& tables, const ContentSources& sources, Diagnostics& diagnostics) {

@@ -7,11 +7,8 @@
 //
 // The rules describe the shipped content, a complete game: besides the tables they read the world
 // maps (which strongholds stand on which map, camps, portals), the sound list (skill sounds) and
-// the game's sources (the language ids the code reads). Tables compiled from <root>/content/tables
-// of a checkout are checked against <root>/Resources, <root>/content/audio and <root>/Classes.
-// Tables compiled from anywhere else (the small test fixtures, say) are not game content: the
-// two-argument form leaves them to tablec's own format checks. The three-argument form runs every
-// rule whose places are given (an empty place skips the rules that need it).
+// the game's sources (the language ids the code reads), all found below a checkout's root
+// (contentSourcesAt). An empty place skips the rules that need it.
 #pragma once
 
 #include <string>
@@ -25,10 +22,7 @@ struct ContentSources {
     std::string codeDir;      // the game's sources, scanned for localLanguage(N); "" skips that scan
 };
 
-// The places of a checkout whose content/tables the tables were compiled from; empty fields
-// when the tables do not sit in a checkout.
-ContentSources locateContentSources(const CompiledTables& tables);
+// The places below the checkout root `root`: Resources/, content/audio/sounds.txt, Classes/.
+ContentSources contentSourcesAt(const std::string& root);
 
-// Every rule when the tables are a checkout's content/tables; nothing otherwise.
-void runContentChecks(const CompiledTables& tables, Diagnostics& diagnostics);
 void runContentChecks(const CompiledTables& tables, const ContentSources& sources, Diagnostics& diagnostics);

@@ -1,0 +1,76 @@
+// A hero's five skill slots: asking for a skill and learning one.
+#include <string>
+
+#include "city/HeroDraws.h"
+#include "data/DataConfigMgr.h"
+#include "data/LocalLanguage.h"
+#include "data/TableTexts.h"
+#include "engine/base/Log.h"
+#include "save/PlayData.h"
+#include "save/PlayDataRow.h"
+#include "save/TextFormat.h"
+#include "ui/Notices.h"
+
+namespace {
+
+constexpr int kSkillSlots = 5;
+constexpr int kAllSlotsTaken = 415;
+constexpr int kSkillLearned = 416;
+
+std::string skillColumn(int slot) {
+    return "skill" + std::to_string(slot);
+}
+
+bool rowHasSkill(const DbRow& row, int skillId) {
+    for (int slot = 1; slot <= kSkillSlots; ++slot) {
+        if (rowInt(row, skillColumn(slot)) == skillId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first empty slot 1..5, or 0 when all are taken.
+int firstEmptySlot(const DbRow& row) {
+    for (int slot = 1; slot <= kSkillSlots; ++slot) {
+        if (rowInt(row, skillColumn(slot)) == 0) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool PlayData::heroHasSkill(int seq, int skillId) const {
+    const DbRows rows = DBUtil::getInstance()->searchData("select * from hero where seq = ?", {seq});
+    return !rows.empty() && rowHasSkill(rows.front(), skillId);
+}
+
+bool PlayData::heroLearnSkill(int seq, int skillId, bool showMessage) {
+    const DbRows rows = DBUtil::getInstance()->searchData("select * from hero where seq = ?", {seq});
+    if (rows.empty()) {
+        engine::log("heroLearnSkill: no hero %d", seq);
+        return false;
+    }
+    const DbRow& row = rows.front();
+    const int slot = firstEmptySlot(row);
+    if (slot == 0) {
+        showStringCenter(localLanguage(kAllSlotsTaken));
+        return false;
+    }
+    if (skillId < 1) {
+        do {
+            skillId = drawAnySkillId();
+        } while (rowHasSkill(row, skillId));
+    }
+    if (!DBUtil::getInstance()->updateData("update hero set " + skillColumn(slot) + " = ? where seq = ?", {skillId, seq})) {
+        return false;
+    }
+    if (showMessage) {
+        const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(skillId));
+        const char* name = skill != nullptr ? getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME) : "";
+        showStringCenter(formatText(localLanguage(kSkillLearned), name).c_str());
+    }
+    return true;
+}
