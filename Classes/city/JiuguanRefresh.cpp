@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "city/HeroDraws.h"
 #include "engine/base/Random.h"
+#include "heroes/HeroDraws.h"
 #include "heroes/RandomHero.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"

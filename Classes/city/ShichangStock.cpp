@@ -2,10 +2,10 @@
 // piece rolled for the market and stored unowned.
 #include <vector>
 
-#include "city/HeroDraws.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "heroes/HeroDraws.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"

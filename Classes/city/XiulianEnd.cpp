@@ -1,11 +1,11 @@
 #include "city/XiulianEnd.h"
 
 #include "city/CityTips.h"
-#include "city/HeroDraws.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "heroes/HeroDraws.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"

@@ -1,11 +1,11 @@
 // A hero's five skill slots: asking for a skill and learning one.
 #include <string>
 
-#include "city/HeroDraws.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
 #include "engine/base/Log.h"
+#include "heroes/HeroDraws.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 #include "save/TextFormat.h"

@@ -1,4 +1,4 @@
-#include "city/HeroDraws.h"
+#include "heroes/HeroDraws.h"
 
 #include <cstddef>
 #include <vector>
