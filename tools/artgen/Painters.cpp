@@ -19,10 +19,11 @@ void paintBox(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts) {
     c.label(fonts, e.label, w / 2.0f, h / 2.0f, w - 8, h - 6, preferredTextSize(w, h), kWhite, kInk);
 }
 
-// A frame drawn over something else: a thick border, see-through inside, its label in a corner.
+// A frame drawn over something else: a border (thin on large frames), see-through inside, its
+// label in a corner.
 void paintRing(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts) {
     const int w = c.width(), h = c.height();
-    const int thickness = std::max(3, std::min(w, h) / 12);
+    const int thickness = std::clamp(std::min(w, h) / 12, 3, 16);
     c.strokeRoundRect(0, 0, w, h, std::min(w, h) / 8, thickness, f.color);
     c.label(fonts, e.label, w - thickness * 2.0f - 8, thickness * 2.0f + 4, w / 2, std::max(12, h / 5), 14, kWhite, kInk);
 }
