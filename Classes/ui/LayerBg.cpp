@@ -17,7 +17,7 @@ constexpr const char* kAlternativeBackFrame = "ui/anning/bnt-fanhui3.png";
 constexpr float kTitleOffset = 105;   // below the visible top
 constexpr float kHiddenX = -2000;
 
-struct TitleSpec {
+struct TitleStyle {
     float fontSize;
     float x;
     engine::Vec2 anchor;
@@ -29,9 +29,9 @@ struct TitleSpec {
 
 constexpr float kStripScaleY = 1.2f;
 
-const TitleSpec kMain{28, 30, {0, 0.5f}, engine::Color3B::WHITE, 25, false, 0.4f};
-const TitleSpec kRight{20, 720, {1, 0.5f}, engine::Color3B(0, 255, 0), 725, true, 0.6f};
-const TitleSpec kLeft{20, 280, {1, 0.5f}, engine::Color3B(255, 255, 0), 285, true, 0.4f};
+const TitleStyle kMain{28, 30, {0, 0.5f}, engine::Color3B::WHITE, 25, false, 0.4f};
+const TitleStyle kRight{20, 720, {1, 0.5f}, engine::Color3B(0, 255, 0), 725, true, 0.6f};
+const TitleStyle kLeft{20, 280, {1, 0.5f}, engine::Color3B(255, 255, 0), 285, true, 0.4f};
 
 // A 16-bit background picture that does not stay in the texture cache.
 engine::Sprite* opaqueBackground(const char* path) {
@@ -76,18 +76,18 @@ bool LayerBg::init() {
     addChild(background, kBackgroundDepth);
 
     const float y = visibleTop() - kTitleOffset;
-    auto makeTitle = [&](const TitleSpec& spec, engine::Label*& label, engine::Sprite*& strip) {
-        label = engine::Label::createWithSystemFont("", kTitleFont, spec.fontSize);
-        label->setAnchorPoint(spec.anchor);
-        label->setPosition(spec.x, y);
-        label->setColor(spec.color);
+    auto makeTitle = [&](const TitleStyle& style, engine::Label*& label, engine::Sprite*& strip) {
+        label = engine::Label::createWithSystemFont("", kTitleFont, style.fontSize);
+        label->setAnchorPoint(style.anchor);
+        label->setPosition(style.x, y);
+        label->setColor(style.color);
         label->setVisible(false);
         addChild(label, kTitleDepth);
         strip = engine::Sprite::createWithSpriteFrameName(kStripFrame);
-        strip->setAnchorPoint(spec.anchor);
-        strip->setPosition(spec.stripX, y);
-        strip->setFlippedX(spec.stripFlipped);
-        strip->setScale(spec.stripScaleX, kStripScaleY);
+        strip->setAnchorPoint(style.anchor);
+        strip->setPosition(style.stripX, y);
+        strip->setFlippedX(style.stripFlipped);
+        strip->setScale(style.stripScaleX, kStripScaleY);
         strip->setVisible(false);
         addChild(strip, kStripDepth);
     };

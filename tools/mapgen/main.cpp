@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BuildSettings.h"
-#include "InspectCommand.h"
+#include "MapReport.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileService.h"
 

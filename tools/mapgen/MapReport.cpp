@@ -1,4 +1,4 @@
-#include "InspectCommand.h"
+#include "MapReport.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
