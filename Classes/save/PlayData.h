@@ -10,6 +10,7 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -38,6 +39,14 @@ public:
     void initTable();   // the sixteen save tables, each created only when missing
     void initMacros();  // loads both caches from the save
     void initData();    // run-time fields, flags, new game or upgrade steps, launch count
+
+    // --- one rule, one transaction -----------------------------------------------------------
+    // Runs `rule` as one save transaction: every counter, stock and row it writes commits
+    // together, or none does (the caches included) when `rule` answers false or a write fails.
+    // Every rule that pays and grants, or changes several rows, goes through here. Nests: an
+    // inner call joins the outer transaction. True when the outermost level committed (nested:
+    // when nothing has failed so far).
+    bool transact(const std::function<bool()>& rule);
 
     // --- counters ----------------------------------------------------------------------------
     // 0 for a counter never set.
@@ -197,6 +206,11 @@ private:
     // Opens goods 108..113; true when `id` was a bundle.
     bool openBundle(int id);
     void resetZhushouPosition(int position);
+
+    // Cache copies taken when the outermost transact() began, restored when it rolls back.
+    int transactDepth_ = 0;
+    std::unordered_map<int, int> macrosBefore_;
+    std::unordered_map<int, int> itemsBefore_;
 
     bool musicTag = true;
     bool soundTag = true;

@@ -1,0 +1,22 @@
+#include "save/PlayData.h"
+
+bool PlayData::transact(const std::function<bool()>& rule) {
+    DBUtil* db = DBUtil::getInstance();
+    if (transactDepth_ == 0) {
+        macrosBefore_ = macrosCache;
+        itemsBefore_ = itemCache;
+    }
+    ++transactDepth_;
+    db->beginTransaction();
+    const bool ruleSucceeded = rule();
+    const bool committed = db->comitTransaction(ruleSucceeded ? 0 : 1);
+    if (--transactDepth_ == 0) {
+        if (!committed) {
+            macrosCache.swap(macrosBefore_);
+            itemCache.swap(itemsBefore_);
+        }
+        macrosBefore_.clear();
+        itemsBefore_.clear();
+    }
+    return committed;
+}
