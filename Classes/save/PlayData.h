@@ -1,7 +1,8 @@
 // The player's state. Counters (`macros`: one integer per counter id) and item stocks (`item`:
 // one integer per item type and id) live in the save and in two in-memory caches that are
 // loaded once and written through on every change, so reads never touch the database and
-// nothing is lost when the process is killed. Markers, system parameters and the operations of
+// nothing is lost when the process is killed. The caches follow only what was saved: a write
+// that fails (disk full) leaves them as they were. Markers, system parameters and the operations of
 // the other subsystems (buildings, maps, heroes, events) are members too; each subsystem folder
 // defines its own.
 //
