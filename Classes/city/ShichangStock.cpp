@@ -9,10 +9,10 @@
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 
 namespace {
 
-constexpr int kMarketLots = 2;
 constexpr int kLotCount = 6;
 
 // An unowned piece of the equipment item at quality q (1..5), stored at once; its seq.
@@ -57,13 +57,13 @@ void PlayData::refreshShichang(bool basic) {
     DBUtil* db = DBUtil::getInstance();
     db->beginTransaction();
 
-    for (const DbRow& lot : player->getItemVector(kMarketLots)) {
+    for (const DbRow& lot : player->getItemVector(itemtype::kMarketOffer)) {
         const int id = rowInt(lot, "id");
         if (id < 0) {
             db->deleteData("delete from equip where seq = ?", {-id});
         }
     }
-    player->clearItems(kMarketLots);
+    player->clearItems(itemtype::kMarketOffer);
 
     std::vector<const tagTItemCfg*> candidates;
     for (unsigned short id : tables->getItemIds()) {
@@ -81,9 +81,9 @@ void PlayData::refreshShichang(bool basic) {
         candidates.erase(candidates.begin() + static_cast<long>(pick));
         if (item->slot != 0) {
             const int quality = 1 + engine::Random::below(basic ? 2 : 5);
-            player->setItemCount(kMarketLots, -addMarketEquip(*item, quality), 1);
+            player->setItemCount(itemtype::kMarketOffer, -addMarketEquip(*item, quality), 1);
         } else {
-            player->setItemCount(kMarketLots, item->id, 1);
+            player->setItemCount(itemtype::kMarketOffer, item->id, 1);
         }
     }
     db->comitTransaction(0);

@@ -9,12 +9,11 @@
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 
 namespace {
 
-constexpr int kEndTime = 409;
-constexpr int kHeroInTraining = 410;
 
 constexpr const char* kBasicFormat = "修炼结束。%s大鱼大肉度假，习得初级技能: %s。";
 constexpr const char* kMiddleFormat = "修炼结束。%s表现中规中矩，习得中阶技能: %s。";
@@ -80,12 +79,12 @@ std::string xiulianMessage(int seq, const XiulianSkill& drawn) {
 
 bool finishXiulianIfDue(int now) {
     PlayData* player = PlayData::data();
-    const int seq = player->getMacrosCount(kHeroInTraining);
-    if (seq < 1 || now < player->getMacrosCount(kEndTime)) {
+    const int seq = player->getMacrosCount(counter::kHeroInTraining);
+    if (seq < 1 || now < player->getMacrosCount(counter::kTrainingEnd)) {
         return false;
     }
-    player->setMacros(kHeroInTraining, 0);
-    player->setMacros(kEndTime, 0);
+    player->setMacros(counter::kHeroInTraining, 0);
+    player->setMacros(counter::kTrainingEnd, 0);
     DbRow row;
     if (!heroRow(seq, row)) {
         engine::log("The hero %d in training no longer exists; the training ends without a skill", seq);

@@ -2,10 +2,11 @@
 // from nothing once the event's end time (counter 407) has passed.
 #include "net/NetTime.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 
 void PlayData::resetHuodongLeijiChongzhi() {
     const int now = NetTime::getIns()->getTime();
-    if (now <= 0 || getMacrosCount(407) >= now) {
+    if (now <= 0 || getMacrosCount(counter::kTopUpEventEnd) >= now) {
         return;
     }
     for (int counter : {403, 404, 405, 406, 414}) {

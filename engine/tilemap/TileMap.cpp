@@ -9,7 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
-#include "engine/tilemap/TmxReader.h"
+#include "engine/tmx/TmxReader.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,8 @@ constexpr int kFirstLayerZ = std::numeric_limits<int>::min() / 2;
 
 TileMap* TileMap::create(const std::string& tmxPath) {
     TmxReader reader;
-    std::optional<TmxMap> map = reader.readFile(tmxPath);
+    FileService& files = FileService::instance();
+    std::optional<TmxMap> map = reader.readFile(tmxPath, [&files](const std::string& path) { return files.readText(path); });
     if (!map) {
         log("tilemap: %s", reader.error().c_str());
         return nullptr;
