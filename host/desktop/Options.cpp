@@ -38,6 +38,10 @@ const char* hostUsage() {
            "  --server URL              game server (default: the build's, loopback port 3598)\n"
            "  --wallet-server URL       wallet server (default: the build's, loopback port 4001)\n"
            "  --package NAME            the channel package name the host reports\n"
+           "  --pay MODE                how the stand-in for the phone's payment answers: approve\n"
+           "                            (the wallet server marks the order paid), cancel, or ignore\n"
+           "                            (as if the phone died); default approve, in a window a\n"
+           "                            dialog asks at each payment\n"
            "  --seed N                  seed of the random source\n"
            "  --start-time UNIX         fixed-step runs: the virtual clock's start (default: now)\n"
            "  --script FILE             drive the game with a script, one command a line; the run\n"
@@ -78,6 +82,7 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
         {"--server", [&](const std::string& v) { options.server = v; return !v.empty(); }},
         {"--wallet-server", [&](const std::string& v) { options.walletServer = v; return !v.empty(); }},
         {"--package", [&](const std::string& v) { options.package = v; return !v.empty(); }},
+        {"--pay", [&](const std::string& v) { options.pay = parsePayMode(v); return options.pay.has_value(); }},
         {"--seed", [&](const std::string& v) { uint32_t n = 0; return parseNumber(v, n) && (options.seed = n, true); }},
         {"--start-time", [&](const std::string& v) { int64_t n = 0; return parseNumber(v, n) && (options.startTime = n, true); }},
         {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},

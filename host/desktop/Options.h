@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "PaymentStandIn.h"
+
 struct HostOptions {
     bool headless = false;
     std::optional<int64_t> frames;
@@ -18,10 +20,14 @@ struct HostOptions {
     std::optional<int64_t> startTime;
     std::string script;
     std::string screenshot;
+    // --pay; unset: approve when nothing is shown in a window, else ask.
+    std::optional<PayMode> pay;
     bool help = false;
 
     // Fixed-step runs step frames of 1/60 s on a virtual clock.
     bool fixedStep() const { return frames || seconds || !script.empty(); }
+    // How the stand-in for the phone's payment answers.
+    PayMode payMode() const { return pay ? *pay : headless || fixedStep() ? PayMode::Approve : PayMode::Ask; }
 };
 
 // Parses argv; on a bad command line returns nullopt and sets `error`.
