@@ -20,6 +20,8 @@
 #include "heroes/HeroData.h"
 #include "save/DBUtil.h"
 
+struct JieriData;
+
 class PlayData : public engine::Ref {
 public:
     // The singleton. The first call creates it and runs initTable(), initMacros() and initData(),
@@ -250,6 +252,29 @@ public:
     void resetHuodongLeijiChongzhi();
     // Replaces the festival window with the server's "type&discount&gemaddition&start&end".
     void setHuodongConfig(const std::string& text);
+    // The festival activity running now: the red-envelope window while it is open, else the
+    // first stored window around the current time; all zeros when none runs.
+    JieriData getJieriActivityData();
+    // Adds `yuan` to the cumulative top-up total of a running top-up event (type 2) and pays
+    // every tier the new total reaches for the first time.
+    void leijiChongzhiHuodong(const JieriData& activity, int yuan);
+    // Gold, gems, random equipment sets and random legendary heroes, each with its tip.
+    void leijiGetItems(int gold, int gems, int sets, int heroes);
+
+    // --- purchases (net/) --------------------------------------------------------------------
+    // Grants a paid gem product as one save transaction: counter 57, the receipt, the top-up
+    // event, the gems of a card, a random or a fixed product, and bundles 6 and 7. An owned card
+    // is counted but grants nothing. The flag is false on every call.
+    void iapBuy(int buyType, bool restored);
+    // Wallet orders waiting for the wallet server's confirmation (table `payorder`); the id is
+    // always a bound parameter.
+    bool recordOrder(const std::string& orderId, int buyType);
+    // The row of `orderId`, or every row for null.
+    DbRows getOrderVector(const char* orderId);
+    bool removeOrder(const std::string& orderId);
+    // The redeem entry 99999: plenty of every good, every map, troop type, technology and
+    // building, and fifty grade-5 heroes of six stars.
+    void specialUnlockAll();
 
     // --- run-time fields (never saved) -------------------------------------------------------
     float runSeconds = 0;
