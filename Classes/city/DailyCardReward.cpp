@@ -57,20 +57,31 @@ bool payDailyCardRewardIfDue(int now) {
     if (!(totem || vip) || now < player->getMacrosCount(kNextReward)) {
         return false;
     }
+    const CardReward reward = vip ? ownedCardReward() : CardReward{};
+    // The reward and the time of the next one are saved together: a killed run pays it once.
+    const bool paid = player->transact([&] {
+        if (vip) {
+            player->addItem(kGoods, kGems, reward.gems, "VIP奖励");
+            player->addItem(kGoods, kGold, reward.gold, nullptr);
+        }
+        player->setMacros(kNextReward, getNextDay());
+        if (totem) {
+            player->addItem(kGoods, 118, 5, nullptr);
+            player->addItem(kGoods, 115, 10, nullptr);
+            player->addItem(kGoods, 116, 10, nullptr);
+        }
+        return true;
+    });
+    if (!paid) {
+        return false;
+    }
     std::string message;
     if (vip) {
-        const CardReward reward = ownedCardReward();
-        player->addItem(kGoods, kGems, reward.gems, "VIP奖励");
-        player->addItem(kGoods, kGold, reward.gold, nullptr);
         addGainTip(kGems, reward.gems);
         addGainTip(kGold, reward.gold);
         message = formatText(localLanguage(165), reward.names.c_str(), reward.gems, reward.gold);
     }
-    player->setMacros(kNextReward, getNextDay());
     if (totem) {
-        player->addItem(kGoods, 118, 5, nullptr);
-        player->addItem(kGoods, 115, 10, nullptr);
-        player->addItem(kGoods, 116, 10, nullptr);
         message += kTotemText;
     }
     showConfirmMessage(message);

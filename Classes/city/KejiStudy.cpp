@@ -81,8 +81,10 @@ int PlayData::getStudingKejiId() {
     return 0;
 }
 
-void PlayData::finishStudyKeji(int id) {
-    PlayData* player = this;
+namespace {
+
+// Researched, its effect applied, the achievements checked, the successors made available.
+void completeKeji(PlayData* player, int id) {
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
     player->setItemCount(kState, id, kResearched);
     const tagTKejiCfg* keji = tables->getKejiCfg(static_cast<unsigned short>(id));
@@ -109,3 +111,13 @@ void PlayData::finishStudyKeji(int id) {
         }
     }
 }
+
+}  // namespace
+
+void PlayData::finishStudyKeji(int id) {
+    transact([&] {
+        completeKeji(this, id);
+        return true;
+    });
+}
+

@@ -82,14 +82,23 @@ void MainScene::getLixianThins() {
     if (gains.empty()) {
         return;
     }
+    // The earnings and the new last-seen time are saved together: a killed run pays them once.
+    const bool paid = player->transact([&] {
+        for (const OfflineGain& gain : gains) {
+            player->addItem(kGoods, gain.goods, gain.amount, nullptr);
+        }
+        player->setMacros(kLastSeen, now);
+        return true;
+    });
+    if (!paid) {
+        return;
+    }
     addOneTips(localLanguage(252));
     addOneTips(localLanguage(253));
     for (const OfflineGain& gain : gains) {
-        player->addItem(kGoods, gain.goods, gain.amount, nullptr);
         addGainTip(gain.goods, gain.amount);
     }
     addOneTips(formatText(localLanguage(254), capHours).c_str());
     addOneTips(localLanguage(255));
-    player->setMacros(kLastSeen, now);
     player->offlineSettled = true;
 }

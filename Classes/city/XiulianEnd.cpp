@@ -84,19 +84,29 @@ bool finishXiulianIfDue(int now) {
     if (seq < 1 || now < player->getMacrosCount(kEndTime)) {
         return false;
     }
-    player->setMacros(kHeroInTraining, 0);
-    player->setMacros(kEndTime, 0);
     DbRow row;
-    if (!heroRow(seq, row)) {
+    const bool heroExists = heroRow(seq, row);
+    XiulianSkill drawn;
+    // The end of the training and the skill it teaches are saved together.
+    const bool ended = player->transact([&] {
+        player->setMacros(kHeroInTraining, 0);
+        player->setMacros(kEndTime, 0);
+        if (heroExists) {
+            heroBecomesIdle(seq, row);
+            do {
+                drawn = drawXiulianSkill();
+            } while (player->heroHasSkill(seq, drawn.skill));
+            player->heroLearnSkill(seq, drawn.skill, false);
+        }
+        return true;
+    });
+    if (!ended) {
+        return false;
+    }
+    if (!heroExists) {
         engine::log("The hero %d in training no longer exists; the training ends without a skill", seq);
         return true;
     }
-    heroBecomesIdle(seq, row);
-    XiulianSkill drawn;
-    do {
-        drawn = drawXiulianSkill();
-    } while (player->heroHasSkill(seq, drawn.skill));
-    player->heroLearnSkill(seq, drawn.skill, false);
     showConfirmMessage(xiulianMessage(seq, drawn));
     return true;
 }
