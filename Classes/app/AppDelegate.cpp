@@ -16,6 +16,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
+#include "net/Purchase.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/Notices.h"
@@ -82,6 +83,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NetTime::getIns()->checkMachineTime();
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
+    installPurchaseFlow();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;

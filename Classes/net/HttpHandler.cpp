@@ -254,7 +254,7 @@ void HttpHandler::queryOrder(const char* orderId) {
     if (orderId != nullptr) {
         orders.emplace_back(orderId);
     } else {
-        for (const DbRow& row : DBUtil::getInstance()->searchData("select orderId from payorder")) {
+        for (const DbRow& row : PlayData::data()->getOrderVector(nullptr)) {
             const std::string& id = row.at("orderId");
             if (id.size() > kMinStoredOrderIdLength) {
                 orders.push_back(id);

@@ -76,7 +76,7 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
         } else if (id == kPurchaseEntry) {
             data->addMacros(counter::kPurchases, 1);
         } else if (id == kUnlockAllEntry) {
-            engine::log("server reply to %s: unlocking everything is not available in this build, skipped", kRequest);
+            data->specialUnlockAll();
         } else {
             data->addItem(itemtype::kGoods, id, count, nullptr);
             const std::string tip = std::string(DataConfigMgr::GetInstance()->getItemName(id)) + "+" + std::to_string(count);

@@ -49,12 +49,13 @@ int PlayData::getItemCount(int type, int id) const {
 
 void PlayData::setItemCount(int type, int id, int count) {
     count = std::min(count, kMaxItemCount);
-    itemCache[itemKey(type, id)] = count;
     DBUtil* db = DBUtil::getInstance();
-    if (db->searchData("select count from item where id = ? and type = ?", {id, type}).empty()) {
-        db->insertData("insert into item (id,type,count) values(?, ?, ?)", {id, type, count});
-    } else {
-        db->updateData("update item set count = ? where id = ? and type = ?", {count, id, type});
+    const bool saved = db->searchData("select count from item where id = ? and type = ?", {id, type}).empty()
+                           ? db->insertData("insert into item (id,type,count) values(?, ?, ?)", {id, type, count})
+                           : db->updateData("update item set count = ? where id = ? and type = ?", {count, id, type});
+    // The cache shows what the save holds: a write that failed changes nothing.
+    if (saved) {
+        itemCache[itemKey(type, id)] = count;
     }
 }
 

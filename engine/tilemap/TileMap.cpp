@@ -90,9 +90,11 @@ bool TileMap::tileImage(uint32_t gid, TileImage& out) {
     const int column = index % columns;
     const int row = index / columns;
     out.texture = texture;
-    out.pixels = Rect(static_cast<float>(set->margin + column * (set->tileWidth + set->spacing)),
-                      static_cast<float>(set->margin + row * (set->tileHeight + set->spacing)), out.size.width,
-                      out.size.height);
+    const auto offset = [](int margin, int cell, int tile, int spacing) {
+        return static_cast<float>(margin + static_cast<long long>(cell) * (static_cast<long long>(tile) + spacing));
+    };
+    out.pixels = Rect(offset(set->margin, column, set->tileWidth, set->spacing),
+                      offset(set->margin, row, set->tileHeight, set->spacing), out.size.width, out.size.height);
     return out.pixels.getMaxX() <= texture->getPixelsWide() && out.pixels.getMaxY() <= texture->getPixelsHigh();
 }
 

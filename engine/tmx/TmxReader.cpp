@@ -94,8 +94,18 @@ void readTilesetBody(const pugi::xml_node& node, const std::string& folder, cons
         set.image = resolve(folder, image.attribute("source").as_string());
         set.imageWidth = std::max(0, image.attribute("width").as_int());
         set.imageHeight = std::max(0, image.attribute("height").as_int());
+        // 64 bits: margin and spacing may be anything up to INT_MAX.
+        const auto fits = [&](long long image, long long tile) { return image == 0 || 2LL * set.margin + tile <= image; };
+        if (!fits(set.imageWidth, set.tileWidth) || !fits(set.imageHeight, set.tileHeight)) {
+            throw Failure{where, "margin " + std::to_string(set.margin) + " leaves no room for a " +
+                                     std::to_string(set.tileWidth) + " x " + std::to_string(set.tileHeight) +
+                                     " tile in the " + std::to_string(set.imageWidth) + " x " +
+                                     std::to_string(set.imageHeight) + " image"};
+        }
         if (set.columns == 0 && set.imageWidth > 0) {
-            set.columns = std::max(1, (set.imageWidth - 2 * set.margin + set.spacing) / (set.tileWidth + set.spacing));
+            const long long across = (static_cast<long long>(set.imageWidth) - 2LL * set.margin + set.spacing) /
+                                     (static_cast<long long>(set.tileWidth) + set.spacing);
+            set.columns = static_cast<int>(std::max(1LL, across));
         }
     }
 }

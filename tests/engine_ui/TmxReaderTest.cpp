@@ -171,6 +171,11 @@ TEST(TmxReader, BadMapsAreRefusedNamingFilePlaceAndReason) {
         {"no data", mapWithData(""), "layer 'ground': no <data>"},
         {"missing tsx", "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" source=\"gone.tsx\"/></map>",
          "tileset 'gone.tsx': external tileset gone.tsx cannot be read"},
+        {"margin beyond the image",
+         "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" "
+         "tileheight=\"8\" margin=\"2147483647\" spacing=\"2147483647\"><image source=\"t.png\" width=\"16\" height=\"16\"/>"
+         "</tileset></map>",
+         "tileset 't': margin 2147483647 leaves no room for a 8 x 8 tile in the 16 x 16 image"},
         {"tileset without firstgid", "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset name=\"t\" tilewidth=\"8\" tileheight=\"8\"/></map>",
          "tileset 't': missing attribute firstgid"},
     };
