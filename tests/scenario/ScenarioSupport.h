@@ -16,10 +16,10 @@
 #include "BuildSettings.h"
 #include "app/Analytics.h"
 #include "app/AppDelegate.h"
+#include "app/ProcessReset.h"
 #include "app/DesktopHostBridge.h"
 #include "app/HostEvents.h"
 #include "app/WorldMapHooks.h"
-#include "city/CastleLoop.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileService.h"
@@ -27,7 +27,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Driver.h"
-#include "engine/ui/LayoutReader.h"
 #include "net/NetTime.h"
 #include "net/ServerConfig.h"
 #include "save/DBUtil.h"
@@ -61,25 +60,6 @@ T* shownLayer() {
         if (auto* found = dynamic_cast<T*>(child)) return found;
     }
     return nullptr;
-}
-
-// What a new process starts from: no player state, the save closed, the settings of `dir` read
-// again, and every process-wide cache, clock and hook of the game empty.
-inline void resetGameProcess(const std::string& dir) {
-    PlayData::destroyInstance();
-    DBUtil::getInstance()->closeDB();
-    engine::FileService::instance().setWritablePath(dir);
-    engine::Settings::instance().reload();
-    engine::ui::LayoutReader::getInstance()->clearCache();
-    NetTime* time = NetTime::getIns();
-    time->valid = false;
-    time->delta = 0;
-    time->pending = false;
-    resetCastleLoop();
-    Analytics::reset();
-    hostEvents() = HostEvents{};
-    worldMapHooks() = WorldMapHooks{};
-    engine::Random::seed(20240601);
 }
 
 // A fresh writable directory, removed with its owner.
@@ -125,6 +105,7 @@ protected:
         // Drawn only for screenshots.
         engine::Director::getInstance()->setDrawEveryFrame(false);
         resetGameProcess(dir_);
+        engine::Random::seed(20240601);
         // The desktop host's answers: seconds since boot follow the manual clock.
         bridge_ = std::make_unique<DesktopHostBridge>();
         installHostBridge(bridge_.get());
@@ -133,10 +114,7 @@ protected:
 
     void endProcess() {
         app_.reset();
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        worldMapHooks() = WorldMapHooks{};
-        hostEvents() = HostEvents{};
+        resetGameProcess(dir_);
         installHostBridge(nullptr);
         bridge_.reset();
         driver_.reset();

@@ -72,14 +72,13 @@ protected:
         ServerConfig::instance().gameServer.clear();
         ServerConfig::instance().walletServer.clear();
         resetGameProcess(dir_.path());
+        engine::Random::seed(20240601);
         installHostBridge(&bridge_);
     }
 
     void TearDown() override {
         installHostBridge(nullptr);
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        hostEvents() = HostEvents{};
+        resetGameProcess(dir_.path());
     }
 
     // Runs `text` as a script; the frame loop's status.

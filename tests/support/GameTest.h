@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ProcessReset.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -41,24 +42,15 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / (directoryStem_ + "-XXXXXX")).string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern + "/";
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::FileService::instance().setWritablePath(dir_);
-        engine::Settings::instance().reload();
+        resetGameProcess(dir_);
         engine::Clock::install(&clock_);
         engine::Random::seed(seed_);
-        NetTime* time = NetTime::getIns();
-        time->valid = false;
-        time->delta = 0;
-        time->pending = false;
     }
 
     void TearDown() override {
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
+        resetGameProcess(dir_);
         engine::Director::getInstance()->reset();
         engine::Clock::install(nullptr);
-        NetTime::getIns()->valid = false;
         engine::Log::removeSink(sink_);
         engine::Log::setEcho(true);
         std::error_code error;
