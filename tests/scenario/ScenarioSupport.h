@@ -31,6 +31,7 @@
 #include "net/ServerConfig.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "support/TempDir.h"
 
 namespace scenario {
 
@@ -62,32 +63,12 @@ T* shownLayer() {
     return nullptr;
 }
 
-// A fresh writable directory, removed with its owner.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-scenario-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
-    }
-    ~TempDir() {
-        std::error_code error;
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 class ScenarioTest : public ::testing::Test {
 protected:
     static constexpr int64_t kStartTime = 1700000000;
 
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
-        ASSERT_FALSE(tempDir_.path().empty());
         dir_ = tempDir_.path();
         ServerConfig::instance().gameServer.clear();
         ServerConfig::instance().walletServer.clear();
@@ -157,7 +138,7 @@ protected:
     }
 
     bool render_ = false;
-    TempDir tempDir_;
+    test_support::TempDir tempDir_{"brenmarch-scenario"};
     std::string dir_;
     std::optional<engine::testing::Driver> driver_;
     std::unique_ptr<DesktopHostBridge> bridge_;

@@ -101,7 +101,7 @@ protected:
         return engine::FrameLoop::run(app, options);
     }
 
-    TempDir dir_;
+    test_support::TempDir dir_{"brenmarch-script"};
     DesktopHostBridge bridge_;
     std::unique_ptr<ScriptRunner> runner_;
 };

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +24,7 @@
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "support/TempDir.h"
 
 namespace test_support {
 
@@ -39,9 +40,8 @@ protected:
         engine::Log::setEcho(false);
         sink_ = engine::Log::addSink([this](const std::string& line) { lines_.push_back(line); });
         ASSERT_EQ(fixtures::useFixtureTables(), 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / (directoryStem_ + "-XXXXXX")).string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
+        tempDir_.emplace(directoryStem_);
+        dir_ = tempDir_->path();
         resetGameProcess(dir_);
         engine::Clock::install(&clock_);
         engine::Random::seed(seed_);
@@ -53,8 +53,7 @@ protected:
         engine::Clock::install(nullptr);
         engine::Log::removeSink(sink_);
         engine::Log::setEcho(true);
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
+        tempDir_.reset();
     }
 
     // Some captured line contains `fragment`.
@@ -83,6 +82,7 @@ protected:
     int sink_ = 0;
 
 private:
+    std::optional<test_support::TempDir> tempDir_;
     std::string directoryStem_;
     uint32_t seed_;
 };
