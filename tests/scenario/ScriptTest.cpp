@@ -72,14 +72,13 @@ protected:
         ServerConfig::instance().gameServer.clear();
         ServerConfig::instance().walletServer.clear();
         resetGameProcess(dir_.path());
+        engine::Random::seed(20240601);
         installHostBridge(&bridge_);
     }
 
     void TearDown() override {
         installHostBridge(nullptr);
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        hostEvents() = HostEvents{};
+        resetGameProcess(dir_.path());
     }
 
     // Runs `text` as a script; the frame loop's status.
@@ -102,7 +101,7 @@ protected:
         return engine::FrameLoop::run(app, options);
     }
 
-    TempDir dir_;
+    test_support::TempDir dir_{"brenmarch-script"};
     std::string writableDir_ = dir_.path();
     DesktopHostBridge bridge_;
     std::unique_ptr<ScriptRunner> runner_;
@@ -185,7 +184,7 @@ TEST_F(ScriptRunTest, BackgroundTripsChangeNoPayout) {
     const int stayed = PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold);
     ASSERT_GT(stayed, 10000);
 
-    TempDir second;
+    test_support::TempDir second{"brenmarch-script"};
     resetGameProcess(second.path());
     writableDir_ = second.path();
     run("wait 24\nwait 20\nbackground\nwait 1\nforeground\nwait 20\nbackground\nwait 1\nforeground\n"
