@@ -104,7 +104,9 @@ TEST_F(Atlases, EveryTroopImageHasItsAnimationSheet) {
         for (const auto& [folder, count] : folders)
             for (int n = 1; n <= count; ++n)
                 EXPECT_TRUE(hasFrame("guaiwu/" + image + "/" + folder + "/" + std::to_string(n) + ".png", atlas)) << atlas << " " << folder << n;
-        if (troop.ranged) EXPECT_TRUE(hasFrame("guaiwu/" + image + "/zidan.png", atlas)) << atlas;
+        if (troop.ranged) {
+            EXPECT_TRUE(hasFrame("guaiwu/" + image + "/zidan.png", atlas)) << atlas;
+        }
         EXPECT_TRUE(isFile("data/icon/guaiwu/" + image + ".png")) << image;
     }
 }
@@ -115,11 +117,16 @@ TEST_F(Atlases, EverySkillEffectBuffIconAndSoundExists) {
     for (size_t i = 0; i < skills->rowCount(); ++i) {
         const auto s = skills->record<tagTHeroSkillCfg>(i);
         const std::string effect = text(s.effectAtlas);
-        if (!effect.empty())
+        if (!effect.empty()) {
             for (int n = 1; n <= s.frameCount; ++n)
                 EXPECT_TRUE(hasFrame("texiao/" + effect + "/" + std::to_string(n) + ".png", "data/texiao/" + effect + ".plist")) << effect << n;
-        if (!text(s.buffIcon).empty()) EXPECT_TRUE(isFile("data/texiao/BUFF/" + text(s.buffIcon) + ".jpg")) << s.id;
-        if (!text(s.sound).empty()) EXPECT_TRUE(isFile("ms/" + text(s.sound) + ".mp3")) << s.id;
+        }
+        if (!text(s.buffIcon).empty()) {
+            EXPECT_TRUE(isFile("data/texiao/BUFF/" + text(s.buffIcon) + ".jpg")) << s.id;
+        }
+        if (!text(s.sound).empty()) {
+            EXPECT_TRUE(isFile("ms/" + text(s.sound) + ".mp3")) << s.id;
+        }
     }
 }
 
@@ -144,7 +151,9 @@ TEST_F(Atlases, PicturesNamedByTableIdsExist) {
     for (size_t i = 0; i < maps->rowCount(); ++i) {
         const auto m = maps->record<tagTMapCfg>(i);
         EXPECT_TRUE(isFile("data/dabeijing/zhandoubeijing" + text(m.background) + ".jpg")) << m.id;
-        if (m.id <= 24) EXPECT_TRUE(hasFrame("ui/anning/bnt-" + std::to_string(m.id) + ".png")) << m.id;
+        if (m.id <= 24) {
+            EXPECT_TRUE(hasFrame("ui/anning/bnt-" + std::to_string(m.id) + ".png")) << m.id;
+        }
         char tmx[48];
         std::snprintf(tmx, sizeof tmx, "data/map/map01/map%02d.tmx", m.id);
         EXPECT_TRUE(fs::is_regular_file(content_test::builtResources() + "/" + tmx)) << tmx;
@@ -166,7 +175,9 @@ TEST_F(Atlases, PicturesNamedByTableIdsExist) {
         EXPECT_TRUE(hasFrame("ui/anning/" + text(t.find("random")->record<tagTRandomCfg>(i).buttonPicture) + ".png"));
     for (size_t i = 0; i < t.find("shop")->rowCount(); ++i) {
         const auto offer = t.find("shop")->record<tagTShopCfg>(i);
-        if (offer.kind == 3) EXPECT_TRUE(hasFrame("ui/anning/" + text(offer.picture) + ".png")) << offer.id;
+        if (offer.kind == 3) {
+            EXPECT_TRUE(hasFrame("ui/anning/" + text(offer.picture) + ".png")) << offer.id;
+        }
     }
 }
 
@@ -176,7 +187,9 @@ TEST_F(Atlases, UiFramesAreInTheLaunchAtlases) {
                                           "data/tex5.plist", "data/local_cn.plist"};
     for (const std::string& atlas : launch) EXPECT_TRUE(isFile(atlas)) << atlas;
     for (const auto& [frame, atlas] : *frames_)
-        if (frame.rfind("ui/", 0) == 0) EXPECT_TRUE(launch.count(atlas)) << frame << " is in " << atlas;
+        if (frame.rfind("ui/", 0) == 0) {
+            EXPECT_TRUE(launch.count(atlas)) << frame << " is in " << atlas;
+        }
 }
 
 // Every literal asset path in the game's sources: frames must be in an atlas, files on disk.

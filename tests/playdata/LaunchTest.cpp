@@ -104,7 +104,7 @@ TEST_F(PlayDataTest, SecondLaunchOnlyCountsTheLaunch) {
     EXPECT_EQ(storedCounters().at(14), 2);
     for (DbRow& row : before.at("macros")) {
         if (row.at("id") == "14") {
-            row["count"] = "2";
+            row["count"] = std::string("2");
         }
     }
     std::sort(before["macros"].begin(), before["macros"].end());
