@@ -74,7 +74,7 @@ void runDailyReset() {
     if (const tagTBingzhongCfg* dragon = DataConfigMgr::GetInstance()->getBingzhongCfg(kLairDragon)) {
         player->setMacros(412, dragon->health);
     } else {
-        engine::log("The lair dragon (troop %d) has no record; its health is not restored", kLairDragon);
+        engine::logWarning("The lair dragon (troop %d) has no record; its health is not restored", kLairDragon);
     }
     player->setMacros(kNextReset, getNextDay());
 }

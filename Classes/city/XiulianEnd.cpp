@@ -88,7 +88,7 @@ bool finishXiulianIfDue(int now) {
     player->setMacros(kEndTime, 0);
     DbRow row;
     if (!heroRow(seq, row)) {
-        engine::log("The hero %d in training no longer exists; the training ends without a skill", seq);
+        engine::logWarning("The hero %d in training no longer exists; the training ends without a skill", seq);
         return true;
     }
     heroBecomesIdle(seq, row);

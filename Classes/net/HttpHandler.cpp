@@ -136,16 +136,16 @@ void HttpHandler::requestComplete(engine::HttpClient&, const engine::HttpRespons
     pending_.erase(found);
 
     if (!response.succeeded) {
-        engine::log("server request %s failed: %s", entry.path.c_str(), response.error.c_str());
+        engine::logWarning("server request %s failed: %s", entry.path.c_str(), response.error.c_str());
     } else {
         rapidjson::Document doc(nullptr, kParseStackBytes);
         // Iterative parsing: a deeply nested reply cannot exhaust the stack.
         doc.Parse<rapidjson::kParseIterativeFlag>(response.body.c_str(), response.body.size());
         if (doc.HasParseError()) {
-            engine::log("server reply to %s is not JSON (offset %zu: %s)", entry.path.c_str(), doc.GetErrorOffset(),
+            engine::logWarning("server reply to %s is not JSON (offset %zu: %s)", entry.path.c_str(), doc.GetErrorOffset(),
                         rapidjson::GetParseError_En(doc.GetParseError()));
         } else if (!doc.IsObject()) {
-            engine::log("server reply to %s is not a JSON object", entry.path.c_str());
+            engine::logWarning("server reply to %s is not a JSON object", entry.path.c_str());
         } else if (entry.handler) {
             entry.handler(doc);
         }
@@ -222,7 +222,7 @@ void HttpHandler::sendGemLogRequest(int addGem, const char* reason, int seq) {
 
 void HttpHandler::gemLogRequestComplete(engine::HttpClient&, const engine::HttpResponse& response) {
     if (!response.succeeded) {
-        engine::log("gem change report %s not delivered: %s", response.tag.c_str(), response.error.c_str());
+        engine::logWarning("gem change report %s not delivered: %s", response.tag.c_str(), response.error.c_str());
     }
 }
 

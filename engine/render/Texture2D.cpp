@@ -59,7 +59,7 @@ Texture2D* Texture2D::createWithImageData(const std::vector<uint8_t>& bytes, con
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!decoded) {
-        log("Texture2D: %s is not a readable picture: %s", name.c_str(), IMG_GetError());
+        logError("Texture2D: %s is not a readable picture: %s", name.c_str(), IMG_GetError());
         return nullptr;
     }
     return createWithSurface(decoded, name);
@@ -77,7 +77,7 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
         converted = SDL_ConvertSurfaceFormat(surface, sdlFormat, 0);
         SDL_FreeSurface(surface);
         if (!converted) {
-            log("Texture2D: cannot convert %s: %s", name.c_str(), SDL_GetError());
+            logError("Texture2D: cannot convert %s: %s", name.c_str(), SDL_GetError());
             return nullptr;
         }
     }
@@ -113,7 +113,7 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
     gpuRenderer_ = gpu_ ? &renderer : nullptr;
     gpuGeneration_ = renderer.generation();
     if (!gpu_) {
-        log("Texture2D: cannot upload %s: %s", name_.c_str(), SDL_GetError());
+        logError("Texture2D: cannot upload %s: %s", name_.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
@@ -154,7 +154,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (auto it = textures.find(key); it != textures.end()) return it->second;
     auto bytes = FileService::instance().readAll(path);
     if (!bytes) {
-        log("TextureCache: cannot read %s: %s", path.c_str(), FileService::instance().lastError().c_str());
+        logWarning("TextureCache: cannot read %s: %s", path.c_str(), FileService::instance().lastError().c_str());
         return nullptr;
     }
     Texture2D* texture = Texture2D::createWithImageData(*bytes, path);

@@ -25,7 +25,7 @@ TileMap* TileMap::create(const std::string& tmxPath) {
     TmxReader reader;
     std::optional<TmxMap> map = reader.readFile(tmxPath);
     if (!map) {
-        log("tilemap: %s", reader.error().c_str());
+        logError("tilemap: %s", reader.error().c_str());
         return nullptr;
     }
     return createAutoreleased<TileMap>(std::move(*map), tmxPath);
@@ -71,7 +71,7 @@ Texture2D* TileMap::tilesetTexture(size_t index) {
             if (textures_[index] != nullptr) textures_[index]->retain();
         }
         if (textures_[index] == nullptr) {
-            log("tilemap: %s: tileset '%s': missing picture %s", path_.c_str(), set.name.c_str(),
+            logWarning("tilemap: %s: tileset '%s': missing picture %s", path_.c_str(), set.name.c_str(),
                 set.image.empty() ? "(none)" : set.image.c_str());
         }
     }

@@ -11,6 +11,7 @@ class BanCheckTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
+        addShippedLayouts();  // the ban message
         player_ = PlayData::data();
         player_->setMacros(76, 100001);
         player_->setMacros(80, 0);

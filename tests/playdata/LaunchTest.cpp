@@ -175,6 +175,8 @@ TEST_F(PlayDataTest, SaveToolDumpShowsTheNewGame) {
 }
 
 TEST_F(PlayDataTest, UnreadableSaveStartsNoGameAndIsLeftAlone) {
+    strictLog_.expectError("打开数据库失败");
+    strictLog_.expectError("The save cannot be read, no game is started");
     const std::string garbage(8192, 'x');
     {
         std::FILE* file = std::fopen(savePath().c_str(), "wb");

@@ -32,6 +32,7 @@
 #include "net/ServerConfig.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "support/StrictLog.h"
 
 namespace scenario {
 
@@ -107,6 +108,7 @@ protected:
 
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
+        strictLog_.start();
         ASSERT_FALSE(tempDir_.path().empty());
         dir_ = tempDir_.path();
         ServerConfig::instance().gameServer.clear();
@@ -116,7 +118,10 @@ protected:
         startProcess(kStartTime);
     }
 
-    void TearDown() override { endProcess(); }
+    void TearDown() override {
+        endProcess();
+        strictLog_.check();
+    }
 
     // A new process on the same directory, its clock at `startTime`. The engine, the player state
     // and every process-wide clock of the game start from nothing.
@@ -179,6 +184,8 @@ protected:
     }
 
     bool render_ = false;
+    // An error line the test did not declare with strictLog_.expectError() fails it.
+    test_support::StrictLog strictLog_;
     TempDir tempDir_;
     std::string dir_;
     std::optional<engine::testing::Driver> driver_;
