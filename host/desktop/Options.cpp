@@ -103,6 +103,14 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
                        "drive the game with a script, one command a line; the run\n"
                        "ends with the script (or at --frames / --seconds)")
             ->type_name("FILE")->check(cli::kNonEmpty)->excludes(quitAfterOption);
+    std::string pay;
+    auto* payOption =
+        app.add_option("--pay", pay,
+                       "how the stand-in for the phone's payment answers: approve\n"
+                       "(the wallet server marks the order paid), cancel, or ignore\n"
+                       "(as if the phone died); default approve, in a window a\n"
+                       "dialog asks at each payment")
+            ->type_name("MODE")->check(CLI::IsMember({"approve", "cancel", "ignore"}));
     app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame")
         ->type_name("FILE")->check(cli::kNonEmpty)->excludes("--headless");
 
@@ -117,6 +125,7 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
     if (walletOption->count() > 0) options.walletServer = walletServer;
     if (seedOption->count() > 0) options.seed = static_cast<uint32_t>(seed);
     if (startOption->count() > 0) options.startTime = startTime;
+    if (payOption->count() > 0) options.pay = parsePayMode(pay);
     if (options.writableDir.empty()) {
         options.writableDir = defaultWritableDir();
     }

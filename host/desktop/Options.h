@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "PaymentStandIn.h"
+
 struct HostOptions {
     bool headless = false;
     std::optional<int64_t> frames;
@@ -24,9 +26,13 @@ struct HostOptions {
     std::optional<int64_t> startTime;
     std::string script;
     std::string screenshot;
+    // --pay; unset: approve when nothing is shown in a window, else ask.
+    std::optional<PayMode> pay;
 
     // Fixed-step runs step frames of 1/60 s on a virtual clock.
     bool fixedStep() const { return frames || seconds || !script.empty(); }
+    // How the stand-in for the phone's payment answers.
+    PayMode payMode() const { return pay ? *pay : headless || fixedStep() ? PayMode::Approve : PayMode::Ask; }
 };
 
 // Parses the arguments (argv without the program name). Returns the options, or nullopt with the

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     if (options->walletServer) servers.walletServer = *options->walletServer;
 
     DesktopHostBridge bridge(options->package);
+    PaymentStandIn payment(options->payMode(), servers.walletServer);
+    payment.install(bridge);
     installHostBridge(&bridge);
 
     AppDelegate::Config config;
