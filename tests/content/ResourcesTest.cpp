@@ -195,7 +195,8 @@ TEST_F(Atlases, UiFramesAreInTheLaunchAtlases) {
 // Every literal asset path in the game's sources: frames must be in an atlas, files on disk.
 TEST_F(Atlases, EveryAssetPathInTheSourcesResolves) {
     static const std::regex kPath("\"((?:data|ui|tex|texiao|guaiwu|heroes|ms)/[^\"%]*\\.(?:png|jpg|plist|fnt|tmx|mp3)|movecursor[0-9]\\.png|blackCloud2\\.tmx)\"");
-    int checked = 0;
+    int frames = 0;
+    int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(content_test::sourceDir() + "/Classes")) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
@@ -205,10 +206,13 @@ TEST_F(Atlases, EveryAssetPathInTheSourcesResolves) {
             const bool frame = path.rfind("ui/", 0) == 0 || path.rfind("texiao/", 0) == 0 || path.rfind("guaiwu/", 0) == 0 ||
                                path.rfind("heroes/", 0) == 0 || path.rfind("movecursor", 0) == 0;
             EXPECT_TRUE(frame ? hasFrame(path) : isFile(path)) << path << " named in " << entry.path().filename();
-            ++checked;
+            ++(frame ? frames : files);
         }
     }
-    RecordProperty("paths_checked", checked);
+    // A pattern that matches nothing would pass: the scan must have seen both kinds.
+    EXPECT_GT(frames, 0) << "no atlas frame named in the sources was found";
+    EXPECT_GT(files, 0) << "no asset file named in the sources was found";
+    RecordProperty("paths_checked", frames + files);
 }
 
 // Layouts name their static art as {"frame": …} (a launch-atlas frame) or {"file": …}; every
