@@ -180,7 +180,7 @@ void MainCityLayer::findButtons() {
         auto* button = dynamic_cast<engine::ui::Button*>(layout_->getWidgetByName(formatText("Button_%d", number)));
         buttons_[number] = button;
         if (button == nullptr) {
-            engine::log("%s has no Button_%d", kLayoutFile, number);
+            engine::logError("%s has no Button_%d", kLayoutFile, number);
             continue;
         }
         button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
