@@ -2,9 +2,11 @@
 
 #include <ctime>
 
+#include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "heroes/BJitanLayer.h"
 #include "heroes/RandomHero.h"
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
@@ -52,6 +54,11 @@ void runDailyReset() {
     player->setMacros(counter::kAltarGemRefreshes, 0);
     if (firstReset || player->isLeadFinish(21)) {
         player->refreshJiuguanHero(6, false);
+        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
+            if (auto* altar = dynamic_cast<BJitanLayer*>(city->getChildByTag(MainCityLayer::kAltarTag))) {
+                altar->reloadTavern();
+            }
+        }
     }
     if (player->isBuildingBuilt(31)) {
         player->setMacros(counter::kWishesToday, 0);  // wishes
