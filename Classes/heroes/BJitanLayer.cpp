@@ -96,9 +96,7 @@ bool BJitanLayer::init() {
         }
     }
     for (const auto& [name, text] : {std::pair{"Label_22", kCaptionBuy}, {"Label_23", kCaptionBuy}, {"Label_24", kCaptionGemGrades}, {"Label_25", kCaptionGoldGrades}}) {
-        if (auto* label = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName(name))) {
-            label->setString(localLanguage(text));
-        }
+        setWidgetText(layout_, name, localLanguage(text));
     }
     refreshRebuildLabels();
     loadCandidates();
@@ -182,15 +180,10 @@ void BJitanLayer::refreshTime() {
 }
 
 void BJitanLayer::refreshRebuildLabels() {
-    auto setText = [this](const char* name, const std::string& text) {
-        if (auto* label = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName(name))) {
-            label->setString(text);
-        }
-    };
-    setText("Label_3", std::to_string(tavernRebuildPrice(TavernPayment::kGold)));
-    setText("Label_4", std::to_string(tavernRebuildPrice(TavernPayment::kGems)));
-    setText("Label_61", formatText(kReviewCountFormat, tavernRebuildsLeft(TavernPayment::kGold)));
-    setText("Label_62", formatText(kReviewCountFormat, tavernRebuildsLeft(TavernPayment::kGems)));
+    setWidgetText(layout_, "Label_3", std::to_string(tavernRebuildPrice(TavernPayment::kGold)));
+    setWidgetText(layout_, "Label_4", std::to_string(tavernRebuildPrice(TavernPayment::kGems)));
+    setWidgetText(layout_, "Label_61", formatText(kReviewCountFormat, tavernRebuildsLeft(TavernPayment::kGold)));
+    setWidgetText(layout_, "Label_62", formatText(kReviewCountFormat, tavernRebuildsLeft(TavernPayment::kGems)));
 }
 
 int BJitanLayer::portraitAtStation(int station) const {

@@ -10,6 +10,7 @@
 #include "heroes/HeroInfoBody.h"
 #include "save/PlayData.h"
 #include "ui/GameSound.h"
+#include "ui/WidgetLookup.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ bool JiuguanHeroInfo::init() {
     if (engine::ui::Widget* close = bindTouch("Button_1")) {
         close->setClickSoundEnabled(false);  // it plays its own sound
     }
-    if (auto* title = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName("Label_35"))) {
-        title->setString(localLanguage(kTitleText));
-    }
+    setWidgetText(layout_, "Label_35", localLanguage(kTitleText));
     return true;
 }
 

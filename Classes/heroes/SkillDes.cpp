@@ -12,6 +12,7 @@
 #include "heroes/HeroNames.h"
 #include "save/TextFormat.h"
 #include "ui/LayoutLoader.h"
+#include "ui/WidgetLookup.h"
 
 namespace {
 
@@ -68,32 +69,26 @@ bool SkillDes::init() {
     return true;
 }
 
-void SkillDes::setText(const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName(name))) {
-        label->setString(text);
-    }
-}
-
 void SkillDes::setSkill(int skillId, int level, int star) {
     const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(skillId));
     if (skill == nullptr) {
-        setText("Label_name", formatText("%d", skillId));
+        setWidgetText(layout_, "Label_name", formatText("%d", skillId));
         return;
     }
-    setText("Label_name", getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME));
-    setText("Label_level", formatText("等级:%d", star));
+    setWidgetText(layout_, "Label_name", getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME));
+    setWidgetText(layout_, "Label_level", formatText("等级:%d", star));
     if (auto* name = layout_->getWidgetByName("Label_name")) {
         if (auto* levelLabel = layout_->getWidgetByName("Label_level")) {
             levelLabel->setPositionX(name->getPositionX() + name->getContentSize().width + kLevelGap);
         }
     }
     if (skill->kind == kAssistantSkill) {
-        setText("Label_kind", formatText(localLanguage(kPlaceText), getPlaceName(skill->place)));
+        setWidgetText(layout_, "Label_kind", formatText(localLanguage(kPlaceText), getPlaceName(skill->place)));
     } else if (skill->passive != 0) {
-        setText("Label_kind", localLanguage(kPassiveText));
+        setWidgetText(layout_, "Label_kind", localLanguage(kPassiveText));
     } else {
-        setText("Label_kind", formatText(localLanguage(kFrequencyText), static_cast<double>(skill->frequency)));
+        setWidgetText(layout_, "Label_kind", formatText(localLanguage(kFrequencyText), static_cast<double>(skill->frequency)));
     }
-    setText("Label_effect", skillEffectText(*skill, level, star));
-    setText("Label_des", getHeroSkillLocal(skill, DATA_CONFIG_TYPE_DES));
+    setWidgetText(layout_, "Label_effect", skillEffectText(*skill, level, star));
+    setWidgetText(layout_, "Label_des", getHeroSkillLocal(skill, DATA_CONFIG_TYPE_DES));
 }

@@ -27,8 +27,6 @@ public:
     engine::ui::WidgetLayer* getLayout() const { return layout_; }
 
 private:
-    void setText(const char* name, const std::string& text);
-
     engine::ui::WidgetLayer* layout_ = nullptr;
 };
 
