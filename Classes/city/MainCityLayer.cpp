@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayer.h"
+#include "heroes/BJitanLayer.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
@@ -300,6 +301,8 @@ void MainCityLayer::openTarget(int number) {
         if (training || !isBuildingPanelOpen()) {
             if (entry->panelTag == kHallTag) {
                 addChild(BNeizhengLayer::create(), kPanelDepth, kHallTag);
+            } else if (entry->panelTag == kAltarTag) {
+                addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
             } else if (training) {
                 logScreenNotBuilt(player->getMacrosCount(counter::kHeroInTraining) > 0 ? "XiulianingLayer" : "XiulianLayer");
             } else {
