@@ -70,11 +70,6 @@ BlowRoll rollBlow(const CreatureInfo& attacker, const CreatureInfo& defender, bo
     return roll;
 }
 
-double starMultiplier(int star) {
-    double s = double(star) - 1.0;
-    return 1.0 + 0.3 * s * s;
-}
-
 int skillDamage(const tagTHeroSkillCfg& skill, const SkillCaster& caster, const CreatureInfo& stack) {
     float r = float(atLeastZero(stack.effective(attr::kResistance)));
     float c = r / (r + 2000.0f);

@@ -30,9 +30,6 @@ int stackAttack(const CreatureInfo& stack);
 // Health a blow takes from the wall.
 int wallDamage(const CreatureInfo& attacker);
 
-// The star multiplier 1 + 0.3 (star - 1)^2.
-double starMultiplier(int star);
-
 // A skill cast by a hero of grade L and star multiplier M on one stack.
 struct SkillCaster {
     int grade = 1;

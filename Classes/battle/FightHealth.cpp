@@ -261,6 +261,7 @@ void FightLayer::endBattle(bool won) {
                               .add("losses", losses.byTroop)
                               .add("stars", won ? losses.stars : 0));
     }
+    resultShown_ = true;
     if (!won) {
         addChild(FailLayer::create(), kResultDepth);
     } else if (mode_ == kEternalTrial) {

@@ -21,6 +21,7 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
+#include "heroes/HeroStrength.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/LayoutLoader.h"
@@ -209,6 +210,35 @@ void FightLayer::setWall(bool on) {
     moat->setPosition(750, backgroundY_ - 26);
     holder->addChild(moat);
     addChild(holder, 2, kWallTag);
+}
+
+void FightLayer::enableYonghengshilian() {
+    mode_ = kEternalTrial;
+    waveCount_ = 1;
+    currentWave_ = 0;
+    int floor = PlayData::data()->getMacrosCount(counter::kEternalFloor);
+    if (floor > 30) {
+        enemyHeroEnabled_ = true;
+    }
+    int power = (floor + 20) * floor + (floor / 10) * (floor / 10) * (floor / 10) * 30;
+    std::vector<int> candidates = DataConfigMgr::GetInstance()->getRandMonsterWithPower(power);
+    std::vector<EnemyInfo>& wave = waves_[0];
+    wave.clear();
+    if (candidates.empty()) {
+        engine::log("FightLayer::enableYonghengshilian: no monster suits power %d", power);
+        return;
+    }
+    auto addGroup = [&](double share) {
+        int troop = candidates[size_t(engine::Random::below(int(candidates.size())))];
+        const tagTBingzhongCfg* cfg = DataConfigMgr::GetInstance()->getBingzhongCfg(troop);
+        float unit = getFightPower(cfg);
+        double units = unit > 0 ? share / double(unit) : 1;
+        wave.push_back(EnemyInfo{troop, units > 1 ? int(units) : 1, 1});
+    };
+    addGroup(double(power));
+    for (int more = engine::Random::below(8) + 1; more > 0; --more) {
+        addGroup(0.7 * double(power));
+    }
 }
 
 void FightLayer::startFight() {

@@ -22,9 +22,6 @@
 // A battle is a pure function of its setup, the seed of engine::Random and the touches (potion,
 // speed) with the frames they fall on. It writes the battle log (BattleLog.h) when one is
 // installed.
-//
-// In progress: the heroes of both sides, their skills and the defeat settlement join once the
-// hero records are in; until then a program that starts a battle does not link.
 #pragma once
 
 #include <string>
@@ -34,6 +31,7 @@
 #include "battle/CreatureInfo.h"
 #include "battle/DamageRules.h"
 #include "battle/EnemyInfo.h"
+#include "battle/FightHero.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 #include "ui/TargetAction.h"
@@ -50,7 +48,6 @@ class WidgetLayer;
 
 struct tagTHeroSkillCfg;
 struct tagTMapfactorCfg;
-struct FightHero;
 
 class FightLayer : public engine::Layer {
 public:
@@ -99,10 +96,13 @@ public:
     // --- state (tests and tools read it) -----------------------------------------------------
     const std::vector<CreatureInfo>& getPlayerStacks() const { return players_; }
     const std::vector<CreatureInfo>& getEnemyStacks() const { return enemies_; }
+    const FightHero& getFightHero(bool enemySide, int index) const { return heroes_[enemySide ? 1 : 0][index]; }
     int getCurrentWave() const { return currentWave_; }
     int getWaveCount() const { return waveCount_; }
     int getWallHealth() const { return wallHealth_; }
     bool isEnded() const { return ended_; }
+    // The battle is decided and its result screen is open.
+    bool isOver() const { return resultShown_; }
     int getActingSeq() const { return actingSeq_; }
     bool isSkillRunning() const { return caster_ != nullptr; }
     float getBossStartDelay() const { return bossStartDelay_; }
@@ -205,6 +205,7 @@ private:
     int mode_ = kNormal;
     bool started_ = false;
     bool ended_ = false;
+    bool resultShown_ = false;
     bool enemyHeroEnabled_ = false;
     bool removeObject_ = false;
     bool playerSideFirst_ = true;
@@ -217,7 +218,8 @@ private:
     float watchdog_ = 0;
     bool criticalShown_ = false;
     BlowRoll lastRoll_;
-    FightHero* caster_ = nullptr;
+    FightHero heroes_[2][kHeroSlots];
+    FightHero* caster_ = nullptr;  // the skill lock
     const tagTHeroSkillCfg* currentSkill_ = nullptr;
     int skillTarget_ = 0;
     int bossAttackCount_ = 0;
