@@ -84,6 +84,11 @@ void FightLayer::fightLoop(float dt) {
     if (ended_) {
         return;
     }
+    // A side that started empty has nothing to finish an action, so the tick ends the battle.
+    if (players_.empty() || enemies_.empty()) {
+        checkEnd();
+        return;
+    }
     if (actingSeq_ != 0 && actingSeq_ == actionStartSeq_) {
         watchdog_ += dt;
         if (watchdog_ > kWatchdogSeconds) {

@@ -68,11 +68,15 @@ bool BattleSim::prepareSave(std::string& error) {
     }
     directory_ = pattern + "/";
     engine::FileService& files = engine::FileService::instance();
-    files.setSearchPaths({BRENMARCH_BUILD_RESOURCES, BRENMARCH_SOURCE_RESOURCES});
+    if (options_.searchPaths.empty()) {
+        files.setSearchPaths({BRENMARCH_BUILD_RESOURCES, BRENMARCH_SOURCE_RESOURCES});
+    } else {
+        files.setSearchPaths(options_.searchPaths);
+    }
     files.setWritablePath(directory_);
     engine::Settings::instance().reload();
     if (DataConfigMgr::GetInstance()->ReLoad() != 1) {
-        error = "the game-data tables could not be loaded from " BRENMARCH_BUILD_RESOURCES;
+        error = "the game-data tables could not be loaded";
         return false;
     }
     PlayData::destroyInstance();
@@ -122,6 +126,9 @@ bool BattleSim::start(std::string& error) {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
     }
     driver_->runScene(engine::Scene::create());
+    if (options_.beforeStart) {
+        options_.beforeStart();
+    }
 
     battle_log::install(options_.logSink);
     engine::Random::seed(setup_.seed);

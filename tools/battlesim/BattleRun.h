@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BattleSetup.h"
 
@@ -18,6 +19,10 @@ struct SimOptions {
     int speed = 0;      // 1, 2 or 4 overrides the saved battle speed; 0 keeps it
     std::function<void(const std::string& line)> logSink;  // the battle log; empty = off
     int maxFrames = 60 * 60 * 30;  // a battle still running after this is reported
+    // Asset roots (tables, art, layouts); empty: the build's and the source tree's Resources.
+    std::vector<std::string> searchPaths;
+    // Runs on the prepared save, just before the battle is built.
+    std::function<void()> beforeStart;
 };
 
 class BattleSim {
