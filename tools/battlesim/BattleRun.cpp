@@ -155,10 +155,7 @@ bool BattleSim::start(std::string& error) {
 }
 
 bool BattleSim::step() {
-    if (ended_) {
-        return false;
-    }
-    while (nextTouch_ < setup_.touches.size() && setup_.touches[nextTouch_].frame <= frames_) {
+    while (!ended_ && nextTouch_ < setup_.touches.size() && setup_.touches[nextTouch_].frame <= frames_) {
         if (setup_.touches[nextTouch_].button == SetupTouch::kPotion) {
             fight_->touchPotion();
         } else {

@@ -35,7 +35,7 @@ public:
     // Builds the save and the battle and starts it. False with `error` for a setup the game
     // cannot fight (unknown troops, skills or items).
     bool start(std::string& error);
-    // One frame, after the touches that fall on it. False once the battle has ended.
+    // One frame, after the touches that fall on it while the battle runs. False once it has ended.
     bool step();
     // Steps until the end; false with `error` when it does not end within maxFrames.
     bool runToEnd(std::string& error);
