@@ -19,13 +19,13 @@
 #include "net/NetTime.h"
 #include "net/Purchase.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/Notices.h"
 
 namespace {
 
 constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
-constexpr int kLastSeenCounter = 3;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void AppDelegate::applicationDidEnterBackground() {
     NetTime* time = NetTime::getIns();
     const int now = time->getTime();
     if (now > 0) {
-        player->setMacros(kLastSeenCounter, now);
+        player->setMacros(counter::kLastSeen, now);
     }
     time->valid = false;
     player->offlineSettled = false;
