@@ -1,6 +1,10 @@
 #include "events/Shouchong.h"
 
+#include "city/LaterScreens.h"
 #include "city/MainCityLayer.h"
+#include "data/LocalLanguage.h"
+#include "data/TableTexts.h"
+#include "heroes/HeroAttributes.h"
 #include "data/DataConfigMgr.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
@@ -16,6 +20,7 @@
 
 namespace {
 
+constexpr int kTextHeroJoined = 4;
 constexpr float kLayoutBelowCentre = 425;
 constexpr float kHeroScale = 0.8f;
 constexpr float kBannerAbovePicture = 100;
@@ -78,8 +83,14 @@ void Shouchong::claim() {
     }
     retain();
     close();
+    int hero = 0;
     const bool claimed = player->transact([&] {
-        grantHero(kGiftHero, kGiftHeroGrade);
+        hero = grantHero(kGiftHero, kGiftHeroGrade);
+        if (const tagTHeroCfg* gift = DataConfigMgr::GetInstance()->getHeroCfg(kGiftHero); gift != nullptr && hero > 0) {
+            addOneTips(formatText(localLanguage(kTextHeroJoined), getHeroLevelDes(kGiftHeroGrade),
+                                  getHeroLocal(gift, DATA_CONFIG_TYPE_NAME))
+                           .c_str());
+        }
         addGift(player, goods::kGems, kGiftGems);
         addGift(player, goods::kGold, kGiftGold);
         addGift(player, goods::kReturnScroll, kGiftScrolls);
@@ -87,6 +98,8 @@ void Shouchong::claim() {
         return true;
     });
     if (claimed) {
+        // The hero page of the new hero comes with the hero screens.
+        logScreenNotBuilt("BHeroInfoLayer");
         if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
             city->refreshShouchong();
         }
