@@ -34,6 +34,8 @@ bool GemItem::init() {
 
 void GemItem::setId(int id) {
     id_ = id;
+    // Scripts and tests find a product's row by this name.
+    setName(formatText("GemItem_%d", id));
     const tagTGemCfg* product = DataConfigMgr::GetInstance()->getGemCfg(static_cast<unsigned short>(id));
     if (product == nullptr) {
         return;

@@ -11,7 +11,7 @@ public:
     static GemItem* create();
     bool init() override;
 
-    // Draws the row for gem product `id`.
+    // Draws the row for gem product `id`; the item is named "GemItem_<id>".
     void setId(int id) override;
     // "Button_3" starts the purchase of the product.
     void touchTarget(engine::ui::Widget* sender) override;

@@ -60,7 +60,9 @@ bool Shangcheng::init() {
     setTitle(localLanguage(kTextTitle));
 
     goods_ = Shangchenglist::create();
-    goods_->initList({750, listHeight() - kListTabsHeight}, {kGoodsListX, visibleBottom() + kListMargin});
+    // The table sits at the list's origin; the list itself is placed and moved between tabs.
+    goods_->initList({750, listHeight() - kListTabsHeight}, {0, 0});
+    goods_->setPosition(kGoodsListX, visibleBottom() + kListMargin);
     addChild(goods_, kListDepth);
     showGoods();
     return true;
@@ -73,7 +75,8 @@ void Shangcheng::showGoods() {
 void Shangcheng::showMap() {
     if (maps_ == nullptr) {
         maps_ = ShangchengMaplist::create();
-        maps_->initList({750, listHeight() - kListTabsHeight}, {kMapListX, visibleBottom() + kListMargin});
+        maps_->initList({750, listHeight() - kListTabsHeight}, {0, 0});
+        maps_->setPosition(kMapListX, visibleBottom() + kListMargin);
         addChild(maps_, kListDepth);
     }
     showTab(true);
