@@ -286,6 +286,7 @@ public:
     int openLayerCount = 0;
     bool gameStarted = false;
     std::string gonggaoText;
+    bool gonggaoShown = false;  // the announcement was shown in this run
     bool loginAnswered = false;
 
     // Assistant bonuses, rebuilt by initZhushouData.
