@@ -29,7 +29,7 @@ void StoryPlayer::play(int story, std::function<void()> finished, int lastLine) 
     line_ = 1;
     lastLine_ = lastLine;
     if (storyLine(story, 1) == nullptr) {
-        engine::log("StoryPlayer: story %d has no line 1; skipped", story);
+        engine::logWarning("StoryPlayer: story %d has no line 1; skipped", story);
         finish();
         return;
     }
