@@ -16,6 +16,7 @@
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
+#include "map/WorldMapInstall.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
 #include "net/Purchase.h"
@@ -85,6 +86,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NetTime::getIns()->checkMachineTime();
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
+    installWorldMap();
     installPurchaseFlow();
     installEventScreens();
     GameNoticeLayer::show(false);
