@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayer.h"
+#include "heroes/BingyingLayer.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
@@ -297,6 +298,8 @@ void MainCityLayer::openTarget(int number) {
         if (training || !isBuildingPanelOpen()) {
             if (entry->panelTag == kHallTag) {
                 addChild(BNeizhengLayer::create(), kPanelDepth, kHallTag);
+            } else if (entry->panelTag == kBarracksTag) {
+                addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
             } else if (training) {
                 logScreenNotBuilt(player->getMacrosCount(kHeroInTrainingCounter) > 0 ? "XiulianingLayer" : "XiulianLayer");
             } else {
