@@ -7,5 +7,5 @@
 
 // "%s: %d " for attack, resistance, health per unit and speed, named by the language table.
 std::string getBingzhongAttrCombine(const tagTBingzhongCfg& troop);
-// The troop icon "data/icon/guaiwu/<image>.png".
+// The troop icon picture, named by the record's image id.
 std::string troopIconPath(const tagTBingzhongCfg& troop);
