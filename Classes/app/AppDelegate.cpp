@@ -16,14 +16,15 @@
 #include "engine/scene/SpriteFrame.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
+#include "net/Purchase.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/Notices.h"
 
 namespace {
 
 constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
-constexpr int kLastSeenCounter = 3;
 
 }  // namespace
 
@@ -82,6 +83,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NetTime::getIns()->checkMachineTime();
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
+    installPurchaseFlow();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;
@@ -97,7 +99,7 @@ void AppDelegate::applicationDidEnterBackground() {
     NetTime* time = NetTime::getIns();
     const int now = time->getTime();
     if (now > 0) {
-        player->setMacros(kLastSeenCounter, now);
+        player->setMacros(counter::kLastSeen, now);
     }
     time->valid = false;
     player->offlineSettled = false;

@@ -7,10 +7,10 @@
 #include "data/DataConfigMgr.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 
 namespace {
 
-constexpr int kGold = 1;
 
 constexpr int kMessageWorkerRemoved = 130;
 constexpr int kMessageWorkshopFull = 131;
@@ -22,7 +22,7 @@ constexpr int kMessageNoWorker = 134;
 constexpr int kStepWorkshopBuilt = 27;
 constexpr int kStepHousesBuilt = 25;
 
-int levelOf(int id) { return PlayData::data()->getItemCountOnly(building::kLevelType, id); }
+int levelOf(int id) { return PlayData::data()->getItemCountOnly(itemtype::kBuildingLevel, id); }
 
 bool isPinned(int id, int step) {
     PlayData* player = PlayData::data();
@@ -33,7 +33,7 @@ bool isPinned(int id, int step) {
 
 int effectiveBuildingCost(int item, int base) {
     const PlayData* player = PlayData::data();
-    const double percent = item == kGold ? player->goldCostPercent : player->materialCostPercent;
+    const double percent = item == goods::kGold ? player->goldCostPercent : player->materialCostPercent;
     // In double: a float factor such as 0.7f would make 1000 cost 699.
     return static_cast<int>(std::trunc(base * (percent / 100.0 + 1.0)));
 }
@@ -72,7 +72,7 @@ std::vector<int> constructionListIds() {
     if (pinned != 0) {
         ids.push_back(pinned);
     }
-    for (const DbRow& row : PlayData::data()->getItemVector(building::kUnlockedType)) {
+    for (const DbRow& row : PlayData::data()->getItemVector(itemtype::kBuildingUnlocked)) {
         const int id = rowInt(row, "id");
         if (id != pinned && levelOf(id) < buildingMaxLevel(id)) {
             ids.push_back(id);
@@ -88,7 +88,7 @@ int workshopCapacity(int workshop) { return building::kWorkersPerWorkshopLevel *
 
 int addWorkerToWorkshop(int workshop) {
     PlayData* player = PlayData::data();
-    if (player->getMacrosCount(building::kIdleWorkersCounter) < 1) {
+    if (player->getMacrosCount(counter::kIdleWorkers) < 1) {
         return levelOf(building::kHouses) < buildingMaxLevel(building::kHouses) ? kMessageNoWorkerBuildHouses
                                                                                  : kMessageNoWorker;
     }
@@ -96,7 +96,7 @@ int addWorkerToWorkshop(int workshop) {
         return kMessageWorkshopFull;
     }
     player->addWorkerToBuilding(workshop, 1);
-    player->addMacros(building::kIdleWorkersCounter, -1);
+    player->addMacros(counter::kIdleWorkers, -1);
     return kMessageWorkerAdded;
 }
 
@@ -106,6 +106,6 @@ int removeWorkerFromWorkshop(int workshop) {
         return 0;
     }
     player->addWorkerToBuilding(workshop, -1);
-    player->addMacros(building::kIdleWorkersCounter, 1);
+    player->addMacros(counter::kIdleWorkers, 1);
     return kMessageWorkerRemoved;
 }

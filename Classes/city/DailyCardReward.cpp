@@ -6,16 +6,11 @@
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 
 namespace {
 
-constexpr int kGoods = 1;
-constexpr int kGold = 1;
-constexpr int kGems = 2;
-constexpr int kTotem = 346;
-constexpr int kVipLevel = 24;
-constexpr int kNextReward = 41;
 
 struct OwnedCard {
     int counter;  // > 0 while owned
@@ -52,25 +47,25 @@ CardReward ownedCardReward() {
 
 bool payDailyCardRewardIfDue(int now) {
     PlayData* player = PlayData::data();
-    const bool totem = player->getItemCount(kGoods, kTotem) > 0;
-    const bool vip = player->getMacrosCount(kVipLevel) > 0;
-    if (!(totem || vip) || now < player->getMacrosCount(kNextReward)) {
+    const bool totem = player->getItemCount(itemtype::kGoods, goods::kDragonTotem) > 0;
+    const bool vip = player->getMacrosCount(counter::kVipLevel) > 0;
+    if (!(totem || vip) || now < player->getMacrosCount(counter::kNextCardReward)) {
         return false;
     }
     std::string message;
     if (vip) {
         const CardReward reward = ownedCardReward();
-        player->addItem(kGoods, kGems, reward.gems, "VIP奖励");
-        player->addItem(kGoods, kGold, reward.gold, nullptr);
-        addGainTip(kGems, reward.gems);
-        addGainTip(kGold, reward.gold);
+        player->addItem(itemtype::kGoods, goods::kGems, reward.gems, "VIP奖励");
+        player->addItem(itemtype::kGoods, goods::kGold, reward.gold, nullptr);
+        addGainTip(goods::kGems, reward.gems);
+        addGainTip(goods::kGold, reward.gold);
         message = formatText(localLanguage(165), reward.names.c_str(), reward.gems, reward.gold);
     }
-    player->setMacros(kNextReward, getNextDay());
+    player->setMacros(counter::kNextCardReward, getNextDay());
     if (totem) {
-        player->addItem(kGoods, 118, 5, nullptr);
-        player->addItem(kGoods, 115, 10, nullptr);
-        player->addItem(kGoods, 116, 10, nullptr);
+        player->addItem(itemtype::kGoods, goods::kSkillBook, 5, nullptr);
+        player->addItem(itemtype::kGoods, goods::kProvision1, 10, nullptr);
+        player->addItem(itemtype::kGoods, goods::kProvision2, 10, nullptr);
         message += kTotemText;
     }
     showConfirmMessage(message);

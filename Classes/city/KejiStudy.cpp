@@ -12,16 +12,15 @@
 #include "engine/base/Log.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 
 namespace {
 
-constexpr int kState = 12;
 constexpr int kStudying = 2;
 constexpr int kResearched = 3;
 constexpr int kAvailable = 1;
-constexpr int kBattleFeature = 8;
 
 // The ids of a "id#id" text; empty text, empty pieces and non-numbers are skipped.
 std::vector<int> idList(const char* text) {
@@ -44,28 +43,28 @@ std::string recordText(const char* field, size_t width) {
 
 void applyEffect(PlayData& player, int type, float value) {
     switch (type) {
-        case 1: player.setItemCount(kBattleFeature, static_cast<int>(value), 1); break;
-        case 2: player.setMacros(31, static_cast<int>(value)); break;
-        case 3: player.setMacros(32, static_cast<int>(value * 100.0f)); break;
-        case 4: player.setMacros(33, static_cast<int>(value)); break;
-        case 5: player.setMacros(34, static_cast<int>(value * 100.0f)); break;
+        case 1: player.setItemCount(itemtype::kFightPosition, static_cast<int>(value), 1); break;
+        case 2: player.setMacros(counter::kSightRadius, static_cast<int>(value)); break;
+        case 3: player.setMacros(counter::kStepCost, static_cast<int>(value * 100.0f)); break;
+        case 4: player.setMacros(counter::kMaxStamina, static_cast<int>(value)); break;
+        case 5: player.setMacros(counter::kEncounterFactor, static_cast<int>(value * 100.0f)); break;
         case 6:
-            player.setMacros(35, static_cast<int>(value));
+            player.setMacros(counter::kAssistantBase1, static_cast<int>(value));
             player.initZhushouData(1);
             break;
         case 7:
-            player.setMacros(36, static_cast<int>(value));
+            player.setMacros(counter::kAssistantBase1 + 1, static_cast<int>(value));
             player.initZhushouData(2);
             break;
         case 8:
-            player.setMacros(37, static_cast<int>(value));
+            player.setMacros(counter::kAssistantBase1 + 2, static_cast<int>(value));
             player.initZhushouData(2);
             break;
         case 9:
-            player.setMacros(38, static_cast<int>(value));
+            player.setMacros(counter::kAssistantBase1 + 3, static_cast<int>(value));
             player.initZhushouData(5);
             break;
-        case 10: player.setMacros(39, static_cast<int>(value)); break;
+        case 10: player.setMacros(counter::kTechEffect10, static_cast<int>(value)); break;
         default: break;
     }
 }
@@ -73,7 +72,7 @@ void applyEffect(PlayData& player, int type, float value) {
 }  // namespace
 
 int PlayData::getStudingKejiId() {
-    for (const DbRow& row : getItemVector(kState)) {
+    for (const DbRow& row : getItemVector(itemtype::kTechState)) {
         if (rowInt(row, "count") == kStudying) {
             return rowInt(row, "id");
         }
@@ -84,7 +83,7 @@ int PlayData::getStudingKejiId() {
 void PlayData::finishStudyKeji(int id) {
     PlayData* player = this;
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
-    player->setItemCount(kState, id, kResearched);
+    player->setItemCount(itemtype::kTechState, id, kResearched);
     const tagTKejiCfg* keji = tables->getKejiCfg(static_cast<unsigned short>(id));
     if (keji == nullptr) {
         engine::log("Technology %d has no record: researched without an effect", id);
@@ -102,10 +101,10 @@ void PlayData::finishStudyKeji(int id) {
         }
         bool ready = true;
         for (int prerequisite : idList(recordText(next->prerequisites, sizeof(next->prerequisites)).c_str())) {
-            ready = ready && player->getItemCountOnly(kState, prerequisite) == kResearched;
+            ready = ready && player->getItemCountOnly(itemtype::kTechState, prerequisite) == kResearched;
         }
         if (ready) {
-            player->setItemCount(kState, successor, kAvailable);
+            player->setItemCount(itemtype::kTechState, successor, kAvailable);
         }
     }
 }

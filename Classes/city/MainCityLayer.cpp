@@ -20,6 +20,7 @@
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Badges.h"
 #include "ui/GameSound.h"
@@ -35,9 +36,6 @@ constexpr const char* kBackground = "data/dabeijing/ditu.jpg";
 constexpr float kTabletBackgroundDrop = 40;
 constexpr int kSettingMenuDepth = 10;
 
-constexpr int kGoods = 1;
-constexpr int kGems = 2;
-constexpr int kHeroInTrainingCounter = 410;
 constexpr int kDefaultGemCheck = 50000;
 constexpr const char* kGemCheckBanText = "账号%d异常，请保持网络良好并重新进入游戏。";
 
@@ -83,7 +81,12 @@ constexpr OtherButton kOtherButtons[] = {
 };
 
 // Building panels that exclude each other (the training page is not one of them).
-constexpr int kExclusivePanels[] = {102, 103, 105, 106, 108, 109, 110, 113, 125, 126};
+constexpr int kExclusivePanels[] = {
+    MainCityLayer::kAltarTag,        MainCityLayer::kResourceOfficeTag, MainCityLayer::kHallTag,
+    MainCityLayer::kBarracksTag,     MainCityLayer::kWorkshopTag,       MainCityLayer::kTrialGroundTag,
+    MainCityLayer::kAcademyTag,      MainCityLayer::kAchievementsTag,   MainCityLayer::kEternalTrialTag,
+    MainCityLayer::kWishingTag,
+};
 
 const BuildingButton* buttonOfBuilding(int id) {
     for (const BuildingButton& button : kBuildingButtons) {
@@ -301,7 +304,7 @@ void MainCityLayer::openTarget(int number) {
             } else if (entry->panelTag == kBarracksTag) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
             } else if (training) {
-                logScreenNotBuilt(player->getMacrosCount(kHeroInTrainingCounter) > 0 ? "XiulianingLayer" : "XiulianLayer");
+                logScreenNotBuilt(player->getMacrosCount(counter::kHeroInTraining) > 0 ? "XiulianingLayer" : "XiulianLayer");
             } else {
                 logScreenNotBuilt(entry->page);
             }
@@ -345,7 +348,7 @@ void MainCityLayer::checkGuideOver() {
     if (gemCheck <= 0) {
         gemCheck = kDefaultGemCheck;
     }
-    if (!player->loginAnswered && player->getItemCount(kGoods, kGems) > gemCheck) {
+    if (!player->loginAnswered && player->getItemCount(itemtype::kGoods, goods::kGems) > gemCheck) {
         HttpHandler::getIns()->login();
         checkBan(kGemCheckBanText);
     }

@@ -4,12 +4,11 @@
 
 #include "engine/base/Log.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/Notices.h"
 
 namespace {
 
-constexpr int kBanCounter = 80;
-constexpr int kAccountIdCounter = 76;
 
 bool g_shown = false;
 
@@ -27,7 +26,7 @@ std::string withNumber(const std::string& text, int number) {
 
 void checkBan(const char* text) {
     PlayData* data = PlayData::data();
-    if (data->getMacrosCount(kBanCounter) < 1) {
+    if (data->getMacrosCount(counter::kBanState) < 1) {
         if (g_shown) {
             removeBlockingTip(kBanMessageTag);
             engine::log("ban message removed");
@@ -38,7 +37,7 @@ void checkBan(const char* text) {
     if (g_shown) {
         return;
     }
-    const std::string message = withNumber(text != nullptr ? text : kDefaultBanText, data->getMacrosCount(kAccountIdCounter));
+    const std::string message = withNumber(text != nullptr ? text : kDefaultBanText, data->getMacrosCount(counter::kAccountId));
     showBlockingTip(message.c_str(), kBanMessageTag);
     g_shown = true;
 }

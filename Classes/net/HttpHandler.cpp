@@ -15,15 +15,11 @@
 #include "net/ReplyMembers.h"
 #include "net/ServerConfig.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/Notices.h"
 
 namespace {
 
-constexpr int kAccountIdCounter = 76;
-constexpr int kMessageSeqCounter = 77;
-constexpr int kBanCounter = 80;
-constexpr int kGemItemType = 1;
-constexpr int kGemItemId = 2;
 constexpr double kTimeoutSeconds = 10;
 // Initial capacity of the parser's stack; it grows as a reply needs.
 constexpr size_t kParseStackBytes = 1024;
@@ -78,8 +74,8 @@ std::string HttpHandler::formEncode(const std::string& text) {
 
 int HttpHandler::getBaowenSeq() {
     PlayData* data = PlayData::data();
-    data->addMacros(kMessageSeqCounter, 1);
-    return data->getMacrosCount(kMessageSeqCounter);
+    data->addMacros(counter::kMessageSeq, 1);
+    return data->getMacrosCount(counter::kMessageSeq);
 }
 
 std::string HttpHandler::walletBase() {
@@ -159,9 +155,9 @@ void HttpHandler::requestComplete(engine::HttpClient&, const engine::HttpRespons
 
 void HttpHandler::login() {
     PlayData* data = PlayData::data();
-    const std::string body = "id=" + number(data->getMacrosCount(kAccountIdCounter)) +
+    const std::string body = "id=" + number(data->getMacrosCount(counter::kAccountId)) +
                              "&deviceid=" + formEncode(getDeviceId()) +
-                             "&gem=" + number(data->getItemCount(kGemItemType, kGemItemId)) +
+                             "&gem=" + number(data->getItemCount(itemtype::kGoods, goods::kGems)) +
                              "&qudao=" + formEncode(getQudao());
     sendRequestPost("firstLogin", body, this, [this](rapidjson::Document& doc) { loginCallback(doc); });
 }
@@ -171,15 +167,15 @@ void HttpHandler::loginCallback(rapidjson::Document& doc) {
     PlayData* data = PlayData::data();
 
     const std::optional<int> isban = reply_member::integer(doc, kRequest, "isban");
-    data->setMacros(kBanCounter, isban && *isban != 0 ? 1 : 0);
+    data->setMacros(counter::kBanState, isban && *isban != 0 ? 1 : 0);
 
     const std::optional<int> error = reply_member::integer(doc, kRequest, "error");
     const std::optional<int> id = reply_member::integer(doc, kRequest, "id");
     if (error && *error != 0) {
         const std::string message = "存档" + number(id.value_or(0)) + "异常！";
         showBlockingTip(message.c_str());
-    } else if (data->getMacrosCount(kAccountIdCounter) < 1 && id && *id > 0) {
-        data->setMacros(kAccountIdCounter, *id);
+    } else if (data->getMacrosCount(counter::kAccountId) < 1 && id && *id > 0) {
+        data->setMacros(counter::kAccountId, *id);
     }
 
     data->loginAnswered = true;
@@ -202,7 +198,7 @@ void HttpHandler::loginCallback(rapidjson::Document& doc) {
 
 void HttpHandler::sendGemLogRequest(int addGem, const char* reason, int seq) {
     PlayData* data = PlayData::data();
-    const int account = data->getMacrosCount(kAccountIdCounter);
+    const int account = data->getMacrosCount(counter::kAccountId);
     const std::string base = ServerConfig::instance().gameBase();
     if (account < 1 || base.empty()) {
         return;
@@ -211,7 +207,7 @@ void HttpHandler::sendGemLogRequest(int addGem, const char* reason, int seq) {
         seq = getBaowenSeq();
     }
     const std::string url = base + "gemChange?seq=" + number(seq) + "&id=" + number(account) +
-                            "&gemCount=" + number(data->getItemCount(kGemItemType, kGemItemId)) +
+                            "&gemCount=" + number(data->getItemCount(itemtype::kGoods, goods::kGems)) +
                             "&addGem=" + number(addGem) + "&time=" + number(NetTime::getIns()->getTime()) +
                             "&utime=" + number(currentMicroseconds()) +
                             "&des=" + formEncode(reason != nullptr ? reason : "");
@@ -232,7 +228,7 @@ void HttpHandler::sendReceipt(int seq, bool isTest, const std::string& receipt, 
     if (base.empty()) {
         return;
     }
-    const std::string body = "id=" + number(PlayData::data()->getMacrosCount(kAccountIdCounter)) +
+    const std::string body = "id=" + number(PlayData::data()->getMacrosCount(counter::kAccountId)) +
                              "&test=" + number(isTest ? 1 : 0) + "&encodingString=" + formEncode(receipt) +
                              "&item=" + formEncode(productName) + "&time=" + number(time) +
                              "&utime=" + number(utime) + "&seq=" + number(seq);
@@ -242,7 +238,7 @@ void HttpHandler::sendReceipt(int seq, bool isTest, const std::string& receipt, 
 // --- redeem codes --------------------------------------------------------------------------
 
 void HttpHandler::useDuihuanma(const char* code) {
-    const std::string body = "id=" + number(PlayData::data()->getMacrosCount(kAccountIdCounter)) +
+    const std::string body = "id=" + number(PlayData::data()->getMacrosCount(counter::kAccountId)) +
                              "&duihuanma=" + formEncode(code != nullptr ? code : "") + "&qudao=" + formEncode(getQudao());
     sendRequestPost("userMa", body, this, [this](rapidjson::Document& doc) { useDuihuanmaCallback(doc); });
 }
@@ -258,7 +254,7 @@ void HttpHandler::queryOrder(const char* orderId) {
     if (orderId != nullptr) {
         orders.emplace_back(orderId);
     } else {
-        for (const DbRow& row : DBUtil::getInstance()->searchData("select orderId from payorder")) {
+        for (const DbRow& row : PlayData::data()->getOrderVector(nullptr)) {
             const std::string& id = row.at("orderId");
             if (id.size() > kMinStoredOrderIdLength) {
                 orders.push_back(id);
@@ -272,7 +268,7 @@ void HttpHandler::queryOrder(const char* orderId) {
 }
 
 void HttpHandler::finishOrder(const char* orderId, int buyType) {
-    const std::string body = "userid=" + number(PlayData::data()->getMacrosCount(kAccountIdCounter)) +
+    const std::string body = "userid=" + number(PlayData::data()->getMacrosCount(counter::kAccountId)) +
                              "&out_trade_no=" + formEncode(orderId != nullptr ? orderId : "") +
                              "&buytype=" + number(buyType) + "&product=" + kProductCode;
     const std::string base = walletBase();

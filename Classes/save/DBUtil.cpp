@@ -1,6 +1,7 @@
 #include "save/DBUtil.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -21,6 +22,8 @@ constexpr const char* kInsertFailed = "插入记录失败，错误码:%d，错�
 constexpr const char* kExistFailed = "查询表是否存在失败，错误码:%d，错误原因:%s\n";
 constexpr const char* kCreateFailed = "创建表失败，错误码:%d，错误原因:%s\n";
 constexpr const char* kSelectFailed = "查询失败，错误码:%d，错误原因:%s\n";
+constexpr const char* kCheckpointFailed = "save checkpoint failed, code %d: %s\n";
+constexpr const char* kCloseFailed = "closing the save failed, code %d: %s\n";
 
 // Statements are cached by their text; callers that splice values into the text would otherwise
 // grow the cache without bound.
@@ -28,6 +31,137 @@ constexpr size_t kMaxCachedStatements = 256;
 
 // Lets the save tool read while the game writes, and the reverse.
 constexpr int kBusyTimeoutMs = 2000;
+
+// The format of every save written so far (SQLCipher 3's defaults), given explicitly so that a
+// library with other defaults reads and writes the same files. A library that does not know a
+// setting ignores it.
+constexpr const char* kCipherParameters =
+    "PRAGMA cipher_page_size = 1024;"
+    "PRAGMA kdf_iter = 64000;"
+    "PRAGMA cipher_use_hmac = ON;"
+    "PRAGMA cipher_hmac_algorithm = HMAC_SHA1;"
+    "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;";
+
+// What "PRAGMA synchronous" answers for FULL.
+constexpr const char* kSynchronousFull = "2";
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+void removeIfCreated(const std::string& path, bool existedBefore) {
+    if (!existedBefore) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+}
+
+// Failures of the storage itself, as opposed to a refused statement (a UNIQUE violation).
+bool isStorageFailure(int code) {
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string failureText(const std::string& path, int code, const std::string& reason) {
+    std::string text = path + ": " + reason;
+    if (code == SQLITE_NOTADB) {
+        text += " (wrong key, or not a save database)";
+    }
+    return text;
+}
+
+// Opens `path` with `flags`, gives it the key and pins the cipher parameters; nothing is read.
+sqlite3* openKeyed(const std::string& path, int flags, std::string& error, int& code) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        const std::string key = DBUtil::databaseKey();
+        rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_exec(db, kCipherParameters, nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        code = rc;
+        error = failureText(path, rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+// Reading every page proves both the key and the file; nothing is written.
+bool readsWhole(sqlite3* db, const std::string& path, std::string& error, int& code) {
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    std::string firstProblem;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+            const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            const std::string text = line != nullptr ? line : "";
+            if (text != "ok" && firstProblem.empty()) {
+                firstProblem = text;
+            }
+        }
+        rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    const std::string reason = sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+    if (rc != SQLITE_OK) {
+        code = rc;
+        error = failureText(path, rc, reason);
+        return false;
+    }
+    if (!firstProblem.empty()) {
+        code = SQLITE_CORRUPT;
+        error = failureText(path, code, "database disk image is malformed: " + firstProblem);
+        return false;
+    }
+    return true;
+}
+
+// The first column of the pragma's single row, as text ("" when it gave none).
+std::string pragmaAnswer(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::string answer;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        answer = text != nullptr ? text : "";
+    }
+    sqlite3_finalize(statement);
+    return answer;
+}
+
+// One append and one sync per commit: a killed process or a power cut keeps every commit. The
+// database may refuse either setting (a file system without shared memory); then the save is not
+// used rather than used without the promise.
+bool makeDurable(sqlite3* db, const std::string& path, std::string& error, int& code) {
+    const std::string mode = pragmaAnswer(db, "PRAGMA journal_mode = WAL");
+    sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    const std::string sync = pragmaAnswer(db, "PRAGMA synchronous");
+    if (mode == "wal" && sync == kSynchronousFull) {
+        return true;
+    }
+    code = SQLITE_CANTOPEN;
+    error = failureText(path, code,
+                        "the save cannot be written safely (journal mode '" + mode + "', synchronous '" + sync +
+                            "'; needs 'wal' and " + kSynchronousFull + ")");
+    return false;
+}
 
 bool onlySeparatorsLeft(const char* tail) {
     for (; tail != nullptr && *tail != '\0'; ++tail) {
@@ -71,49 +205,47 @@ std::string DBUtil::databaseKey() {
 }
 
 sqlite3* DBUtil::openVerified(const std::string& path, bool readOnly, std::string& error, int& code) {
-    sqlite3* db = nullptr;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-    auto fail = [&](int failedCode, const std::string& reason) -> sqlite3* {
-        code = failedCode;
-        error = path + ": " + reason;
-        if (failedCode == SQLITE_NOTADB) {
-            error += " (wrong key, or not a save database)";
+    const bool fileExisted = fileExists(path);
+    if (readOnly || fileExisted) {
+        // A read-only connection never checkpoints when it closes, so a save it cannot read keeps
+        // its file and its write-ahead log exactly as they were.
+        const bool walExisted = fileExists(path + "-wal");
+        const bool shmExisted = fileExists(path + "-shm");
+        sqlite3* reader = openKeyed(path, SQLITE_OPEN_READONLY, error, code);
+        if (reader != nullptr && !readsWhole(reader, path, error, code)) {
+            sqlite3_close(reader);
+            reader = nullptr;
         }
-        sqlite3_close(db);
-        return nullptr;
-    };
-    if (rc != SQLITE_OK) {
-        return fail(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    const std::string key = databaseKey();
-    rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()));
-    if (rc != SQLITE_OK) {
-        return fail(rc, sqlite3_errmsg(db));
+        if (reader != nullptr && readOnly) {
+            return reader;
+        }
+        if (reader != nullptr) {
+            sqlite3_close(reader);
+        }
+        if (reader == nullptr) {
+            removeIfCreated(path + "-wal", walExisted);
+            removeIfCreated(path + "-shm", shmExisted);
+            // A transaction left by a killed run needs a writer to roll it back: the game does,
+            // when it opens the save.
+            const bool needsRollback = code == SQLITE_READONLY || code == SQLITE_READONLY_RECOVERY;
+            if (readOnly || !needsRollback) {
+                if (needsRollback && fileExists(path + "-journal")) {
+                    error += " (an unfinished transaction of a stopped run is in " + path +
+                             "-journal; start the game once to roll it back, then try again)";
+                }
+                return nullptr;
+            }
+        }
     }
 
-    // Reading every page proves both the key and the file; nothing is written.
-    sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) {
-        return fail(rc, sqlite3_errmsg(db));
+    sqlite3* db = openKeyed(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, code);
+    if (db == nullptr) {
+        return nullptr;
     }
-    std::string firstProblem;
-    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
-        const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        const std::string text = line != nullptr ? line : "";
-        if (text != "ok" && firstProblem.empty()) {
-            firstProblem = text;
-        }
-    }
-    const std::string stepError = sqlite3_errmsg(db);
-    sqlite3_finalize(check);
-    if (rc != SQLITE_DONE) {
-        return fail(rc, stepError);
-    }
-    if (!firstProblem.empty()) {
-        return fail(SQLITE_CORRUPT, "database disk image is malformed: " + firstProblem);
+    // Reached only when the read-only check passed, or found a transaction to roll back.
+    if (!readsWhole(db, path, error, code) || !makeDurable(db, path, error, code)) {
+        sqlite3_close(db);
+        return nullptr;
     }
     return db;
 }
@@ -135,8 +267,6 @@ bool DBUtil::openDBWithName(const std::string& name) {
         engine::log(kOpenFailed, openCode_, openError_.c_str());
         return false;
     }
-    // One append and one sync per commit; a killed process or a power cut keeps every commit.
-    sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     return true;
 }
 
@@ -146,7 +276,11 @@ void DBUtil::closeDB() {
     }
     statements_.clear();
     if (db_ != nullptr) {
-        sqlite3_close(db_);
+        // The last connection to close writes the log back into the file and removes it.
+        if (sqlite3_close(db_) != SQLITE_OK) {
+            logFailure(kCloseFailed, sqlite3_errcode(db_), sqlite3_errmsg(db_));
+            sqlite3_close_v2(db_);
+        }
         db_ = nullptr;
     }
     openPath_.clear();
@@ -154,6 +288,29 @@ void DBUtil::closeDB() {
     openCode_ = 0;
     transactionDepth_ = 0;
     transactionFailed_ = false;
+}
+
+bool DBUtil::checkpoint() {
+    if (db_ == nullptr) {
+        logFailure(kCheckpointFailed, SQLITE_MISUSE, "the save is not open");
+        return false;
+    }
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        logFailure(kCheckpointFailed, rc, sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+void DBUtil::setWriteFailureHandler(std::function<void(const std::string& reason)> handler) {
+    writeFailureHandler_ = std::move(handler);
+}
+
+void DBUtil::reportWriteFailure(const std::string& reason) const {
+    if (writeFailureHandler_) {
+        writeFailureHandler_(reason);
+    }
 }
 
 bool DBUtil::ensureOpen(const char* failureMessage) {
@@ -247,6 +404,9 @@ bool DBUtil::write(const char* failureMessage, const std::string& sql, const DbV
         succeeded = rc == SQLITE_DONE;
         if (!succeeded) {
             logFailure(failureMessage, rc, sqlite3_errmsg(db_));
+            if (isStorageFailure(rc)) {
+                reportWriteFailure(sqlite3_errmsg(db_));
+            }
         }
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
@@ -344,11 +504,15 @@ bool DBUtil::comitTransaction(int failed) {
         // SQLite has already rolled the transaction back (disk full, I/O error).
         if (!transactionFailed_) {
             logFailure(kCommitFailed, sqlite3_errcode(db_), "the transaction was rolled back by the database");
+            reportWriteFailure(sqlite3_errmsg(db_));
         }
         return false;
     }
-    if (!transactionFailed_ && runStep(kCommitFailed, "commit transaction")) {
-        return true;
+    if (!transactionFailed_) {
+        if (runStep(kCommitFailed, "commit transaction")) {
+            return true;
+        }
+        reportWriteFailure(sqlite3_errmsg(db_));
     }
     if (sqlite3_get_autocommit(db_) == 0) {
         runStep(kRollbackFailed, "rollback transaction");

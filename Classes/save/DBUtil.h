@@ -1,21 +1,28 @@
 // The save database: the encrypted SQLite file "gamedb" in the writable directory.
 //
-// One SQLCipher connection, opened and keyed on first use and kept for the process. Statements
+// One SQLCipher connection, opened and keyed on first use and kept until closeDB(). Statements
 // are prepared once and cached by their text; values go through '?' placeholders and are never
 // spliced into the text. Each write runs in its own transaction, committed before the call
-// returns. The save keeps a write-ahead log: until the connection is closed, "gamedb-wal" beside
-// the file holds the latest commits (copy it with the file). Failures are logged and swallowed:
-// readers return the rows collected so far, writers return false.
+// returns. The save keeps a write-ahead log with a sync at every commit; closeDB() and
+// checkpoint() write the log back into "gamedb", so after an orderly end the save is that one
+// file. Failures are logged and swallowed: readers return the rows collected so far, writers
+// return false, and a commit that fails (disk full, I/O error) is also reported to the write
+// failure handler.
+//
+// The cipher parameters are pinned on every open (those of the saves written so far), so a
+// library with other defaults still reads them.
 //
 // A file that cannot be read with the key (wrong key, not a database, damaged) is reported when
-// it is opened; from then on every operation is refused and the file is never written, so a
-// damaged save is never replaced by a new game. openError() tells the reason.
+// it is opened and closed without a checkpoint, leaving every file of the save as it was; from
+// then on every operation is refused and the file is never written, so a damaged save is never
+// replaced by a new game. openError() tells the reason.
 //
 // Main thread only.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -81,9 +88,17 @@ public:
     // the last name on first use and again when the writable directory has changed. True when
     // the save is usable.
     bool openDBWithName(const std::string& name);
-    // Closes the connection (rolling back an unfinished transaction), drops the cached
-    // statements and forgets an open error: the next operation opens the file again.
+    // Closes the connection (rolling back an unfinished transaction; the write-ahead log is
+    // written back into the file and removed), drops the cached statements and forgets an open
+    // error: the next operation opens the file again.
     void closeDB();
+    // Writes the write-ahead log back into the file and empties it, keeping the connection (the
+    // game going to the background). True when done; false, logged, when not open or it failed.
+    bool checkpoint();
+
+    // Called with SQLite's reason whenever a transaction that should have committed did not
+    // (nothing of it was saved). Empty: failures are only logged.
+    void setWriteFailureHandler(std::function<void(const std::string& reason)> handler);
 
     // "" while the save is usable (or not yet opened); otherwise why it was refused.
     const std::string& openError() const { return openError_; }
@@ -126,6 +141,7 @@ private:
     sqlite3_stmt* prepare(const char* failureMessage, const std::string& sql, const DbValue* params, size_t count);
     bool runStep(const char* failureMessage, const char* sql);
     void logFailure(const char* failureMessage, int code, const std::string& reason) const;
+    void reportWriteFailure(const std::string& reason) const;
 
     sqlite3* db_ = nullptr;
     std::string name_ = kFileName;
@@ -135,4 +151,5 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
+    std::function<void(const std::string&)> writeFailureHandler_;
 };

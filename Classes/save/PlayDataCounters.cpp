@@ -1,4 +1,4 @@
-// Counters: table `macros` mirrored in macrosCache.
+// Counters: table `macros` mirrored in macrosCache, which follows only the writes that were saved.
 #include <algorithm>
 
 #include "save/PlayData.h"
@@ -16,12 +16,11 @@ bool storedCounter(int id, int& value) {
     return true;
 }
 
-void writeCounter(int id, int value, bool exists) {
+bool writeCounter(int id, int value, bool exists) {
     if (exists) {
-        DBUtil::getInstance()->updateData("update macros set count = ? where id = ?", {value, id});
-    } else {
-        DBUtil::getInstance()->insertData("insert into macros (id,count) values(?, ?)", {id, value});
+        return DBUtil::getInstance()->updateData("update macros set count = ? where id = ?", {value, id});
     }
+    return DBUtil::getInstance()->insertData("insert into macros (id,count) values(?, ?)", {id, value});
 }
 
 }  // namespace
@@ -33,14 +32,16 @@ int PlayData::getMacrosCount(int id) const {
 
 void PlayData::setMacros(int id, int value) {
     int stored = 0;
-    writeCounter(id, value, storedCounter(id, stored));
-    macrosCache[id] = value;
+    if (writeCounter(id, value, storedCounter(id, stored))) {
+        macrosCache[id] = value;
+    }
 }
 
 void PlayData::addMacros(int id, int delta) {
     int stored = 0;
     const bool exists = storedCounter(id, stored);
     const int value = exists ? clampToInt(std::max(0LL, static_cast<long long>(stored) + delta)) : std::max(delta, 0);
-    writeCounter(id, value, exists);
-    macrosCache[id] = value;
+    if (writeCounter(id, value, exists)) {
+        macrosCache[id] = value;
+    }
 }

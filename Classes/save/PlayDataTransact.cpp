@@ -2,12 +2,15 @@
 
 bool PlayData::transact(const std::function<bool()>& rule) {
     DBUtil* db = DBUtil::getInstance();
+    // A save that cannot take a transaction cannot take the rule either.
+    if (!db->beginTransaction()) {
+        return false;
+    }
     if (transactDepth_ == 0) {
         macrosBefore_ = macrosCache;
         itemsBefore_ = itemCache;
     }
     ++transactDepth_;
-    db->beginTransaction();
     const bool ruleSucceeded = rule();
     const bool committed = db->comitTransaction(ruleSucceeded ? 0 : 1);
     if (--transactDepth_ == 0) {

@@ -9,7 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
-#include "engine/tilemap/TmxReader.h"
+#include "engine/tmx/TmxReader.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,8 @@ constexpr int kFirstLayerZ = std::numeric_limits<int>::min() / 2;
 
 TileMap* TileMap::create(const std::string& tmxPath) {
     TmxReader reader;
-    std::optional<TmxMap> map = reader.readFile(tmxPath);
+    FileService& files = FileService::instance();
+    std::optional<TmxMap> map = reader.readFile(tmxPath, [&files](const std::string& path) { return files.readText(path); });
     if (!map) {
         log("tilemap: %s", reader.error().c_str());
         return nullptr;
@@ -89,9 +90,11 @@ bool TileMap::tileImage(uint32_t gid, TileImage& out) {
     const int column = index % columns;
     const int row = index / columns;
     out.texture = texture;
-    out.pixels = Rect(static_cast<float>(set->margin + column * (set->tileWidth + set->spacing)),
-                      static_cast<float>(set->margin + row * (set->tileHeight + set->spacing)), out.size.width,
-                      out.size.height);
+    const auto offset = [](int margin, int cell, int tile, int spacing) {
+        return static_cast<float>(margin + static_cast<long long>(cell) * (static_cast<long long>(tile) + spacing));
+    };
+    out.pixels = Rect(offset(set->margin, column, set->tileWidth, set->spacing),
+                      offset(set->margin, row, set->tileHeight, set->spacing), out.size.width, out.size.height);
     return out.pixels.getMaxX() <= texture->getPixelsWide() && out.pixels.getMaxY() <= texture->getPixelsHigh();
 }
 

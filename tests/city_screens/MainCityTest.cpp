@@ -8,6 +8,7 @@
 #include "app/Setting.h"
 #include "net/BanCheck.h"
 #include "engine/scene/Sprite.h"
+#include "save/SaveIds.h"
 #include "ui/Badges.h"
 
 namespace city_test {
@@ -122,7 +123,7 @@ TEST_F(MainCityTest, TappingABuildingOpensItsPageClearsItsNewsAndPlaysTheSound) 
     EXPECT_EQ(std::count(driver_->logLines().begin(), driver_->logLines().end(), "Chengjiu is not built yet"), 1);
     button(16)->simulateTap();
     EXPECT_TRUE(logged("XiulianLayer is not built yet"));
-    player_->setMacros(410, 7);
+    player_->setMacros(counter::kHeroInTraining, 7);
     button(16)->simulateTap();
     EXPECT_TRUE(logged("XiulianingLayer is not built yet"));
 
@@ -198,7 +199,7 @@ TEST_F(MainCityTest, ActivityColumnFollowsItsConditions) {
     EXPECT_EQ(itemPosition(MainCityLayer::kGonggaoTag), engine::Vec2(42 + 80, top - 130));
     EXPECT_EQ(itemPosition(MainCityLayer::kShouchongTag), engine::Vec2(42 + 160, top - 130));
 
-    player_->setMacros(58, 1);
+    player_->setMacros(counter::kFirstPurchaseClaimed, 1);
     city()->refreshShouchong();
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kShouchongTag), nullptr);
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kShouchongLightTag), nullptr);
@@ -210,7 +211,7 @@ TEST_F(MainCityTest, ActivityColumnFollowsItsConditions) {
     city()->refreshHongbao();
     EXPECT_EQ(itemPosition(MainCityLayer::kHongbaoTag), engine::Vec2(42, top - 310));
     const int now = NetTime::getIns()->getTime();
-    player_->setMacros(79, now + 100);
+    player_->setMacros(counter::kNextSignIn, now + 100);
     city()->refreshQiandao();
     city()->refreshHongbao();
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kQiandaoTag), nullptr);
@@ -218,7 +219,7 @@ TEST_F(MainCityTest, ActivityColumnFollowsItsConditions) {
     MainCityLayer::setHongbaoTest(nullptr);
 
     // No sign-in while the time is unknown (the device clock moved and the server is not reached).
-    player_->setMacros(79, 0);
+    player_->setMacros(counter::kNextSignIn, 0);
     NetTime::getIns()->valid = false;
     driver_->clock().setDeviceSeconds(kStartTime + 100000);
     ASSERT_EQ(NetTime::getIns()->getTime(), 0);
@@ -254,16 +255,16 @@ TEST_F(MainCityTest, EnteringWithManyGemsBeforeAnyLoginReplyChecksTheBan) {
         {101, "checkGem&-5", false, false},    // not positive: the default again
         {50001, "", true, false},              // the server has answered in this run
     };
-    player_->setMacros(76, 42);
+    player_->setMacros(counter::kAccountId, 42);
     for (const Case& c : cases) {
-        player_->setItemCount(1, 2, c.gems);
+        player_->setItemCount(itemtype::kGoods, goods::kGems, c.gems);
         player_->setSystemConfig(2, c.parameters);
         player_->loginAnswered = c.loginAnswered;
-        player_->setMacros(80, 1);  // the account is flagged
+        player_->setMacros(counter::kBanState, 1);  // the account is flagged
         showCity();
         driver_->step(2);
         EXPECT_EQ(isBanMessageShown(), c.banShown) << c.gems << " " << c.parameters << " " << c.loginAnswered;
-        player_->setMacros(80, 0);
+        player_->setMacros(counter::kBanState, 0);
         checkBan();
     }
 }
@@ -271,7 +272,7 @@ TEST_F(MainCityTest, EnteringWithManyGemsBeforeAnyLoginReplyChecksTheBan) {
 TEST_F(MainCityTest, FreeGemOfferWhileTheShareGiftIsUnclaimed) {
     showCity();
     EXPECT_TRUE(button(18)->isVisible());
-    player_->setMacros(75, 1);
+    player_->setMacros(counter::kShareGiftsToday, 1);
     city()->checkCanMianfeiNazuan();
     EXPECT_FALSE(button(18)->isVisible());
     EXPECT_FALSE(button(18)->isTouchEnabled());
@@ -322,9 +323,9 @@ TEST_F(MainCityTest, MusicOffStartsNoTune) {
 
 TEST_F(MainCityTest, UpperMapsAndTheFirstTutorialStep) {
     EXPECT_FALSE(MainScene::isUpmapOpen());
-    player_->setItemCount(16, 2, 1);
+    player_->setItemCount(itemtype::kMapOpen, 2, 1);
     EXPECT_FALSE(MainScene::isUpmapOpen());
-    player_->setItemCount(16, 23, 1);
+    player_->setItemCount(itemtype::kMapOpen, 23, 1);
     EXPECT_TRUE(MainScene::isUpmapOpen());
 
     MainScene* scene = showCity();

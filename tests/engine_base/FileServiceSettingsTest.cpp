@@ -64,6 +64,23 @@ TEST(Xxtea, RoundTripsEveryLengthAndRejectsDamage) {
     EXPECT_FALSE(engine::xxtea::decrypt(odd, sizeof odd, "k").has_value());
 }
 
+// A known answer pins the cipher itself: a round trip passes with any consistent mistake.
+TEST(Xxtea, EncryptsTheKnownVectorAndDecryptsItBack) {
+    const std::string plain = "Brenmarch test vector";
+    const std::string key = "ostvik#bren2026";
+    const auto cipher = engine::xxtea::encrypt(reinterpret_cast<const uint8_t*>(plain.data()), plain.size(), key);
+    std::string hex;
+    for (uint8_t byte : cipher) {
+        static const char kDigits[] = "0123456789abcdef";
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    EXPECT_EQ(hex, "11e539d03c64626f448db159373c16d5efae31cfada4450734bea36d");
+    const auto back = engine::xxtea::decrypt(cipher.data(), cipher.size(), key);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(std::string(back->begin(), back->end()), plain);
+}
+
 TEST_F(FileServiceTest, FrontSearchPathWinsAndMissingFilesReadAsNothing) {
     TempDir shipped, downloaded;
     writeFile(shipped / "data/a.txt", "shipped");

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/FileService.h"
-#include "engine/tilemap/TileData.h"
-#include "engine/tilemap/TmxReader.h"
+#include "engine/tmx/TileData.h"
+#include "engine/tmx/TmxReader.h"
 
 namespace {
 
@@ -18,9 +17,8 @@ using engine::TmxReader;
 const std::string kDataDir = BRENMARCH_SOURCE_DIR "/tests/engine_ui/data";
 
 TmxMap readFixture(const std::string& name) {
-    engine::FileService::instance().addSearchPath(kDataDir);
     TmxReader reader;
-    auto map = reader.readFile("maps/" + name);
+    auto map = reader.readFile("maps/" + name, TmxReader::filesUnder(kDataDir));
     EXPECT_TRUE(map) << reader.error();
     return map ? *map : TmxMap{};
 }
@@ -173,6 +171,11 @@ TEST(TmxReader, BadMapsAreRefusedNamingFilePlaceAndReason) {
         {"no data", mapWithData(""), "layer 'ground': no <data>"},
         {"missing tsx", "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" source=\"gone.tsx\"/></map>",
          "tileset 'gone.tsx': external tileset gone.tsx cannot be read"},
+        {"margin beyond the image",
+         "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" "
+         "tileheight=\"8\" margin=\"2147483647\" spacing=\"2147483647\"><image source=\"t.png\" width=\"16\" height=\"16\"/>"
+         "</tileset></map>",
+         "tileset 't': margin 2147483647 leaves no room for a 8 x 8 tile in the 16 x 16 image"},
         {"tileset without firstgid", "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset name=\"t\" tilewidth=\"8\" tileheight=\"8\"/></map>",
          "tileset 't': missing attribute firstgid"},
     };
@@ -199,7 +202,7 @@ TEST(TmxReader, ExternalTilesetErrorsNameTheTilesetFile) {
 
 TEST(TmxReader, MissingFileIsReported) {
     TmxReader reader;
-    EXPECT_FALSE(reader.readFile("maps/none.tmx"));
+    EXPECT_FALSE(reader.readFile("maps/none.tmx", TmxReader::filesUnder(kDataDir)));
     EXPECT_EQ(reader.error().rfind("maps/none.tmx: cannot be read", 0), 0u) << reader.error();
 }
 

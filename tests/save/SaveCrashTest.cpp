@@ -15,6 +15,10 @@ class SaveCrashTest : public SaveTest {};
 TEST_F(SaveCrashTest, AKilledWriterLosesNothingAcknowledged) {
     constexpr int kAcknowledgedBeforeKill = 40;
     db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
+    // A kill keeps the operating system's buffers: only these settings make the test mean a
+    // power cut too.
+    ASSERT_EQ(db().searchData("PRAGMA journal_mode"), (DbRows{{{"journal_mode", "wal"}}}));
+    ASSERT_EQ(db().searchData("PRAGMA synchronous"), (DbRows{{{"synchronous", "2"}}}));
     db().closeDB();  // a connection must not cross fork()
 
     int pipeFds[2];

@@ -53,6 +53,8 @@ TEST_P(UnreadableSaveTest, IsRefusedAndLeftByteForByte) {
     GetParam().make(*this, savePath());
     ASSERT_FALSE(HasFatalFailure());
     const std::string before = readBytes(savePath());
+    const bool hadLog = std::filesystem::exists(savePath() + "-wal");
+    const std::string logBefore = readBytes(savePath() + "-wal");
     lines_.clear();
 
     EXPECT_FALSE(db().openDBWithName(DBUtil::kFileName));
@@ -81,7 +83,9 @@ TEST_P(UnreadableSaveTest, IsRefusedAndLeftByteForByte) {
 
     db().closeDB();
     EXPECT_EQ(readBytes(savePath()), before);
-    EXPECT_FALSE(std::filesystem::exists(savePath() + "-wal"));
+    EXPECT_EQ(std::filesystem::exists(savePath() + "-wal"), hadLog);
+    EXPECT_EQ(readBytes(savePath() + "-wal"), logBefore);
+    EXPECT_FALSE(std::filesystem::exists(savePath() + "-shm"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,6 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
                        setenv(DBUtil::kKeyEnvironment, "a-different-key-0123456789", 1);
                        test.writeSave();
                        unsetenv(DBUtil::kKeyEnvironment);
+                   },
+                   "file is encrypted or is not a database"},
+        Unreadable{"WrongKeyWithCommitsInTheLog",
+                   [](SaveFileTest&, const std::string& path) {
+                       // What a killed run leaves: the latest commits only in the log.
+                       RawConnection writer(path + ".running", "a-different-key-0123456789");
+                       ASSERT_EQ(writer.exec("PRAGMA journal_mode = WAL; create table macros(id integer PRIMARY KEY, count integer);"
+                                             "insert into macros values (14, 3);"),
+                                 SQLITE_OK);
+                       std::filesystem::copy_file(path + ".running", path);
+                       std::filesystem::copy_file(path + ".running-wal", path + "-wal");
+                       ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u);
                    },
                    "file is encrypted or is not a database"},
         Unreadable{"PlainSqlite",
@@ -130,6 +146,54 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    ""}),
     [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
+
+// A save of the first release, written by the game after its first launch.
+TEST_F(SaveFileTest, TheFirstReleasesSaveOpensWhateverTheLibrarysDefaults) {
+    std::filesystem::copy_file(BRENMARCH_SOURCE_DIR "/tests/save/fixtures/first-launch.gamedb", savePath());
+    {
+        // What a library with newer defaults would assume for a file it is not told about.
+        RawConnection library(":memory:", "");
+        ASSERT_EQ(library.exec("PRAGMA cipher_default_page_size = 4096; PRAGMA cipher_default_kdf_iter = 256000;"),
+                  SQLITE_OK);
+    }
+    const DbRows counters = db().searchData("select id, count from macros where id in (14, 33, 408) order by id");
+    const DbRows gold = db().searchData("select count from item where type = 1 and id = 1");
+    EXPECT_TRUE(db().openError().empty()) << db().openError();
+    {
+        RawConnection library(":memory:", "");
+        library.exec("PRAGMA cipher_default_page_size = 1024; PRAGMA cipher_default_kdf_iter = 64000;");
+    }
+    EXPECT_EQ(counters, (DbRows{{{"id", "14"}, {"count", "1"}}, {{"id", "33"}, {"count", "400"}}, {{"id", "408"}, {"count", "1"}}}));
+    EXPECT_EQ(gold, (DbRows{{{"count", "10010"}}}));
+    EXPECT_EQ(db().searchData("PRAGMA cipher_page_size"), (DbRows{{{"cipher_page_size", "1024"}}}));
+}
+
+TEST_F(SaveFileTest, ClosingAndCheckpointsFoldTheLogIntoTheFile) {
+    db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
+    ASSERT_TRUE(db().insertData("insert into macros (id,count) values(?, ?)", {14, 3}));
+    ASSERT_GT(std::filesystem::file_size(savePath() + "-wal"), 0u);
+
+    // The background: the file alone holds every commit, the connection stays.
+    ASSERT_TRUE(db().checkpoint());
+    EXPECT_EQ(std::filesystem::file_size(savePath() + "-wal"), 0u);
+    {
+        const std::string copy = dir_ + "copy";
+        std::filesystem::copy_file(savePath(), copy);
+        RawConnection alone(copy, defaultKey());
+        std::vector<std::string> values;
+        EXPECT_EQ(alone.query("select count from macros where id = 14", &values), SQLITE_OK);
+        EXPECT_EQ(values, std::vector<std::string>{"3"});
+    }
+    ASSERT_TRUE(db().insertData("insert into macros (id,count) values(?, ?)", {15, 4}));
+
+    // An orderly end: one file.
+    db().closeDB();
+    EXPECT_FALSE(std::filesystem::exists(savePath() + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(savePath() + "-shm"));
+    EXPECT_EQ(db().searchData("select count from macros where id = ?", {15}), (DbRows{{{"count", "4"}}}));
+    db().closeDB();
+    EXPECT_FALSE(db().checkpoint());
+}
 
 TEST_F(SaveFileTest, ASaveWrittenByTheSqlcipherToolOpens) {
     if (std::system("command -v sqlcipher >/dev/null 2>&1") != 0) {

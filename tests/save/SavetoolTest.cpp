@@ -155,6 +155,8 @@ TEST_F(SavetoolTest, ReportsASaveItCannotRead) {
     EXPECT_NE(wrongKey.err.find("cannot read the save: " + savePath()), std::string::npos) << wrongKey.err;
     EXPECT_NE(wrongKey.err.find("file is encrypted or is not a database"), std::string::npos) << wrongKey.err;
     EXPECT_EQ(readBytes(savePath()), before);
+    EXPECT_FALSE(std::filesystem::exists(savePath() + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(savePath() + "-shm"));
 
     const std::string missing = dir_ + "missing";
     const ToolRun noDir = run("dump --writable-dir '" + missing + "'");
@@ -167,6 +169,41 @@ TEST_F(SavetoolTest, ReportsASaveItCannotRead) {
     EXPECT_EQ(noSave.exitCode, 1);
     EXPECT_NE(noSave.err.find("no save at"), std::string::npos) << noSave.err;
     EXPECT_FALSE(std::filesystem::exists(missing + "/gamedb"));
+}
+
+// A run killed in the middle of its very first transaction, before the save used a write-ahead log.
+TEST_F(SavetoolTest, AnUnfinishedTransactionIsExplainedAndTheGameRollsItBack) {
+    const std::string key = defaultKey();
+    {
+        RawConnection setup(savePath(), key);
+        ASSERT_EQ(setup.exec("create table macros(id integer PRIMARY KEY, count integer); insert into macros values (14, 1);"),
+                  SQLITE_OK);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RawConnection writer(savePath(), key);
+        writer.exec("PRAGMA cache_size = 1; begin; create table filler(text); ");
+        for (int i = 0; i < 200; ++i) {
+            writer.exec("insert into filler values (hex(randomblob(500)))");
+        }
+        _exit(0);  // no commit, no rollback: a hot journal stays
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(std::filesystem::exists(savePath() + "-journal"));
+
+    const ToolRun blocked = run("dump " + dirArgument());
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_NE(blocked.err.find("gamedb-journal"), std::string::npos) << blocked.err;
+    EXPECT_NE(blocked.err.find("start the game once to roll it back"), std::string::npos) << blocked.err;
+
+    // The game's own open rolls the transaction back; then the tool reads the save.
+    ASSERT_TRUE(db().openDBWithName(DBUtil::kFileName)) << db().openError();
+    EXPECT_TRUE(db().searchData("select name from sqlite_master where name = 'filler'").empty());
+    db().closeDB();
+    const ToolRun dump = run("dump " + dirArgument());
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
 }
 
 TEST_F(SavetoolTest, HelpAndUsageErrors) {

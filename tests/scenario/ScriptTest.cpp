@@ -6,6 +6,7 @@
 #include "Script.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/scene/Layer.h"
+#include "save/SaveIds.h"
 
 namespace scenario {
 namespace {
@@ -130,8 +131,8 @@ TEST_F(ScriptRunTest, ABackgroundStretchIsTimeAwayForTheCity) {
     EXPECT_FALSE(runner_->failed()) << runner_->error();
     EXPECT_TRUE(runner_->finished());
     // Ten minutes away pay 40 hall periods on top of what the city earned while it ran.
-    EXPECT_GE(PlayData::data()->getItemCountOnly(1, 1), 10000 + 40 * 10);
-    EXPECT_EQ(PlayData::data()->getMacrosCount(3), 1700000000 + 24 + 600);
+    EXPECT_GE(PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold), 10000 + 40 * 10);
+    EXPECT_EQ(PlayData::data()->getMacrosCount(counter::kLastSeen), 1700000000 + 24 + 600);
 }
 
 TEST_F(ScriptRunTest, TypingNeedsAFocusedField) {

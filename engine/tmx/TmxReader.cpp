@@ -1,11 +1,12 @@
-#include "engine/tilemap/TmxReader.h"
+#include "engine/tmx/TmxReader.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
-#include "engine/io/FileService.h"
-#include "engine/tilemap/TileData.h"
+#include "engine/tmx/TileData.h"
 
 namespace engine {
 namespace {
@@ -93,8 +94,18 @@ void readTilesetBody(const pugi::xml_node& node, const std::string& folder, cons
         set.image = resolve(folder, image.attribute("source").as_string());
         set.imageWidth = std::max(0, image.attribute("width").as_int());
         set.imageHeight = std::max(0, image.attribute("height").as_int());
+        // 64 bits: margin and spacing may be anything up to INT_MAX.
+        const auto fits = [&](long long image, long long tile) { return image == 0 || 2LL * set.margin + tile <= image; };
+        if (!fits(set.imageWidth, set.tileWidth) || !fits(set.imageHeight, set.tileHeight)) {
+            throw Failure{where, "margin " + std::to_string(set.margin) + " leaves no room for a " +
+                                     std::to_string(set.tileWidth) + " x " + std::to_string(set.tileHeight) +
+                                     " tile in the " + std::to_string(set.imageWidth) + " x " +
+                                     std::to_string(set.imageHeight) + " image"};
+        }
         if (set.columns == 0 && set.imageWidth > 0) {
-            set.columns = std::max(1, (set.imageWidth - 2 * set.margin + set.spacing) / (set.tileWidth + set.spacing));
+            const long long across = (static_cast<long long>(set.imageWidth) - 2LL * set.margin + set.spacing) /
+                                     (static_cast<long long>(set.tileWidth) + set.spacing);
+            set.columns = static_cast<int>(std::max(1LL, across));
         }
     }
 }
@@ -105,6 +116,7 @@ public:
         : path_(path), folder_(folderOf(path)), files_(files) {}
 
     TmxMap parse(std::string_view text) {
+        text_ = text;
         pugi::xml_document doc;
         pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
         if (!parsed) {
@@ -246,6 +258,7 @@ private:
             object.height = o.attribute("height").as_double();
             object.y = mapPixelHeight - o.attribute("y").as_double() - object.height;
             object.properties = readProperties(o);
+            object.line = lineOf(text_, o.offset_debug());
             group.objects.push_back(std::move(object));
         }
         map_.objectGroups.push_back(std::move(group));
@@ -253,6 +266,7 @@ private:
 
     std::string path_;
     std::string folder_;
+    std::string_view text_;
     const TmxReader::FileSource& files_;
     TmxMap map_;
 };
@@ -269,14 +283,28 @@ std::optional<TmxMap> TmxReader::parse(std::string_view text, const std::string&
     }
 }
 
-std::optional<TmxMap> TmxReader::readFile(const std::string& path) {
-    FileService& fs = FileService::instance();
-    std::optional<std::string> text = fs.readText(path);
+std::optional<TmxMap> TmxReader::readFile(const std::string& path, const FileSource& files) {
+    std::optional<std::string> text = files ? files(path) : std::nullopt;
     if (!text) {
-        error_ = path + ": cannot be read" + (fs.lastError().empty() ? "" : ": " + fs.lastError());
+        error_ = path + ": cannot be read";
         return std::nullopt;
     }
-    return parse(*text, path, [&fs](const std::string& file) { return fs.readText(file); });
+    return parse(*text, path, files);
+}
+
+TmxReader::FileSource TmxReader::filesUnder(std::string root) {
+    if (!root.empty() && root.back() != '/') {
+        root += '/';
+    }
+    return [root](const std::string& path) -> std::optional<std::string> {
+        std::ifstream in(root + path, std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        return std::move(text).str();
+    };
 }
 
 }  // namespace engine

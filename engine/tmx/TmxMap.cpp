@@ -1,4 +1,4 @@
-#include "engine/tilemap/TmxMap.h"
+#include "engine/tmx/TmxMap.h"
 
 namespace engine {
 

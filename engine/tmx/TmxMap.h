@@ -55,6 +55,7 @@ struct TmxObject {
     double width = 0;
     double height = 0;
     TmxProperties properties;
+    int line = 0;  // of the object in the map file, for messages
 };
 
 struct TmxObjectGroup {

@@ -1,4 +1,4 @@
-#include "engine/tilemap/TileData.h"
+#include "engine/tmx/TileData.h"
 
 #include <zlib.h>
 

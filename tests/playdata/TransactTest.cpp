@@ -1,0 +1,97 @@
+// Rules as one save transaction, and what the shown state does when the save cannot be written.
+#include "PlayDataTestSupport.h"
+#include "save/SaveIds.h"
+#include "support/FullDisk.h"
+
+namespace playdata_test {
+namespace {
+
+class TransactTest : public PlayDataTest {
+protected:
+    void SetUp() override {
+        PlayDataTest::SetUp();
+        player_ = launch();
+        DBUtil::getInstance()->setWriteFailureHandler([this](const std::string&) { ++failures_; });
+    }
+    void TearDown() override {
+        DBUtil::getInstance()->setWriteFailureHandler(nullptr);
+        PlayDataTest::TearDown();
+    }
+
+    // The caches and the save agree on every counter and stock.
+    void expectCachesMatchTheSave() {
+        for (const auto& [id, count] : storedCounters()) {
+            EXPECT_EQ(player_->getMacrosCount(id), count) << "counter " << id;
+        }
+        for (const auto& [key, count] : storedItems()) {
+            EXPECT_EQ(player_->getItemCountOnly(key.first, key.second), count) << "stock " << key.first << "/" << key.second;
+        }
+    }
+
+    PlayData* player_ = nullptr;
+    int failures_ = 0;
+};
+
+TEST_F(TransactTest, ARefusedRuleLeavesTheSaveAndTheCachesAsTheyWere) {
+    const Snapshot before = snapshot();
+    const int gold = player_->getItemCountOnly(itemtype::kGoods, goods::kGold);
+    const bool committed = player_->transact([&] {
+        player_->addItem(itemtype::kGoods, goods::kGold, -500);
+        player_->setMacros(900, 7);
+        // An inner rule joins the outer transaction and goes with it.
+        EXPECT_TRUE(player_->transact([&] {
+            player_->setItemCount(itemtype::kBuildingLevel, 2, 1);
+            return true;
+        }));
+        return false;
+    });
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kGoods, goods::kGold), gold);
+    EXPECT_EQ(player_->getMacrosCount(900), 0);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 2), 0);
+    EXPECT_EQ(failures_, 0);
+}
+
+TEST_F(TransactTest, AnAcceptedRuleCommitsEveryRowTogether) {
+    const int gold = player_->getItemCountOnly(itemtype::kGoods, goods::kGold);
+    EXPECT_TRUE(player_->transact([&] {
+        player_->addItem(itemtype::kGoods, goods::kGold, -500);
+        player_->setMacros(900, 7);
+        return true;
+    }));
+    PlayData* again = relaunch();
+    EXPECT_EQ(again->getItemCountOnly(itemtype::kGoods, goods::kGold), gold - 500);
+    EXPECT_EQ(again->getMacrosCount(900), 7);
+}
+
+TEST_F(TransactTest, OnAFullDiskTheShownStateIsTheSavedOneAndTheFailureIsReported) {
+    const int gold = player_->getItemCountOnly(itemtype::kGoods, goods::kGold);
+    {
+        test_support::FullDisk full;
+        player_->addItem(itemtype::kGoods, goods::kGold, 1650);
+        player_->setMacros(900, 7);
+        player_->addMacros(901, 3);
+        EXPECT_FALSE(player_->transact([&] {
+            player_->addItem(itemtype::kGoods, goods::kGold, -500);
+            player_->setItemCount(itemtype::kBuildingLevel, 2, 1);
+            return true;
+        }));
+    }
+    EXPECT_GE(failures_, 1);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kGoods, goods::kGold), gold);
+    EXPECT_EQ(player_->getMacrosCount(900), 0);
+    EXPECT_EQ(player_->getMacrosCount(901), 0);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 2), 0);
+    expectCachesMatchTheSave();
+
+    // Once there is room again, writes are saved and shown.
+    failures_ = 0;
+    player_->addItem(itemtype::kGoods, goods::kGold, 1650);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kGoods, goods::kGold), gold + 1650);
+    EXPECT_EQ(failures_, 0);
+    expectCachesMatchTheSave();
+}
+
+}  // namespace
+}  // namespace playdata_test
