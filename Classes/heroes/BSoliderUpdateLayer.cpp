@@ -12,6 +12,7 @@
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/BingyingLayer.h"
 #include "heroes/RecruitRules.h"
+#include "heroes/AttributeTexts.h"
 #include "heroes/TroopTexts.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -99,7 +100,7 @@ void BSoliderUpdateLayer::setId(int troop) {
     }
     setText(layout_, "Label_name", getBingzhongLocal(record, DATA_CONFIG_TYPE_NAME));
     setText(layout_, "Label_des", getBingzhongLocal(record, DATA_CONFIG_TYPE_DES));
-    setText(layout_, "Label_attr", getBingzhongAttrCombine(*record));
+    setText(layout_, "Label_attr", getBingzhongAttrCombine(record));
     count_ = PlayData::data()->isLeadFinish(kRecruitTutorialStep) ? 1 : kTutorialCount;
     maximum_ = recruit::maximumCount(*record);
     for (int slot = 0; slot < 3; ++slot) {

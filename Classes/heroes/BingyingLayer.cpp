@@ -8,6 +8,7 @@
 #include "data/TableTexts.h"
 #include "heroes/SoliderList.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/VisibleRect.h"
 
@@ -42,7 +43,7 @@ bool BingyingLayer::init() {
     logScreenNotBuilt("ZhushouHeroLayer");
     page_ = BuildingPageFrame::create();
     const tagTBuildingCfg* barracks = DataConfigMgr::GetInstance()->getBuildingCfg(building::kBarracks);
-    const int level = PlayData::data()->getItemCountOnly(building::kLevelType, building::kBarracks);
+    const int level = PlayData::data()->getItemCountOnly(itemtype::kBuildingLevel, building::kBarracks);
     page_->setTitle(formatText("%s 等级:%d", barracks == nullptr ? "" : getBuildingLocal(barracks, DATA_CONFIG_TYPE_NAME),
                                level).c_str());
     page_->setPicture("data/dabeijing/jianzhu-bingying.png");

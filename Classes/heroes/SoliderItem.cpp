@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/BSoliderUpdateLayer.h"
+#include "heroes/AttributeTexts.h"
 #include "heroes/TroopTexts.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -83,7 +84,7 @@ void SoliderItem::setId(int troop) {
     special_->setVisible(special);
     special_->setString(special ? localLanguage(kTextSpecial) : "");
     description_->setString(getBingzhongLocal(record, DATA_CONFIG_TYPE_DES));
-    attributes_->setString(getBingzhongAttrCombine(*record));
+    attributes_->setString(getBingzhongAttrCombine(record));
     leadership_->setString(formatText(localLanguage(kTextLeadership), record->leadership));
 
     count_->setVisible(unlocked);

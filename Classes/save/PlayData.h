@@ -242,11 +242,6 @@ public:
     // text 415 and answers false; `showMessage` shows text 416 with the skill's name.
     bool heroLearnSkill(int seq, int skillId, bool showMessage);
 
-    // --- soldiers (heroes/) ------------------------------------------------------------------
-    // Sends the whole party home: every marching stock (type 11) is added to the barracks
-    // (type 10) and the marching stocks are cleared, in one transaction.
-    void disbandParty();
-
     // --- events (events/) --------------------------------------------------------------------
     // Claims every unclaimed achievement of the type whose goal is met. `value` is read by
     // types 6 and 8 only.

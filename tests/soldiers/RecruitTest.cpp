@@ -121,7 +121,7 @@ TEST_F(RecruitTest, TheCityBarracksButtonOpensThePanelAndRecruitingPaysAndAddsUn
     player_->setItemCount(itemtype::kGoods, 3, 9);
     player_->setItemCount(itemtype::kTroopUnlocked, 5002, 1);
     player_->finishLead(15);
-    player_->setItemCount(building::kLevelType, building::kBarracks, 2);
+    player_->setItemCount(itemtype::kBuildingLevel, building::kBarracks, 2);
     showCity();
     driver_->step();
     tapWidget(button(4));
