@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/BingyingLayer.h"
+#include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
@@ -70,13 +71,14 @@ struct OtherButton {
     const char* page;
 };
 
+constexpr int kWorldMapButton = 13;
 constexpr int kDragonLairButton = 17;
 constexpr int kFreeGemButton = 18;
 constexpr OtherButton kOtherButtons[] = {
     {10, 104, "CangkuLayer"},
     {11, 101, "Shangcheng"},
     {12, 102, "HeroListLayer"},
-    {13, 103, "BigMapLayer"},
+    {kWorldMapButton, 103, "BigMapLayer"},
     {kDragonLairButton, building::kDragonLair, "BossLayer"},
 };
 
@@ -323,7 +325,13 @@ void MainCityLayer::openTarget(int number) {
         if (entry.number != number) {
             continue;
         }
-        logScreenNotBuilt(entry.page);
+        if (number == kWorldMapButton) {
+            if (getChildByTag(kBigMapTag) == nullptr) {
+                addChild(BigMapLayer::create(), kPanelDepth, kBigMapTag);
+            }
+        } else {
+            logScreenNotBuilt(entry.page);
+        }
         player->removeNewNotice(static_cast<signed char>(entry.newsKey), 0);
         const bool on = player->hasNewNotice(static_cast<signed char>(entry.newsKey), 0);
         if (number == kDragonLairButton) {
