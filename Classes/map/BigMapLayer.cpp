@@ -147,6 +147,7 @@ void BigMapLayer::addMapButton(int map, const engine::Vec2& place) {
     const std::string picture = formatText("ui/anning/bnt-%d.png", map);
     engine::MenuItemSprite* button = engine::MenuItemSprite::createWithFrames(picture, picture);
     button->setTag(map);
+    button->setName(formatText("map_%d", map));
     button->setPosition(place);
     button->setCallback([this](engine::Ref* sender) { onTouchMenu(sender); }, this);
     mapMenu_->addItem(button);
@@ -174,6 +175,7 @@ void BigMapLayer::addMapButton(int map, const engine::Vec2& place) {
             engine::MenuItemSprite* reward =
                 engine::MenuItemSprite::createWithFrames("ui/anning/btn_lingqujiangli.png", "ui/anning/btn_lingqujiangli.png");
             reward->setTag(map);
+            reward->setName(formatText("reward_%d", map));
             // In the reward menu, at the same place relative to the map button as the plate.
             reward->setPosition(place + engine::Vec2(kPlateDx, kRewardDy - size.height / 2));
             reward->setCallback([this](engine::Ref* sender) { onRewardTouch(sender); }, this);

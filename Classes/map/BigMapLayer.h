@@ -1,6 +1,7 @@
 // The map-selection page (child 115 of the city layer): the scrollable overview map with a
 // button per open map, its exploration percent or weekday, and the exploration reward buttons.
-// Choosing a map leads through the hero and soldier lineups to the world map.
+// Choosing a map leads through the hero and soldier lineups to the world map. Map buttons are
+// named "map_<id>", reward buttons "reward_<id>" (scripts tap them).
 #pragma once
 
 #include <map>
