@@ -5,6 +5,7 @@
 
 #include "city_screens/CityScreenTest.h"
 #include "city/BuildingIds.h"
+#include "guide/Dialogue.h"
 #include "heroes/BSoliderUpdateLayer.h"
 #include "heroes/HeroChooseLayerFight.h"
 #include "heroes/HeroData.h"
@@ -82,6 +83,16 @@ TEST_F(ExpeditionScreenshotTest, BarracksMapSelectionAndLineups) {
     ASSERT_NE(soldiers, nullptr);
     soldiers->touchTarget(soldiers->getLayout()->getWidgetByName("Button_2"));
     shoot("soldier_lineup.png");
+}
+
+TEST_F(ExpeditionScreenshotTest, StoryLinesOnBothSides) {
+    ASSERT_NE(driver_->renderer(), nullptr) << "no offscreen renderer";
+    showCity();
+    driver_->advance(1);
+    showDialogue(4, 1);
+    shoot("dialogue_left.png");
+    showDialogue(4, 2);
+    shoot("dialogue_right.png");
 }
 
 }  // namespace
