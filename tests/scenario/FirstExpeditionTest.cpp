@@ -30,7 +30,7 @@ protected:
         hostEvents() = HostEvents{};
     }
 
-    TempDir dir_;
+    test_support::TempDir dir_{"brenmarch-expedition"};
     DesktopHostBridge bridge_;
 };
 
