@@ -8,11 +8,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/ProcessReset.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -23,6 +24,7 @@
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "support/TempDir.h"
 
 namespace test_support {
 
@@ -38,31 +40,20 @@ protected:
         engine::Log::setEcho(false);
         sink_ = engine::Log::addSink([this](const std::string& line) { lines_.push_back(line); });
         ASSERT_EQ(fixtures::useFixtureTables(), 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / (directoryStem_ + "-XXXXXX")).string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::FileService::instance().setWritablePath(dir_);
-        engine::Settings::instance().reload();
+        tempDir_.emplace(directoryStem_);
+        dir_ = tempDir_->path();
+        resetGameProcess(dir_);
         engine::Clock::install(&clock_);
         engine::Random::seed(seed_);
-        NetTime* time = NetTime::getIns();
-        time->valid = false;
-        time->delta = 0;
-        time->pending = false;
     }
 
     void TearDown() override {
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
+        resetGameProcess(dir_);
         engine::Director::getInstance()->reset();
         engine::Clock::install(nullptr);
-        NetTime::getIns()->valid = false;
         engine::Log::removeSink(sink_);
         engine::Log::setEcho(true);
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
+        tempDir_.reset();
     }
 
     // Some captured line contains `fragment`.
@@ -91,6 +82,7 @@ protected:
     int sink_ = 0;
 
 private:
+    std::optional<test_support::TempDir> tempDir_;
     std::string directoryStem_;
     uint32_t seed_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "Generate.h"
 #include "MapReport.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileService.h"
@@ -12,9 +13,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mapgen inspect FILE.tmx\n"
-    "  inspect  print the map as the engine reads it, as JSON (object y from the bottom)\n"
-    "  --help   this text\n"
-    "Exit status: 0 done, 1 the map cannot be read, 2 usage.\n";
+    "       mapgen generate PLAN RESOURCES_DIR\n"
+    "  inspect   print the map as the engine reads it, as JSON (object y from the bottom)\n"
+    "  generate  write the world maps, the fog map and the overview from the plan\n"
+    "            (content/maps-src/campaign.txt) below RESOURCES_DIR; same plan, same files\n"
+    "  --help    this text\n"
+    "Exit status: 0 done, 1 the map or the plan cannot be read or a file not written, 2 usage.\n";
 
 int usage() {
     std::fputs(kUsage, stderr);
@@ -37,6 +41,9 @@ int main(int argc, char** argv) {
     }
     if (command == "inspect" && argc == 3) {
         return mapgen::inspect(argv[2]);
+    }
+    if (command == "generate" && argc == 4) {
+        return mapgen::generate(argv[2], argv[3]);
     }
     return usage();
 }
