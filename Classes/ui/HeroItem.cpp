@@ -9,7 +9,6 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
-#include "ui/CellRecords.h"
 #include "ui/LayoutLoader.h"
 
 namespace {
@@ -66,12 +65,12 @@ void HeroItem::setHeroSeq(int seq) {
         initLevel(1);
         return;
     }
-    const HeroLook hero = readHeroLook(seq);
-    if (changed) showPortrait(std::max(1, hero.templateId));
+    const HeroData hero = PlayData::data()->getHero(seq);
+    if (changed) showPortrait(std::max(1, hero.id));
     if (lock != nullptr) lock->setVisible(PlayData::data()->getItemCount(itemtype::kHeroLocked, seq) >= 1);
     setStatus(statusOf(hero.staypos));
     initStar(hero.star);
-    initLevel(hero.quality);
+    initLevel(hero.level);
 }
 
 void HeroItem::setStatus(int status) {
