@@ -73,6 +73,18 @@ void HeroItem::setHeroSeq(int seq) {
     initLevel(hero.level);
 }
 
+void HeroItem::setHeroLook(const HeroData& hero) {
+    seq_ = 0;
+    selected(false);
+    showPortrait(std::max(1, hero.id));
+    if (engine::ui::Widget* lock = layout_->getWidgetByName("ImageView_1")) {
+        lock->setVisible(false);
+    }
+    setStatus(kIdle);
+    initStar(hero.star);
+    initLevel(hero.level);
+}
+
 void HeroItem::setStatus(int status) {
     engine::ui::ImageView* badge = image(layout_, "ImageView_15");
     if (badge == nullptr) {
