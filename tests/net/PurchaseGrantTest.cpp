@@ -20,15 +20,10 @@ class PurchaseGrantTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        TipsLabel::reset();
         NetTime::getIns()->valid = true;
         player_ = PlayData::data();
         player_->setMacros(counter::kAccountId, 100001);
         baseGems_ = gems();
-    }
-    void TearDown() override {
-        TipsLabel::reset();
-        NetTest::TearDown();
     }
 
     void startActivity(int type, int gemAddition) {

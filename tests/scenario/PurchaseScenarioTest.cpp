@@ -45,7 +45,7 @@ protected:
         server_.reset();
     }
 
-    TempDir serverDir_;
+    test_support::TempDir serverDir_{"brenmarch-purchase-server"};
     std::unique_ptr<DevServer> server_;
     std::unique_ptr<PaymentStandIn> payment_;
 };

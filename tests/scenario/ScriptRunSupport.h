@@ -13,17 +13,18 @@ class ScriptRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
+        strictLog_.start();
         ServerConfig::instance().gameServer.clear();
         ServerConfig::instance().walletServer.clear();
         resetGameProcess(dir_.path());
+        engine::Random::seed(20240601);
         installHostBridge(&bridge_);
     }
 
     void TearDown() override {
         installHostBridge(nullptr);
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        hostEvents() = HostEvents{};
+        resetGameProcess(dir_.path());
+        strictLog_.check();
     }
 
     // Runs `text` as a script; the frame loop's status.
@@ -32,7 +33,7 @@ protected:
         auto script = parseScript(text, "run.txt", error);
         EXPECT_TRUE(script) << error;
         if (!script) return -1;
-        AppDelegate app(AppDelegate::Config{dir_.path(), shippedResourceRoots()});
+        AppDelegate app(AppDelegate::Config{writableDir_, shippedResourceRoots()});
         runner_ = std::make_unique<ScriptRunner>(std::move(*script), ScriptRunner::Host{
             [] { deliverKeyBack(false); },
             [&app] { app.applicationDidEnterBackground(); },
@@ -46,7 +47,9 @@ protected:
         return engine::FrameLoop::run(app, options);
     }
 
-    TempDir dir_;
+    test_support::StrictLog strictLog_;
+    test_support::TempDir dir_{"brenmarch-script"};
+    std::string writableDir_ = dir_.path();
     DesktopHostBridge bridge_;
     std::unique_ptr<ScriptRunner> runner_;
 };

@@ -134,5 +134,20 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
     }
 }
 
+// The city's timers stand still in the background; the time away is the offline earnings' alone.
+TEST_F(ScriptRunTest, BackgroundTripsChangeNoPayout) {
+    run("wait 24\nwait 20\nwait 20\nwait 20\nwait 8\n");
+    const int stayed = PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold);
+    ASSERT_GT(stayed, 10000);
+
+    test_support::TempDir second{"brenmarch-script"};
+    resetGameProcess(second.path());
+    writableDir_ = second.path();
+    run("wait 24\nwait 20\nbackground\nwait 1\nforeground\nwait 20\nbackground\nwait 1\nforeground\n"
+        "wait 20\nbackground\nwait 1\nforeground\nwait 8\n");
+    EXPECT_FALSE(runner_->failed()) << runner_->error();
+    EXPECT_EQ(PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold), stayed);
+}
+
 }  // namespace
 }  // namespace scenario
