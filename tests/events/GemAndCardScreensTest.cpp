@@ -4,6 +4,8 @@
 #include "city_screens/CityScreenTest.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/NodePath.h"
+#include "events/DuihuanLayer.h"
 #include "events/EventScreens.h"
 #include "events/GemLayer.h"
 #include "events/GemList.h"
@@ -12,6 +14,7 @@
 #include "events/VipSimple.h"
 #include "save/SaveIds.h"
 #include "ui/PageHooks.h"
+#include "ui/TipLayer.h"
 
 namespace events_test {
 namespace {
@@ -66,6 +69,41 @@ TEST_F(GemAndCardScreensTest, TheTitleBarOpensTheGemPageWithVersionAccountAndRed
     driver_->advance(0.1);
     EXPECT_EQ(GemLayer::getIns(), nullptr);
     EXPECT_NE(city(), nullptr);
+}
+
+TEST_F(GemAndCardScreensTest, RestoreAsksFirstAndRedeemOpensTheCodeField) {
+    DesktopHostBridge bridge("com.ostvik.brenmarch");
+    std::vector<std::string> payments;
+    bridge.setWalletPayment([&](const std::string&, int price, const std::string& name) {
+        payments.push_back(name + " " + std::to_string(price));
+    });
+    installHostBridge(&bridge);
+    auto* page = static_cast<GemLayer*>(page_hooks::pushGemPage());
+    driver_->advance(0.1);
+    ASSERT_NE(page, nullptr);
+    // Without the server's switch there is no redeem button.
+    EXPECT_EQ(engine::findByPath(page, "redeem"), nullptr);
+
+    tapWidget(engine::findByPath(page, "recover"));
+    TipLayer* ask = nullptr;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+        ask = ask != nullptr ? ask : dynamic_cast<TipLayer*>(child);
+    }
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->getLocalZOrder(), GemLayer::kRecoverAlertDepth);
+    EXPECT_TRUE(payments.empty());
+    tapWidget(ask->getLayout()->getWidgetByName("Button_2"));
+    EXPECT_EQ(payments, std::vector<std::string>{"恢复购买 0"});
+    const DbRows orders = player_->getOrderVector(nullptr);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].at("buyType"), "99");
+
+    page->duihuan();
+    bool redeem = false;
+    for (engine::Node* child : page->getChildren()) {
+        redeem = redeem || dynamic_cast<DuihuanLayer*>(child) != nullptr;
+    }
+    EXPECT_TRUE(redeem);
 }
 
 TEST_F(GemAndCardScreensTest, WithoutAVersionTheGemPageShowsError) {
