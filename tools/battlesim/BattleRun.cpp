@@ -47,6 +47,14 @@ const tagTMapfactorCfg* wallStronghold() {
 
 }  // namespace
 
+const char* BattleSim::builtResources() {
+    return BRENMARCH_BUILD_RESOURCES "/";
+}
+
+const char* BattleSim::sourceResources() {
+    return BRENMARCH_SOURCE_RESOURCES "/";
+}
+
 BattleSim::BattleSim(BattleSetup setup, SimOptions options) : setup_(std::move(setup)), options_(std::move(options)) {}
 
 BattleSim::~BattleSim() {
@@ -69,7 +77,7 @@ bool BattleSim::prepareSave(std::string& error) {
     directory_ = pattern + "/";
     engine::FileService& files = engine::FileService::instance();
     if (options_.searchPaths.empty()) {
-        files.setSearchPaths({BRENMARCH_BUILD_RESOURCES, BRENMARCH_SOURCE_RESOURCES});
+        files.setSearchPaths({builtResources(), sourceResources()});
     } else {
         files.setSearchPaths(options_.searchPaths);
     }

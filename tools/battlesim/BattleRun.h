@@ -27,6 +27,10 @@ struct SimOptions {
 
 class BattleSim {
 public:
+    // The built game's asset root and the source tree's.
+    static const char* builtResources();
+    static const char* sourceResources();
+
     BattleSim(BattleSetup setup, SimOptions options);
     ~BattleSim();
     BattleSim(const BattleSim&) = delete;
