@@ -69,7 +69,8 @@ BattleSim::~BattleSim() {
 }
 
 bool BattleSim::prepareSave(std::string& error) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "battlesim-XXXXXX").string();
+    std::filesystem::path root = options_.saveRoot.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(options_.saveRoot);
+    std::string pattern = (root / "battlesim-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         error = "cannot make a temporary directory for the save";
         return false;

@@ -21,6 +21,8 @@ struct SimOptions {
     int maxFrames = 60 * 60 * 30;  // a battle still running after this is reported
     // Asset roots (tables, art, layouts); empty: the build's and the source tree's Resources.
     std::vector<std::string> searchPaths;
+    // Where the temporary save directory is made; empty: the system's temporary directory.
+    std::string saveRoot;
     // Runs on the prepared save, just before the battle is built.
     std::function<void()> beforeStart;
 };
