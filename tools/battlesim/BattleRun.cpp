@@ -187,3 +187,7 @@ bool BattleSim::runToEnd(std::string& error) {
     }
     return true;
 }
+
+bool BattleSim::screenshot(const std::string& path) {
+    return driver_ != nullptr && driver_->screenshot(path);
+}

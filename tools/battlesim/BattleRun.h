@@ -46,6 +46,9 @@ public:
     // Steps until the end; false with `error` when it does not end within maxFrames.
     bool runToEnd(std::string& error);
 
+    // A PNG of the running scene (needs `draw`).
+    bool screenshot(const std::string& path);
+
     bool ended() const { return ended_; }
     long long frames() const { return frames_; }
     FightLayer* fight() const { return fight_; }
