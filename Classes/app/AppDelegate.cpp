@@ -9,11 +9,14 @@
 #include "app/HostEvents.h"
 #include "app/KeybackLayer.h"
 #include "app/WorldMapHooks.h"
+#include "city/CastleLoop.h"
 #include "city/MainScene.h"
+#include "events/EventScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
+#include "map/WorldMapInstall.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
 #include "net/Purchase.h"
@@ -83,7 +86,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NetTime::getIns()->checkMachineTime();
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
+    installWorldMap();
     installPurchaseFlow();
+    installEventScreens();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;
@@ -103,6 +108,7 @@ void AppDelegate::applicationDidEnterBackground() {
     }
     time->valid = false;
     player->offlineSettled = false;
+    holdCastleTimers();
     saveWorldMapPosition();
     Analytics::enterBackground();
 }

@@ -92,7 +92,7 @@ bool BuildItem::init() {
                           std::all_of(costIcons_, costIcons_ + 3, [](auto* w) { return w != nullptr; }) &&
                           std::all_of(costAmounts_, costAmounts_ + 3, [](auto* w) { return w != nullptr; });
     if (!complete) {
-        engine::log("%s lacks a widget of the construction row", kLayoutFile);
+        engine::logError("%s lacks a widget of the construction row", kLayoutFile);
         return false;
     }
     return true;
@@ -204,11 +204,9 @@ void BuildItem::touchTarget(engine::ui::Widget* sender) {
         city->refresh();
     }
 
-    if (!itemCountCheckMore(cost.items.data(), cost.amounts.data(), 3)) {
+    if (!itemCountCheckMore(cost.items.data(), cost.amounts.data(), 3) || !buildNextLevel(id)) {
         return;
     }
-    player->buildBuilding(id);
-    player->subItems(itemtype::kGoods, cost.items.data(), cost.amounts.data(), 3);
 
     const tagTBuildingCfg* record = DataConfigMgr::GetInstance()->getBuildingCfg(static_cast<unsigned short>(id));
     const char* name = record == nullptr ? "" : getBuildingLocal(record, DATA_CONFIG_TYPE_NAME);

@@ -85,13 +85,15 @@ int PlayData::getStudingKejiId() {
     return studying;
 }
 
-void PlayData::finishStudyKeji(int id) {
-    PlayData* player = this;
+namespace {
+
+// Researched, its effect applied, the achievements checked, the successors made available.
+void completeKeji(PlayData* player, int id) {
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
     player->setItemCount(itemtype::kTechState, id, kResearched);
     const tagTKejiCfg* keji = tables->getKejiCfg(static_cast<unsigned short>(id));
     if (keji == nullptr) {
-        engine::log("Technology %d has no record: researched without an effect", id);
+        engine::logWarning("Technology %d has no record: researched without an effect", id);
         return;
     }
     addOneTips(formatText(localLanguage(162), getKejiLocal(keji, DATA_CONFIG_TYPE_NAME)).c_str());
@@ -101,7 +103,7 @@ void PlayData::finishStudyKeji(int id) {
     for (int successor : idList(recordText(keji->successors, sizeof(keji->successors)).c_str())) {
         const tagTKejiCfg* next = tables->getKejiCfg(static_cast<unsigned short>(successor));
         if (next == nullptr) {
-            engine::log("Technology %d names a successor %d that has no record", id, successor);
+            engine::logWarning("Technology %d names a successor %d that has no record", id, successor);
             continue;
         }
         bool ready = true;
@@ -113,3 +115,13 @@ void PlayData::finishStudyKeji(int id) {
         }
     }
 }
+
+}  // namespace
+
+void PlayData::finishStudyKeji(int id) {
+    transact([&] {
+        completeKeji(this, id);
+        return true;
+    });
+}
+
