@@ -161,6 +161,9 @@ void FightLayer::cleanup() {
 }
 
 void FightLayer::setFightLevel(int waves, bool removeObject) {
+    if (waves < 1 || waves > kMaxWaves) {
+        engine::log("FightLayer::setFightLevel: %d waves, fought as %d", waves, std::clamp(waves, 1, kMaxWaves));
+    }
     waveCount_ = std::clamp(waves, 1, kMaxWaves);
     currentWave_ = 0;
     removeObject_ = removeObject;
