@@ -70,7 +70,8 @@ TEST_F(BattleTest, EnemyHeroesMirrorThePlayersWithDistinctNonHealingSkills) {
     for (int id : mirrored.hero.skill) {
         ASSERT_GT(id, 0);
         skills.insert(id);
-        EXPECT_NE(DataConfigMgr::GetInstance()->getHeroSkillCfg(id)->effect, 5) << id;
+        int effect = DataConfigMgr::GetInstance()->getHeroSkillCfg(id)->effect;
+        EXPECT_NE(effect, 5) << id;
     }
     EXPECT_EQ(skills.size(), 5u);
     const FightHero& fromNone = fight()->getFightHero(true, 2);

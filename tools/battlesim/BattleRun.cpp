@@ -59,6 +59,9 @@ BattleSim::BattleSim(BattleSetup setup, SimOptions options) : setup_(std::move(s
 
 BattleSim::~BattleSim() {
     battle_log::install(nullptr);
+    if (fight_ != nullptr) {
+        fight_->release();
+    }
     PlayData::destroyInstance();
     DBUtil::getInstance()->closeDB();
     driver_.reset();
@@ -159,6 +162,8 @@ bool BattleSim::start(std::string& error) {
     }
     FightLayer::pushFightScene(fight);
     fight->startFight();
+    // Kept alive for step() after the result screens pop its scene.
+    fight->retain();
     fight_ = fight;
     return true;
 }
