@@ -97,7 +97,7 @@ bool MapLayer::init() {
 
     mapRecord_ = DataConfigMgr::GetInstance()->getMapCfg(static_cast<unsigned short>(mapId_));
     if (mapRecord_ == nullptr) {
-        engine::log("map %d: no map record, the map cannot open", mapId_);
+        engine::logError("map %d: no map record, the map cannot open", mapId_);
         return false;
     }
     tileMap_ = engine::TileMap::create(worldmap::mapFile(mapId_));
@@ -125,7 +125,7 @@ bool MapLayer::init() {
         generalMapObject();
     }
     if (self_ == nullptr) {
-        engine::log("map %d: no start portal, the party has nowhere to stand", mapId_);
+        engine::logError("map %d: no start portal, the party has nowhere to stand", mapId_);
         return false;
     }
     scheduleFirstEntryStory();

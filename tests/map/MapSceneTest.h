@@ -20,7 +20,9 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/testing/Driver.h"
 #include "fixtures/FixtureTables.h"
+#include "battle/FightLayer.h"
 #include "map/MapLayer.h"
+#include "map/WorldMapInstall.h"
 #include "map/WorldMapRules.h"
 #include "net/NetTime.h"
 #include "net/ServerConfig.h"
@@ -60,6 +62,7 @@ protected:
         for (const char* atlas : AppDelegate::launchAtlases()) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
         }
+        installWorldMap();
         player_ = PlayData::data();
         ASSERT_TRUE(player_->saveOpenError().empty()) << player_->saveOpenError();
         // As departing on an expedition leaves it: full stamina, no saved position.
@@ -127,6 +130,15 @@ protected:
 
     // The party's start point for a portal at (x, y).
     static engine::Vec2 startFor(int x, int y) { return engine::Vec2(static_cast<float>(x + 70), static_cast<float>(y + 60)); }
+
+    // The battle scene pushed over the map, or nullptr.
+    FightLayer* shownBattle() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (scene == nullptr) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* fight = dynamic_cast<FightLayer*>(child)) return fight;
+        return nullptr;
+    }
 
     int goods(int id) const { return player_->getItemCountOnly(itemtype::kGoods, id); }
 
