@@ -46,16 +46,25 @@ protected:
 
     MapSceneTest() : GameTest("brenmarch-map", 21) {}
 
+    // The shipped tables and maps instead of the fixtures and the test's own maps (screenshots).
+    virtual bool useContent() const { return false; }
+
     void SetUp() override {
         GameTest::SetUp();
         engine::testing::DriverOptions options;
-        options.render = false;
+        options.render = useContent();
         options.startTime = kStartTime;
         driver_ = std::make_unique<engine::testing::Driver>(options);
         engine::Director::getInstance()->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NoBorder);
         maps_ = dir_ + "maps/";
-        engine::FileService::instance().setSearchPaths({maps_, fixtures::fixtureRoot(), std::string(BRENMARCH_BINARY_DIR) + "/Resources/",
-                                                        std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"});
+        const std::string built = std::string(BRENMARCH_BINARY_DIR) + "/Resources/";
+        const std::string source = std::string(BRENMARCH_SOURCE_DIR) + "/Resources/";
+        if (useContent()) {
+            engine::FileService::instance().setSearchPaths({built, source});
+            ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
+        } else {
+            engine::FileService::instance().setSearchPaths({maps_, fixtures::fixtureRoot(), built, source});
+        }
         ServerConfig::instance().gameServer.clear();
         NetTime::getIns()->checkMachineTime();
         ASSERT_GT(NetTime::getIns()->getTime(), 0);
