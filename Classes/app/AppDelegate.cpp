@@ -11,6 +11,7 @@
 #include "app/WorldMapHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
+#include "events/EventScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
@@ -87,6 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     hostEvents().keyBack = quitGame;
     installWorldMap();
     installPurchaseFlow();
+    installEventScreens();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;

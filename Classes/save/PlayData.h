@@ -24,8 +24,8 @@ struct JieriData;
 
 class PlayData : public engine::Ref {
 public:
-    // The singleton. The first call creates it and runs initTable(), initMacros() and initData(),
-    // unless the save cannot be read (see saveOpenError()).
+    // The singleton. The first call creates it and runs initTable(), initMacros() and initData()
+    // as one save transaction, unless the save cannot be read (see saveOpenError()).
     static PlayData* data();
     // Drops the singleton; the next data() builds it again from the save, as a new launch does
     // (tests and tools, possibly after a change of the writable directory).
@@ -298,6 +298,7 @@ public:
     int openLayerCount = 0;
     bool gameStarted = false;
     std::string gonggaoText;
+    bool gonggaoShown = false;  // the announcement was shown in this run
     bool loginAnswered = false;
 
     // Assistant bonuses, rebuilt by initZhushouData.

@@ -71,8 +71,12 @@ TEST_F(WalkSceneTest, ATapWalksButADragOrAPinchDoesNot) {
         }
         driver_->step(2);
         EXPECT_EQ(map->isWalking(), c.walks);
-        if (gesture == "drag") EXPECT_TRUE(map->getPosition().equals(at + engine::Vec2(-120, -60), 0.5f));
-        if (gesture == "pinch") EXPECT_LT(map->getScale(), 1.0f);
+        if (gesture == "drag") {
+            EXPECT_TRUE(map->getPosition().equals(at + engine::Vec2(-120, -60), 0.5f));
+        }
+        if (gesture == "pinch") {
+            EXPECT_LT(map->getScale(), 1.0f);
+        }
         leaveMap();
     }
 }
@@ -135,7 +139,6 @@ TEST_F(WalkSceneTest, TheWalkFacesItsDirectionAndStandsStillOnArrival) {
 TEST_F(WalkSceneTest, AWalkIntoABlockIsRefusedOrStoppedAtTheBlock) {
     MapLayer* map = openTestMap();
     ASSERT_NE(map, nullptr);
-    const engine::Vec2 start = party(map);
     // The block circle is centred at (1728, 1472).
     tapMap(map, engine::Vec2(1900, 1472));  // beyond the block, straight through it
     walkUntilStill(map);
