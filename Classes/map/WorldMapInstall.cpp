@@ -38,8 +38,9 @@ void installWorldMap() {
     battle.delayshowJudianJuqing = [] { onMap(&MapLayer::delayshowJudianJuqing); };
     battle.freeEnemyHero = [] { onMap(&MapLayer::reviveOnMap); };
     battle.hidePartyMarker = [] {
-        PlayData::data()->setMacros(counter::kPartyX, -1);
-        PlayData::data()->setMacros(counter::kPartyY, -1);
+        PlayData* player = PlayData::data();
+        player->setMacros(counter::kPartyX, -1);
+        player->setMacros(counter::kPartyY, -1);
     };
     battle.teamPower = [] { return PlayData::data()->getMaxTeamPower(); };
 }
