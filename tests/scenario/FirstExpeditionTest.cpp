@@ -8,6 +8,7 @@
 #include "Script.h"
 #include "city/BuildingIds.h"
 #include "engine/platform/FrameLoop.h"
+#include "map/MapScriptQueries.h"
 #include "save/SaveIds.h"
 
 namespace scenario {
@@ -46,6 +47,8 @@ TEST_F(FirstExpeditionTest, FromAnEmptySaveToTheLineups) {
                                                 [] { deliverKeyBack(false); },
                                                 [&app] { app.applicationDidEnterBackground(); },
                                                 [&app] { app.applicationWillEnterForeground(); },
+                                                worldMapPointToScreen,
+                                                isGameIdle,
                                             });
     engine::RunOptions options;
     options.display = engine::RunOptions::Display::Offscreen;
