@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayer.h"
+#include "heroes/BJitanLayer.h"
 #include "heroes/BingyingLayer.h"
 #include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
@@ -183,7 +184,7 @@ void MainCityLayer::findButtons() {
         auto* button = dynamic_cast<engine::ui::Button*>(layout_->getWidgetByName(formatText("Button_%d", number)));
         buttons_[number] = button;
         if (button == nullptr) {
-            engine::log("%s has no Button_%d", kLayoutFile, number);
+            engine::logError("%s has no Button_%d", kLayoutFile, number);
             continue;
         }
         button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
@@ -303,6 +304,8 @@ void MainCityLayer::openTarget(int number) {
         if (training || !isBuildingPanelOpen()) {
             if (entry->panelTag == kHallTag) {
                 addChild(BNeizhengLayer::create(), kPanelDepth, kHallTag);
+            } else if (entry->panelTag == kAltarTag) {
+                addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
             } else if (entry->panelTag == kBarracksTag) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
             } else if (training) {

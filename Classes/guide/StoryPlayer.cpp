@@ -28,7 +28,7 @@ void StoryPlayer::play(int story, std::function<void()> finished) {
     story_ = story;
     line_ = 1;
     if (storyLine(story, 1) == nullptr) {
-        engine::log("StoryPlayer: story %d has no line 1; skipped", story);
+        engine::logWarning("StoryPlayer: story %d has no line 1; skipped", story);
         finish();
         return;
     }

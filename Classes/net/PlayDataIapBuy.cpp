@@ -158,7 +158,7 @@ void PlayData::iapBuy(int buyType, bool) {
         return true;
     });
     if (!saved) {
-        engine::log("purchase of gem product %d could not be saved: nothing granted", buyType);
+        engine::logError("purchase of gem product %d could not be saved: nothing granted", buyType);
         return;
     }
     if (cardGranted) {

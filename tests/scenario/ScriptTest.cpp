@@ -69,6 +69,7 @@ class ScriptRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
+        strictLog_.start();
         ServerConfig::instance().gameServer.clear();
         ServerConfig::instance().walletServer.clear();
         resetGameProcess(dir_.path());
@@ -79,6 +80,7 @@ protected:
     void TearDown() override {
         installHostBridge(nullptr);
         resetGameProcess(dir_.path());
+        strictLog_.check();
     }
 
     // Runs `text` as a script; the frame loop's status.
@@ -101,6 +103,7 @@ protected:
         return engine::FrameLoop::run(app, options);
     }
 
+    test_support::StrictLog strictLog_;
     test_support::TempDir dir_{"brenmarch-script"};
     std::string writableDir_ = dir_.path();
     DesktopHostBridge bridge_;
