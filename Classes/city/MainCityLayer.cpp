@@ -16,6 +16,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayer.h"
+#include "events/GonggaoLayer.h"
+#include "events/Shangcheng.h"
 #include "heroes/BJitanLayer.h"
 #include "heroes/BingyingLayer.h"
 #include "map/BigMapLayer.h"
@@ -75,9 +77,10 @@ struct OtherButton {
 constexpr int kWorldMapButton = 13;
 constexpr int kDragonLairButton = 17;
 constexpr int kFreeGemButton = 18;
+constexpr int kShopButton = 11;
 constexpr OtherButton kOtherButtons[] = {
     {10, 104, "CangkuLayer"},
-    {11, 101, "Shangcheng"},
+    {kShopButton, 101, "Shangcheng"},
     {12, 102, "HeroListLayer"},
     {kWorldMapButton, 103, "BigMapLayer"},
     {kDragonLairButton, building::kDragonLair, "BossLayer"},
@@ -328,7 +331,11 @@ void MainCityLayer::openTarget(int number) {
         if (entry.number != number) {
             continue;
         }
-        if (number == kWorldMapButton) {
+        if (number == kShopButton) {
+            if (Shangcheng* shop = Shangcheng::create()) {
+                addChild(shop, kPanelDepth);
+            }
+        } else if (number == kWorldMapButton) {
             if (getChildByTag(kBigMapTag) == nullptr) {
                 addChild(BigMapLayer::create(), kPanelDepth, kBigMapTag);
             }
@@ -351,7 +358,9 @@ void MainCityLayer::onEnterTransitionDidFinish() {
 }
 
 void MainCityLayer::checkGuideOver() {
-    logScreenNotBuilt("the city's guide chain (BaseGuide) and the announcement check (GonggaoLayer)");
+    // No tutorial guide is built yet, so none is ever due and the announcement check runs.
+    logScreenNotBuilt("the city's guide chain (BaseGuide)");
+    GonggaoLayer::check();
     refreshVIP();
 
     PlayData* player = PlayData::data();

@@ -188,6 +188,14 @@ std::vector<unsigned short> DataConfigMgr::getRandomIds() const {
     return sortedIds(m_random);
 }
 
+std::vector<unsigned short> DataConfigMgr::getGemIds() const {
+    return sortedIds(m_gemAndroid);
+}
+
+std::vector<unsigned short> DataConfigMgr::getShopIds() const {
+    return sortedIds(m_shop);
+}
+
 std::vector<unsigned short> DataConfigMgr::getBingzhongIds() const {
     return sortedIds(m_bingzhong);
 }
