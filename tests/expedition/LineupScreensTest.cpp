@@ -161,6 +161,28 @@ TEST_F(LineupScreensTest, PlacingAndRemovingHeroesAndTheFillButton) {
     EXPECT_EQ(soldiers->getPrevLayer(), page);
 }
 
+TEST_F(LineupScreensTest, AHeroJoiningTheLineupShowsItsSkillCardsForThreeSeconds) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
+    const int seq = ownHero(2);
+    HeroChooseLayerFight* page = openHeroLineup();
+    ASSERT_NE(page, nullptr);
+    HeroItem* cell = page->getList()->itemForHero(seq);
+    ASSERT_NE(cell, nullptr);
+    page->heroTouched(cell);
+    EXPECT_EQ(player_->getHeroFightPos(seq), 1);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* overlay = scene->getChildByTag(778);
+    ASSERT_NE(overlay, nullptr);
+    int skills = 0;
+    for (int skill : player_->getHero(seq).skill) skills += skill > 0 ? 1 : 0;
+    EXPECT_EQ(static_cast<int>(overlay->getChildrenCount()), 2 * skills);  // a frame and a card each
+    driver_->advance(3.1);
+    EXPECT_EQ(scene->getChildByTag(778), nullptr);
+
+    page->heroTouched(cell);  // tapped again: out of the lineup
+    EXPECT_FALSE(player_->isHeroInFightPos(seq));
+}
+
 TEST_F(LineupScreensTest, DepartingWithoutACallbackSetsOutForTheMap) {
     player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
     player_->setMacros(counter::kMaxStamina, 70);
