@@ -40,11 +40,6 @@ constexpr int kDefaultStepCost = 100;
 
 const char* const kButtons[] = {"Button_addgold", "Button_addgem", "Button_11", "Button_12"};
 
-int returnScrollPrice() {
-    const tagTItemCfg* scroll = DataConfigMgr::GetInstance()->getItemCfg(goods::kReturnScroll);
-    return scroll != nullptr ? scroll->gemPrice : 0;
-}
-
 // Stamina points of `steps` steps, rounded.
 int staminaPoints(int steps) {
     int cost = PlayData::data()->getMacrosCount(counter::kStepCost);
@@ -229,7 +224,7 @@ void MapUiLayer::backToMainCity() {
     if (map == nullptr || scene == nullptr) {
         return;
     }
-    const int price = returnScrollPrice();
+    const int price = MapLayer::returnScrollPrice();
     if (itemCountCheck(itemtype::kGoods, goods::kReturnScroll, 1)) {
         map->useTpAndReturn();
     } else if (itemCountCheck(itemtype::kGoods, goods::kGems, price)) {
