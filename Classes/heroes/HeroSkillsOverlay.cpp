@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "heroes/HeroData.h"
-#include "heroes/SkillDes.h"
+#include "battle/SkillDes.h"
 #include "save/PlayData.h"
 #include "ui/VisibleRect.h"
 
