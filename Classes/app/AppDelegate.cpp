@@ -9,6 +9,7 @@
 #include "app/HostEvents.h"
 #include "app/KeybackLayer.h"
 #include "app/WorldMapHooks.h"
+#include "city/CastleLoop.h"
 #include "city/MainScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
@@ -103,6 +104,7 @@ void AppDelegate::applicationDidEnterBackground() {
     }
     time->valid = false;
     player->offlineSettled = false;
+    holdCastleTimers();
     saveWorldMapPosition();
     Analytics::enterBackground();
 }

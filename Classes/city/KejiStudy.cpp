@@ -72,16 +72,23 @@ void applyEffect(PlayData& player, int type, float value) {
 }  // namespace
 
 int PlayData::getStudingKejiId() {
-    for (const DbRow& row : getItemVector(itemtype::kTechState)) {
-        if (rowInt(row, "count") == kStudying) {
-            return rowInt(row, "id");
+    // From the stock cache (the economy tick asks every second): the lowest id being studied.
+    int studying = 0;
+    for (const auto& [key, count] : itemCache) {
+        if (count == kStudying && key / 10000 == itemtype::kTechState && key % 10000 > 0) {
+            const int id = key % 10000;
+            if (studying == 0 || id < studying) {
+                studying = id;
+            }
         }
     }
-    return 0;
+    return studying;
 }
 
-void PlayData::finishStudyKeji(int id) {
-    PlayData* player = this;
+namespace {
+
+// Researched, its effect applied, the achievements checked, the successors made available.
+void completeKeji(PlayData* player, int id) {
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
     player->setItemCount(itemtype::kTechState, id, kResearched);
     const tagTKejiCfg* keji = tables->getKejiCfg(static_cast<unsigned short>(id));
@@ -108,3 +115,13 @@ void PlayData::finishStudyKeji(int id) {
         }
     }
 }
+
+}  // namespace
+
+void PlayData::finishStudyKeji(int id) {
+    transact([&] {
+        completeKeji(this, id);
+        return true;
+    });
+}
+

@@ -27,11 +27,12 @@ Animate::~Animate() {
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    sprite_ = dynamic_cast<Sprite*>(target);
     shownIndex_ = -1;
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* sprite = sprite_;
     const auto& frames = animation_->getFrames();
     if (!sprite || frames.empty()) return;
     const size_t count = frames.size();

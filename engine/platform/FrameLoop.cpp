@@ -22,6 +22,7 @@ constexpr int kDesignHeight = 1334;
 // Enough rounds for completions that send follow-up requests; a server that keeps answering with
 // new requests forever must not hang the end of a run.
 constexpr int kFinalDeliveryRounds = 50;
+constexpr uint64_t kHeadlessEventPollFrames = 30;
 
 // A window of the design's shape, 90 % of the desktop's usable height.
 void desktopWindowSize(int& width, int& height) {
@@ -130,7 +131,11 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
             // In the background: sleep until something happens.
             if (SDL_WaitEventTimeout(&event, 100)) input.handle(event);
         }
-        while (SDL_PollEvent(&event)) input.handle(event);
+        // Without a window the only events are quit requests (signals): looked for twice a
+        // game second, since pumping SDL's queue costs more than a headless frame.
+        if (options.display != RunOptions::Display::Headless || framesRun % kHeadlessEventPollFrames == 0) {
+            while (SDL_PollEvent(&event)) input.handle(event);
+        }
         if (quit || director->hasEnded()) break;
         if (options.beforeFrame && !options.beforeFrame(framesRun)) break;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/TableFileHeader.h"
 #include "engine/base/Log.h"
 #include "fixtures/FixtureTables.h"
 #include "support/TempDir.h"
@@ -45,9 +46,10 @@ private:
     std::filesystem::path root_;
 };
 
-// A table file with an all-zero header and the given rows.
-inline std::vector<uint8_t> tableFile(const std::vector<std::vector<uint8_t>>& rows) {
-    std::vector<uint8_t> bytes(136, 0);
+// The table file of `table` ("item") holding the given rows.
+inline std::vector<uint8_t> tableFile(const char* table, const std::vector<std::vector<uint8_t>>& rows) {
+    std::vector<uint8_t> bytes(kTableHeaderSize, 0);
+    writeTableFileHeader(bytes.data(), *findTableSchema(table), static_cast<uint32_t>(rows.size()));
     for (const auto& row : rows) {
         bytes.insert(bytes.end(), row.begin(), row.end());
     }

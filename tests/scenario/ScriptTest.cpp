@@ -87,7 +87,7 @@ protected:
         auto script = parseScript(text, "run.txt", error);
         EXPECT_TRUE(script) << error;
         if (!script) return -1;
-        AppDelegate app(AppDelegate::Config{dir_.path(), shippedResourceRoots()});
+        AppDelegate app(AppDelegate::Config{writableDir_, shippedResourceRoots()});
         runner_ = std::make_unique<ScriptRunner>(std::move(*script), ScriptRunner::Host{
             [] { deliverKeyBack(false); },
             [&app] { app.applicationDidEnterBackground(); },
@@ -102,6 +102,7 @@ protected:
     }
 
     test_support::TempDir dir_{"brenmarch-script"};
+    std::string writableDir_ = dir_.path();
     DesktopHostBridge bridge_;
     std::unique_ptr<ScriptRunner> runner_;
 };
@@ -175,6 +176,21 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
         EXPECT_EQ(shot->h, 1334) << name;
         SDL_FreeSurface(shot);
     }
+}
+
+// The city's timers stand still in the background; the time away is the offline earnings' alone.
+TEST_F(ScriptRunTest, BackgroundTripsChangeNoPayout) {
+    run("wait 24\nwait 20\nwait 20\nwait 20\nwait 8\n");
+    const int stayed = PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold);
+    ASSERT_GT(stayed, 10000);
+
+    test_support::TempDir second{"brenmarch-script"};
+    resetGameProcess(second.path());
+    writableDir_ = second.path();
+    run("wait 24\nwait 20\nbackground\nwait 1\nforeground\nwait 20\nbackground\nwait 1\nforeground\n"
+        "wait 20\nbackground\nwait 1\nforeground\nwait 8\n");
+    EXPECT_FALSE(runner_->failed()) << runner_->error();
+    EXPECT_EQ(PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold), stayed);
 }
 
 }  // namespace
