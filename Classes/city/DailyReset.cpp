@@ -42,24 +42,24 @@ void runDailyReset() {
 
         player->ziyuandianRefreshPending = true;
         // Resource-point gold and gem redraws, trial-ground attempts, the share gift, market refreshes.
-        player->setMacros(60, 0);
-        player->setMacros(61, 0);
-        player->setMacros(26, 3);
-        player->setMacros(75, 0);
-        player->setMacros(27, 0);
-        player->setMacros(28, 0);
+        player->setMacros(counter::kPointGoldRefreshes, 0);
+        player->setMacros(counter::kPointGemRefreshes, 0);
+        player->setMacros(counter::kTrialAttempts, 3);
+        player->setMacros(counter::kShareGiftsToday, 0);
+        player->setMacros(counter::kMarketRefreshes, 0);
+        player->setMacros(counter::kMarketRefreshes2, 0);
         player->refreshShichang(true);
         // Altar refreshes.
-        player->setMacros(29, 0);
-        player->setMacros(30, 0);
+        player->setMacros(counter::kAltarGoldRefreshes, 0);
+        player->setMacros(counter::kAltarGemRefreshes, 0);
         if (firstReset || player->isLeadFinish(21)) {
             player->refreshJiuguanHero(6, false);
         }
         if (player->isBuildingBuilt(31)) {
-            player->setMacros(69, 0);  // wishes
+            player->setMacros(counter::kWishesToday, 0);
         }
         if (player->isBuildingBuilt(30)) {
-            player->setMacros(70, 0);  // eternal-trial sweeps
+            player->setMacros(counter::kEternalSweepsToday, 0);
         }
         if (player->isMapOpen(19)) {
             DBUtil::getInstance()->deleteData("delete from judian where mapid = ?", {19});
@@ -71,9 +71,9 @@ void runDailyReset() {
             }
         }
         // Boss fights today and the lair dragon's remaining health.
-        player->setMacros(411, 0);
+        player->setMacros(counter::kBossFightsToday, 0);
         if (const tagTBingzhongCfg* dragon = DataConfigMgr::GetInstance()->getBingzhongCfg(kLairDragon)) {
-            player->setMacros(412, dragon->health);
+            player->setMacros(counter::kBossHealth, dragon->health);
         } else {
             engine::log("The lair dragon (troop %d) has no record; its health is not restored", kLairDragon);
         }
