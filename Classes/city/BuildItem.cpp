@@ -92,7 +92,7 @@ bool BuildItem::init() {
                           std::all_of(costIcons_, costIcons_ + 3, [](auto* w) { return w != nullptr; }) &&
                           std::all_of(costAmounts_, costAmounts_ + 3, [](auto* w) { return w != nullptr; });
     if (!complete) {
-        engine::log("%s lacks a widget of the construction row", kLayoutFile);
+        engine::logError("%s lacks a widget of the construction row", kLayoutFile);
         return false;
     }
     return true;

@@ -2,9 +2,11 @@
 
 #include <ctime>
 
+#include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "heroes/BJitanLayer.h"
 #include "heroes/RandomHero.h"
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
@@ -35,8 +37,9 @@ bool isDailyResetDue(int now) {
 }
 
 void runDailyReset() {
+    bool tavernRebuilt = false;
     // Every daily counter and the time of the next reset are saved together.
-    PlayData::data()->transact([&] {
+    const bool saved = PlayData::data()->transact([&] {
         PlayData* player = PlayData::data();
         const bool firstReset = player->getMacrosCount(counter::kNextDailyReset) == 0;
 
@@ -54,6 +57,7 @@ void runDailyReset() {
         player->setMacros(counter::kAltarGemRefreshes, 0);
         if (firstReset || player->isLeadFinish(21)) {
             player->refreshJiuguanHero(6, false);
+            tavernRebuilt = true;
         }
         if (player->isBuildingBuilt(31)) {
             player->setMacros(counter::kWishesToday, 0);
@@ -75,9 +79,17 @@ void runDailyReset() {
         if (const tagTBingzhongCfg* dragon = DataConfigMgr::GetInstance()->getBingzhongCfg(kLairDragon)) {
             player->setMacros(counter::kBossHealth, dragon->health);
         } else {
-            engine::log("The lair dragon (troop %d) has no record; its health is not restored", kLairDragon);
+            engine::logWarning("The lair dragon (troop %d) has no record; its health is not restored", kLairDragon);
         }
         player->setMacros(counter::kNextDailyReset, getNextDay());
         return true;
     });
+    // An open altar shows the new candidates.
+    if (saved && tavernRebuilt) {
+        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
+            if (auto* altar = dynamic_cast<BJitanLayer*>(city->getChildByTag(MainCityLayer::kAltarTag))) {
+                altar->reloadTavern();
+            }
+        }
+    }
 }

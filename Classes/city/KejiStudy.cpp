@@ -93,7 +93,7 @@ void completeKeji(PlayData* player, int id) {
     player->setItemCount(itemtype::kTechState, id, kResearched);
     const tagTKejiCfg* keji = tables->getKejiCfg(static_cast<unsigned short>(id));
     if (keji == nullptr) {
-        engine::log("Technology %d has no record: researched without an effect", id);
+        engine::logWarning("Technology %d has no record: researched without an effect", id);
         return;
     }
     addOneTips(formatText(localLanguage(162), getKejiLocal(keji, DATA_CONFIG_TYPE_NAME)).c_str());
@@ -103,7 +103,7 @@ void completeKeji(PlayData* player, int id) {
     for (int successor : idList(recordText(keji->successors, sizeof(keji->successors)).c_str())) {
         const tagTKejiCfg* next = tables->getKejiCfg(static_cast<unsigned short>(successor));
         if (next == nullptr) {
-            engine::log("Technology %d names a successor %d that has no record", id, successor);
+            engine::logWarning("Technology %d names a successor %d that has no record", id, successor);
             continue;
         }
         bool ready = true;

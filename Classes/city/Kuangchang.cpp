@@ -64,7 +64,7 @@ void PlayData::gatherKuangchang(bool pay) {
         const OwningKuang point = (*owning)[index];
         const tagTResCfg* record = tables->getResCfg(static_cast<unsigned short>(point.id));
         if (record == nullptr) {
-            engine::log("Owned resource point %d has no record", point.id);
+            engine::logWarning("Owned resource point %d has no record", point.id);
             ++index;
             continue;
         }

@@ -16,6 +16,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayer.h"
+#include "events/GonggaoLayer.h"
+#include "events/Shangcheng.h"
+#include "heroes/BJitanLayer.h"
+#include "heroes/BingyingLayer.h"
+#include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
@@ -69,13 +74,15 @@ struct OtherButton {
     const char* page;
 };
 
+constexpr int kWorldMapButton = 13;
 constexpr int kDragonLairButton = 17;
 constexpr int kFreeGemButton = 18;
+constexpr int kShopButton = 11;
 constexpr OtherButton kOtherButtons[] = {
     {10, 104, "CangkuLayer"},
-    {11, 101, "Shangcheng"},
+    {kShopButton, 101, "Shangcheng"},
     {12, 102, "HeroListLayer"},
-    {13, 103, "BigMapLayer"},
+    {kWorldMapButton, 103, "BigMapLayer"},
     {kDragonLairButton, building::kDragonLair, "BossLayer"},
 };
 
@@ -180,7 +187,7 @@ void MainCityLayer::findButtons() {
         auto* button = dynamic_cast<engine::ui::Button*>(layout_->getWidgetByName(formatText("Button_%d", number)));
         buttons_[number] = button;
         if (button == nullptr) {
-            engine::log("%s has no Button_%d", kLayoutFile, number);
+            engine::logError("%s has no Button_%d", kLayoutFile, number);
             continue;
         }
         button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
@@ -300,6 +307,10 @@ void MainCityLayer::openTarget(int number) {
         if (training || !isBuildingPanelOpen()) {
             if (entry->panelTag == kHallTag) {
                 addChild(BNeizhengLayer::create(), kPanelDepth, kHallTag);
+            } else if (entry->panelTag == kAltarTag) {
+                addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
+            } else if (entry->panelTag == kBarracksTag) {
+                addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
             } else if (training) {
                 logScreenNotBuilt(player->getMacrosCount(counter::kHeroInTraining) > 0 ? "XiulianingLayer" : "XiulianLayer");
             } else {
@@ -320,7 +331,17 @@ void MainCityLayer::openTarget(int number) {
         if (entry.number != number) {
             continue;
         }
-        logScreenNotBuilt(entry.page);
+        if (number == kShopButton) {
+            if (Shangcheng* shop = Shangcheng::create()) {
+                addChild(shop, kPanelDepth);
+            }
+        } else if (number == kWorldMapButton) {
+            if (getChildByTag(kBigMapTag) == nullptr) {
+                addChild(BigMapLayer::create(), kPanelDepth, kBigMapTag);
+            }
+        } else {
+            logScreenNotBuilt(entry.page);
+        }
         player->removeNewNotice(static_cast<signed char>(entry.newsKey), 0);
         const bool on = player->hasNewNotice(static_cast<signed char>(entry.newsKey), 0);
         if (number == kDragonLairButton) {
@@ -337,7 +358,9 @@ void MainCityLayer::onEnterTransitionDidFinish() {
 }
 
 void MainCityLayer::checkGuideOver() {
-    logScreenNotBuilt("the city's guide chain (BaseGuide) and the announcement check (GonggaoLayer)");
+    // No tutorial guide is built yet, so none is ever due and the announcement check runs.
+    logScreenNotBuilt("the city's guide chain (BaseGuide)");
+    GonggaoLayer::check();
     refreshVIP();
 
     PlayData* player = PlayData::data();

@@ -71,7 +71,7 @@ bool finishXiulianIfDue(int now) {
         return false;
     }
     if (!heroExists) {
-        engine::log("The hero %d in training no longer exists; the training ends without a skill", seq);
+        engine::logWarning("The hero %d in training no longer exists; the training ends without a skill", seq);
         return true;
     }
     showConfirmMessage(xiulianMessage(seq, drawn));

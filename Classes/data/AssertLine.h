@@ -4,4 +4,4 @@
 
 #include "engine/base/Log.h"
 
-#define LOG_ASSERT_LINE() engine::log("%s function:%s line:%d", __FILE__, __func__, __LINE__)
+#define LOG_ASSERT_LINE() engine::logError("%s function:%s line:%d", __FILE__, __func__, __LINE__)

@@ -48,7 +48,7 @@ bool Dialogue::init() {
     text_ = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName("Label_2"));
     portrait_ = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_1"));
     if (name_ == nullptr || text_ == nullptr || portrait_ == nullptr) {
-        engine::log("%s lacks Label_1, Label_2 or ImageView_1", kLayoutFile);
+        engine::logError("%s lacks Label_1, Label_2 or ImageView_1", kLayoutFile);
         return false;
     }
     return true;
@@ -60,7 +60,7 @@ void Dialogue::initWithJuqing(int story, int line) {
     const tagTJuqingCfg* row = DataConfigMgr::GetInstance()->getJuqing(static_cast<unsigned short>(story),
                                                                         static_cast<unsigned short>(line));
     if (row == nullptr) {
-        engine::log("Dialogue: story %d has no line %d; shown empty", story, line);
+        engine::logWarning("Dialogue: story %d has no line %d; shown empty", story, line);
         name_->setString("");
         text_->setString("");
         return;
@@ -93,7 +93,7 @@ bool Dialogue::onTouchBegan(engine::Touch* touch) {
 void showDialogue(int story, int line) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr) {
-        engine::log("Dialogue: no running scene for story %d line %d", story, line);
+        engine::logWarning("Dialogue: no running scene for story %d line %d", story, line);
         return;
     }
     auto* dialogue = dynamic_cast<Dialogue*>(scene->getChildByTag(Dialogue::kSceneTag));

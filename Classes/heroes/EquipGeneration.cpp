@@ -18,7 +18,7 @@ constexpr int kSetQuality = 4;
 
 int drawFrom(const std::vector<int>& ids) {
     if (ids.empty()) {
-        engine::log("getRandomEquipId: the item table holds no equipment to draw");
+        engine::logWarning("getRandomEquipId: the item table holds no equipment to draw");
         return 0;
     }
     return ids[engine::Random::next() % ids.size()];

@@ -6,6 +6,13 @@
 #include "ui/Notices.h"
 
 void PlayData::unlockMap(int id) {
+    transact([&] {
+        grantMapUnlock(id);
+        return true;
+    });
+}
+
+void PlayData::grantMapUnlock(int id) {
     setItemCount(itemtype::kMapOpen, id, 1);
     if (id == worldmap::kActivityMap || id == worldmap::kPowerScaledMap || id == 19) {
         return;
@@ -26,7 +33,7 @@ void PlayData::unlockMap(int id) {
         buildBuilding(31);
         showStringCenter(localLanguage(368));
     } else if (id >= 18 && !isMapOpen(19)) {
-        unlockMap(19);
+        grantMapUnlock(19);
         showStringCenter(localLanguage(402));
     } else if (id >= 14 && !isBuildingBuilt(33)) {
         buildBuilding(33);

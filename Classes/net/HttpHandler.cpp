@@ -132,7 +132,7 @@ void HttpHandler::requestComplete(engine::HttpClient&, const engine::HttpRespons
     pending_.erase(found);
 
     if (!response.succeeded) {
-        engine::log("server request %s failed: %s", entry.path.c_str(), response.error.c_str());
+        engine::logWarning("server request %s failed: %s", entry.path.c_str(), response.error.c_str());
     } else {
         handleReplyBody(entry.path, response.body, entry.handler);
     }
@@ -146,10 +146,10 @@ void HttpHandler::handleReplyBody(const std::string& path, const std::string& bo
     // Iterative parsing: a deeply nested reply cannot exhaust the stack.
     doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
     if (doc.HasParseError()) {
-        engine::log("server reply to %s is not JSON (offset %zu: %s)", path.c_str(), doc.GetErrorOffset(),
+        engine::logWarning("server reply to %s is not JSON (offset %zu: %s)", path.c_str(), doc.GetErrorOffset(),
                     rapidjson::GetParseError_En(doc.GetParseError()));
     } else if (!doc.IsObject()) {
-        engine::log("server reply to %s is not a JSON object", path.c_str());
+        engine::logWarning("server reply to %s is not a JSON object", path.c_str());
     } else if (handler) {
         handler(doc);
     }
@@ -222,7 +222,7 @@ void HttpHandler::sendGemLogRequest(int addGem, const char* reason, int seq) {
 
 void HttpHandler::gemLogRequestComplete(engine::HttpClient&, const engine::HttpResponse& response) {
     if (!response.succeeded) {
-        engine::log("gem change report %s not delivered: %s", response.tag.c_str(), response.error.c_str());
+        engine::logWarning("gem change report %s not delivered: %s", response.tag.c_str(), response.error.c_str());
     }
 }
 

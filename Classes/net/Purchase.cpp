@@ -45,7 +45,7 @@ std::string getCPOrder() {
 void buy(int buyType) {
     const tagTGemCfg* product = DataConfigMgr::GetInstance()->getGemCfg(static_cast<unsigned short>(buyType));
     if (product == nullptr) {
-        engine::log("purchase of gem product %d refused: no such product", buyType);
+        engine::logWarning("purchase of gem product %d refused: no such product", buyType);
         showStringCenter(kSystemError);
         return;
     }
@@ -65,7 +65,7 @@ void buy(int buyType) {
     const std::string orderId = getCPOrder();
     // The order is kept before the payment starts, so a paid order can always be granted.
     if (!PlayData::data()->recordOrder(orderId, buyType)) {
-        engine::log("purchase of gem product %d not started: order %s cannot be saved", buyType, orderId.c_str());
+        engine::logError("purchase of gem product %d not started: order %s cannot be saved", buyType, orderId.c_str());
         showStringCenter(kSystemError);
         return;
     }

@@ -60,7 +60,7 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
             int id = 0;
             int count = 0;
             if (parts.size() != 2 || !parseInt(parts[0], id) || !parseInt(parts[1], count)) {
-                engine::log("server reply to %s: item entry \"%s\" is not id:count, skipped", kRequest, entry.c_str());
+                engine::logWarning("server reply to %s: item entry \"%s\" is not id:count, skipped", kRequest, entry.c_str());
                 continue;
             }
             if (id >= kFirstCardEntry && id < kFirstGemProductEntry) {

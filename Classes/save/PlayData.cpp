@@ -43,7 +43,7 @@ PlayData* PlayData::data() {
         DBUtil* db = DBUtil::getInstance();
         if (!db->openDBWithName(DBUtil::kFileName)) {
             instance->saveOpenError_ = db->openError();
-            engine::log("The save cannot be read, no game is started: %s", instance->saveOpenError_.c_str());
+            engine::logError("The save cannot be read, no game is started: %s", instance->saveOpenError_.c_str());
         } else {
             instance->initTable();
             instance->initMacros();
@@ -124,5 +124,6 @@ void PlayData::resetRuntimeFields() {
     openLayerCount = 0;
     gameStarted = false;
     gonggaoText.clear();
+    gonggaoShown = false;
     loginAnswered = false;
 }

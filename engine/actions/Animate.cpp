@@ -11,7 +11,7 @@ namespace engine {
 
 Animate* Animate::create(Animation* animation) {
     if (!animation) {
-        log("Animate: null animation");
+        logWarning("Animate: null animation");
         return nullptr;
     }
     return createAutoreleased<Animate>(animation);

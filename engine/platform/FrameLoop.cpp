@@ -50,7 +50,7 @@ std::unique_ptr<Renderer> makeRenderer(const RunOptions& options) {
             if (width <= 0 || height <= 0) desktopWindowSize(width, height);
             if (renderer->initWindow(options.title, width, height)) return renderer;
         }
-        log("FrameLoop: no window (%s); drawing offscreen", SDL_GetError());
+        logWarning("FrameLoop: no window (%s); drawing offscreen", SDL_GetError());
     }
     const int width = options.frameWidth > 0 ? options.frameWidth : kDesignWidth;
     const int height = options.frameHeight > 0 ? options.frameHeight : kDesignHeight;
@@ -64,14 +64,14 @@ void deliverWorkInFlight() {
         MainThreadQueue::drain();
         if (!PendingWork::busy() && MainThreadQueue::size() == 0) return;
     }
-    log("FrameLoop: work still in flight after %d rounds; left undelivered", kFinalDeliveryRounds);
+    logWarning("FrameLoop: work still in flight after %d rounds; left undelivered", kFinalDeliveryRounds);
 }
 
 }  // namespace
 
 int FrameLoop::run(Application& app, const RunOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        log("FrameLoop: cannot start SDL: %s", SDL_GetError());
+        logError("FrameLoop: cannot start SDL: %s", SDL_GetError());
         return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -114,7 +114,7 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
 
     int status = 0;
     if (!app.applicationDidFinishLaunching()) {
-        log("FrameLoop: the application did not launch");
+        logError("FrameLoop: the application did not launch");
         status = 1;
     }
 
@@ -160,7 +160,7 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
     if (options.fixedStep) deliverWorkInFlight();
     if (status == 0 && !options.screenshotPath.empty()) {
         if (!renderer) {
-            log("FrameLoop: no screenshot without rendering (%s)", options.screenshotPath.c_str());
+            logError("FrameLoop: no screenshot without rendering (%s)", options.screenshotPath.c_str());
             status = 1;
         } else if (!director->saveScreenshot(options.screenshotPath)) {
             status = 1;

@@ -39,14 +39,14 @@ SDL_Surface* decodeToFormat(const std::vector<uint8_t>& bytes, const std::string
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!decoded) {
-        log("Texture2D: %s is not a readable picture: %s", name.c_str(), IMG_GetError());
+        logError("Texture2D: %s is not a readable picture: %s", name.c_str(), IMG_GetError());
         return nullptr;
     }
     const Uint32 sdlFormat = format == Texture2D::PixelFormat::RGB565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGBA32;
     if (decoded->format->format == sdlFormat) return decoded;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, sdlFormat, 0);
     SDL_FreeSurface(decoded);
-    if (!converted) log("Texture2D: cannot convert %s: %s", name.c_str(), SDL_GetError());
+    if (!converted) logError("Texture2D: cannot convert %s: %s", name.c_str(), SDL_GetError());
     return converted;
 }
 
@@ -120,7 +120,7 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
         converted = SDL_ConvertSurfaceFormat(surface, sdlFormat, 0);
         SDL_FreeSurface(surface);
         if (!converted) {
-            log("Texture2D: cannot convert %s: %s", name.c_str(), SDL_GetError());
+            logError("Texture2D: cannot convert %s: %s", name.c_str(), SDL_GetError());
             return nullptr;
         }
     }
@@ -150,7 +150,7 @@ bool Texture2D::decode() {
     if (decodeFailed_) return false;
     SDL_Surface* decoded = decodeToFormat(encoded_, name_, format_);
     if (decoded && (decoded->w != width_ || decoded->h != height_)) {
-        log("Texture2D: %s decodes to %d x %d, its header says %d x %d", name_.c_str(), decoded->w, decoded->h,
+        logError("Texture2D: %s decodes to %d x %d, its header says %d x %d", name_.c_str(), decoded->w, decoded->h,
             width_, height_);
         SDL_FreeSurface(decoded);
         decoded = nullptr;
@@ -197,7 +197,7 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
     gpuRenderer_ = gpu_ ? &renderer : nullptr;
     gpuGeneration_ = renderer.generation();
     if (!gpu_) {
-        log("Texture2D: cannot upload %s: %s", name_.c_str(), SDL_GetError());
+        logError("Texture2D: cannot upload %s: %s", name_.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
@@ -239,7 +239,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (auto it = textures.find(key); it != textures.end()) return it->second;
     auto bytes = FileService::instance().readAll(path);
     if (!bytes) {
-        log("TextureCache: cannot read %s: %s", path.c_str(), FileService::instance().lastError().c_str());
+        logWarning("TextureCache: cannot read %s: %s", path.c_str(), FileService::instance().lastError().c_str());
         return nullptr;
     }
     Texture2D* texture = Texture2D::createDeferred(std::move(*bytes), path);

@@ -26,7 +26,7 @@ TileMap* TileMap::create(const std::string& tmxPath) {
     FileService& files = FileService::instance();
     std::optional<TmxMap> map = reader.readFile(tmxPath, [&files](const std::string& path) { return files.readText(path); });
     if (!map) {
-        log("tilemap: %s", reader.error().c_str());
+        logError("tilemap: %s", reader.error().c_str());
         return nullptr;
     }
     return createAutoreleased<TileMap>(std::move(*map), tmxPath);
@@ -72,7 +72,7 @@ Texture2D* TileMap::tilesetTexture(size_t index) {
             if (textures_[index] != nullptr) textures_[index]->retain();
         }
         if (textures_[index] == nullptr) {
-            log("tilemap: %s: tileset '%s': missing picture %s", path_.c_str(), set.name.c_str(),
+            logWarning("tilemap: %s: tileset '%s': missing picture %s", path_.c_str(), set.name.c_str(),
                 set.image.empty() ? "(none)" : set.image.c_str());
         }
     }

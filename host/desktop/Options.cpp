@@ -69,23 +69,21 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
     int64_t startTime = 0;
     std::string server;
     std::string walletServer;
-    const auto nonEmpty = CLI::Validator(
-        [](const std::string& value) { return value.empty() ? std::string("needs a value") : std::string(); }, "");
 
     app.add_flag("--headless", options.headless, "no window, no rendering (logic only)");
     auto* framesOption = app.add_option("--frames", frames, "stop after N frames (fixed dt 1/60)")
-                             ->type_name("N")->check(CLI::NonNegativeNumber);
+                             ->type_name("N")->check(cli::kNotNegative);
     auto* secondsOption = app.add_option("--seconds", seconds, "stop after S seconds of game time (fixed dt 1/60)")
-                              ->type_name("S")->check(CLI::NonNegativeNumber)->excludes(framesOption);
+                              ->type_name("S")->check(cli::kNotNegative)->excludes(framesOption);
     auto* quitAfterOption =
         app.add_option("--quit-after", quitAfter, "real time: end the window or offscreen run after S seconds")
-            ->type_name("S")->check(CLI::NonNegativeNumber)->excludes(framesOption)->excludes(secondsOption);
+            ->type_name("S")->check(cli::kNotNegative)->excludes(framesOption)->excludes(secondsOption);
     app.add_option("--writable-dir", options.writableDir,
                    "where the save (gamedb) and settings live\n"
                    "(default: $XDG_DATA_HOME/brenmarch or ~/.local/share/brenmarch)")
-        ->type_name("DIR")->check(nonEmpty);
+        ->type_name("DIR")->check(cli::kNonEmpty);
     app.add_option("--resources", options.resourcesDir, "extra asset root, searched first")
-        ->type_name("DIR")->check(nonEmpty);
+        ->type_name("DIR")->check(cli::kNonEmpty);
     auto* serverOption =
         app.add_option("--server", server, "game server (default: the build's, loopback port 3598; \"\": offline)")
             ->type_name("URL");
@@ -94,17 +92,17 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
                        "wallet server (default: the build's, loopback port 4001; \"\": offline)")
             ->type_name("URL");
     app.add_option("--package", options.package, "the channel package name the host reports")
-        ->type_name("NAME")->check(nonEmpty);
+        ->type_name("NAME")->check(cli::kNonEmpty);
     auto* seedOption = app.add_option("--seed", seed, "seed of the random source (0 to 4294967295)")
                            ->type_name("N")
                            ->check(CLI::Range(uint64_t{0}, uint64_t{std::numeric_limits<uint32_t>::max()}));
     auto* startOption =
         app.add_option("--start-time", startTime, "fixed-step runs: the virtual clock's start (default: now)")
-            ->type_name("UNIX")->check(CLI::NonNegativeNumber);
+            ->type_name("UNIX")->check(cli::kNotNegative);
     app.add_option("--script", options.script,
                        "drive the game with a script, one command a line; the run\n"
                        "ends with the script (or at --frames / --seconds)")
-            ->type_name("FILE")->check(nonEmpty)->excludes(quitAfterOption);
+            ->type_name("FILE")->check(cli::kNonEmpty)->excludes(quitAfterOption);
     std::string pay;
     auto* payOption =
         app.add_option("--pay", pay,
@@ -114,7 +112,7 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
                        "dialog asks at each payment")
             ->type_name("MODE")->check(CLI::IsMember({"approve", "cancel", "ignore"}));
     app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame")
-        ->type_name("FILE")->check(nonEmpty)->excludes("--headless");
+        ->type_name("FILE")->check(cli::kNonEmpty)->excludes("--headless");
 
     if (auto status = cli::parse(app, args, out, err)) {
         exitStatus = *status;

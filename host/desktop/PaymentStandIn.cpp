@@ -76,7 +76,7 @@ void PaymentStandIn::payWallet(const std::string& orderId, int price, const std:
     engine::HttpClient::instance().send(std::move(request), [orderId](engine::HttpClient&, const engine::HttpResponse& response) {
         if (!response.succeeded) {
             // The wallet never took the money: the payment failed.
-            engine::log("host: wallet payment of order %s failed: %s", orderId.c_str(), response.error.c_str());
+            engine::logWarning("host: wallet payment of order %s failed: %s", orderId.c_str(), response.error.c_str());
             deliverBuyConfirm(orderId, false);
             return;
         }

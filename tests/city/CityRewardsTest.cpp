@@ -16,6 +16,11 @@ constexpr int kMidnight = static_cast<int>(kStart) + 64000;
 
 class CityRewardsTest : public economy_test::EconomyTest {
 protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        addShippedLayouts();  // the reward messages
+    }
+
     int messagesOn(engine::Node* scene) {
         int count = 0;
         for (engine::Node* child : scene->getChildren()) {

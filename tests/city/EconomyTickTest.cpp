@@ -151,6 +151,11 @@ TEST_F(EconomyTickTest, AStudyEndsAtTheFirstPassAfterItsEndTime) {
 
 class XiulianEndTest : public EconomyTickTest {
 protected:
+    void SetUp() override {
+        EconomyTickTest::SetUp();
+        addShippedLayouts();  // the training message
+    }
+
     void addHero(int seq, int id, int staypos, std::initializer_list<int> skills) {
         std::vector<int> slots(skills);
         slots.resize(5, 0);

@@ -271,6 +271,7 @@ TEST_F(ConstructionListTest, EmptyListSaysSo) {
 }
 
 TEST_F(ConstructionListTest, RowLayoutWithoutItsWidgetsLeavesTheRowsEmpty) {
+    strictLog_.expectError("lacks a widget of the construction row");
     const std::filesystem::path broken = std::filesystem::path(dir_) / "broken";
     std::filesystem::create_directories(broken / "data");
     std::ofstream(broken / "data" / "qelvo_builditem.ExportJson")

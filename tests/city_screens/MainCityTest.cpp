@@ -160,10 +160,17 @@ TEST_F(MainCityTest, TouchLeavingTheBuildingHidesTheHighlightAndOpensNothing) {
 
 TEST_F(MainCityTest, SoundOffKeepsTheBuildingQuiet) {
     player_->setSoundTag(false);
+    player_->setMusicTag(true);
     player_->buildBuilding(2);
     showCity();
+    driver_->clearLog();
     tapWidget(button(2));
-    for (const std::string& call : driver_->audioCalls()) {
+    ASSERT_TRUE(logged("Chengjiu is not built yet")) << "the tap did not reach the building";
+    // The recorder hears the city (its music), and no effect among it.
+    const auto calls = driver_->audioCalls();
+    ASSERT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("playMusic", 0) == 0; }));
+    for (const std::string& call : calls) {
         EXPECT_EQ(call.find("playEffect"), std::string::npos) << call;
     }
 }
@@ -315,8 +322,14 @@ TEST_F(MainCityTest, SceneHoldsTheTitleBarAndTheCityAndShowsOneLayerAtATime) {
 
 TEST_F(MainCityTest, MusicOffStartsNoTune) {
     player_->setMusicTag(false);
+    player_->setSoundTag(true);
+    player_->buildBuilding(2);
     showCity();
-    for (const std::string& call : driver_->audioCalls()) {
+    tapWidget(button(2));
+    // The recorder hears the city (the building's effect), and no tune among it.
+    const auto calls = driver_->audioCalls();
+    ASSERT_NE(std::find(calls.begin(), calls.end(), "playEffect ms/jianzhudakai.mp3"), calls.end());
+    for (const std::string& call : calls) {
         EXPECT_EQ(call.find("playMusic"), std::string::npos) << call;
     }
 }

@@ -68,7 +68,9 @@ TEST(WorldMaps, EveryObjectIsAKnownKindInsideItsMap) {
             EXPECT_GE(o.y, 0);
             EXPECT_LE(o.x + kTile, map->width * kTile) << o.name;
             EXPECT_LE(o.y + kTile, map->height * kTile) << o.name;
-            if (o.kind == kEntrance) EXPECT_FALSE(o.name.empty());
+            if (o.kind == kEntrance) {
+                EXPECT_FALSE(o.name.empty());
+            }
         }
         // The ground layer covers the map with ground tiles (firstgid 17 and up).
         ASSERT_FALSE(map->layers.empty());
@@ -97,7 +99,7 @@ TEST(WorldMaps, EveryObjectCanBeReachedFromThePortal) {
         while (!open.empty()) {
             const auto [x, y] = open.front();
             open.pop_front();
-            for (const auto [dx, dy] : std::array<std::pair<int, int>, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}) {
+            for (const auto& [dx, dy] : std::array<std::pair<int, int>, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}) {
                 const int nx = x + dx, ny = y + dy;
                 const size_t cell = static_cast<size_t>(ny * w + nx);
                 if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[cell] || blocked[cell]) continue;
@@ -106,8 +108,9 @@ TEST(WorldMaps, EveryObjectCanBeReachedFromThePortal) {
             }
         }
         for (const Placed& o : objects)
-            if (o.kind != kShadow && o.kind != kBlock)
+            if (o.kind != kShadow && o.kind != kBlock) {
                 EXPECT_TRUE(seen[static_cast<size_t>((o.y / kTile) * w + o.x / kTile)]) << "kind " << o.kind << " " << o.name << " at " << o.x << "," << o.y;
+            }
     }
 }
 

@@ -58,6 +58,8 @@ TEST_F(EquipStoreTest, WearingSwapsThePieceInTheSlot) {
 }
 
 TEST_F(EquipStoreTest, WearingOnAMissingHeroOrSlotKeepsThePieceInTheStore) {
+    strictLog_.expectError("function:heroEquip");
+    strictLog_.expectError("function:heroUnequip");
     const int hero = addHero(1, 1);
     const int piece = addPiece(16);
     const playdata_test::Snapshot before = playdata_test::snapshot();

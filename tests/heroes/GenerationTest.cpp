@@ -167,6 +167,7 @@ TEST_F(GenerationTest, PiecesRollByQualityAndSetPiecesAtLeastFour) {
 }
 
 TEST_F(GenerationTest, AQualityOutsideOneToFiveIsLoggedAndRolledAsTheNearest) {
+    strictLog_.expectError("function:createRandomEquip");
     EXPECT_EQ(player->createRandomEquip(16, 0).level, 1);
     EXPECT_EQ(player->createRandomEquip(16, 9).level, 5);
     EXPECT_TRUE(logged("function:createRandomEquip"));

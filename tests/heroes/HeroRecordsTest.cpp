@@ -44,6 +44,7 @@ TEST_F(HeroRecordsTest, OwningACandidateStoresItAsANewIdleHero) {
 }
 
 TEST_F(HeroRecordsTest, ExperienceRaisesStarsAndKeepsTheRest) {
+    strictLog_.expectError("function:heroGetExp");
     struct Case {
         int grade;
         int star;

@@ -12,6 +12,7 @@ class BanCheckTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
+        addShippedLayouts();  // the ban message
         player_ = PlayData::data();
         player_->setMacros(counter::kAccountId, 100001);
         player_->setMacros(counter::kBanState, 0);

@@ -106,7 +106,7 @@ TEST_F(PlayDataTest, SecondLaunchOnlyCountsTheLaunch) {
     EXPECT_EQ(storedCounters().at(14), 2);
     for (DbRow& row : before.at("macros")) {
         if (row.at("id") == "14") {
-            row["count"] = "2";
+            row["count"] = std::string("2");
         }
     }
     std::sort(before["macros"].begin(), before["macros"].end());
@@ -171,6 +171,8 @@ TEST_F(PlayDataTest, SaveToolDumpShowsTheNewGame) {
 }
 
 TEST_F(PlayDataTest, UnreadableSaveStartsNoGameAndIsLeftAlone) {
+    strictLog_.expectError("打开数据库失败");
+    strictLog_.expectError("The save cannot be read, no game is started");
     const std::string garbage(8192, 'x');
     {
         std::FILE* file = std::fopen(savePath().c_str(), "wb");

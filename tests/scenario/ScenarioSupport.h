@@ -31,6 +31,7 @@
 #include "net/ServerConfig.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "support/StrictLog.h"
 #include "support/TempDir.h"
 
 namespace scenario {
@@ -69,6 +70,7 @@ protected:
 
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
+        strictLog_.start();
         dir_ = tempDir_.path();
         ServerConfig::instance().gameServer.clear();
         ServerConfig::instance().walletServer.clear();
@@ -77,7 +79,10 @@ protected:
         startProcess(kStartTime);
     }
 
-    void TearDown() override { endProcess(); }
+    void TearDown() override {
+        endProcess();
+        strictLog_.check();
+    }
 
     // A new process on the same directory, its clock at `startTime`. The engine, the player state
     // and every process-wide clock of the game start from nothing.
@@ -138,6 +143,8 @@ protected:
     }
 
     bool render_ = false;
+    // An error line the test did not declare with strictLog_.expectError() fails it.
+    test_support::StrictLog strictLog_;
     test_support::TempDir tempDir_{"brenmarch-scenario"};
     std::string dir_;
     std::optional<engine::testing::Driver> driver_;

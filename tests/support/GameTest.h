@@ -1,7 +1,8 @@
 // Base fixture of the tests that run the game's rules: each test starts like a new process on a
 // fresh writable directory, with the fixture tables, no player state and no open save, a manual
 // clock, a seeded random source, no trusted time yet, and every log line captured (the stderr
-// echo is off meanwhile). The area's CMakeLists.txt adds `add_dependencies(test_<area> fixture_tables)`.
+// echo is off meanwhile). An error line the test did not declare with strictLog_.expectError()
+// fails it. The area's CMakeLists.txt adds `add_dependencies(test_<area> fixture_tables)`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "fixtures/FixtureTables.h"
+#include "support/StrictLog.h"
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
@@ -39,6 +41,7 @@ protected:
         unsetenv(DBUtil::kKeyEnvironment);
         engine::Log::setEcho(false);
         sink_ = engine::Log::addSink([this](const std::string& line) { lines_.push_back(line); });
+        strictLog_.start();
         ASSERT_EQ(fixtures::useFixtureTables(), 1);
         tempDir_.emplace(directoryStem_);
         dir_ = tempDir_->path();
@@ -51,9 +54,15 @@ protected:
         resetGameProcess(dir_);
         engine::Director::getInstance()->reset();
         engine::Clock::install(nullptr);
+        strictLog_.check();
         engine::Log::removeSink(sink_);
         engine::Log::setEcho(true);
         tempDir_.reset();
+    }
+
+    // The committed layouts behind the fixture tables, for rules that show a screen or a tip.
+    static void addShippedLayouts() {
+        engine::FileService::instance().addSearchPath(std::string(BRENMARCH_SOURCE_DIR) + "/Resources");
     }
 
     // Some captured line contains `fragment`.
@@ -80,6 +89,7 @@ protected:
     std::string dir_;
     std::vector<std::string> lines_;
     int sink_ = 0;
+    StrictLog strictLog_;
 
 private:
     std::optional<test_support::TempDir> tempDir_;

@@ -69,7 +69,9 @@ TEST_F(CellsTest, HeroPortraitShowsStarsQualityStatusAndLock) {
         item->setHeroSeq(seq);
         engine::ui::Widget* badge = widget(item->getLayout(), "ImageView_15");
         EXPECT_EQ(badge->isVisible(), c.badgeWidth > 0) << c.staypos;
-        if (c.badgeWidth > 0) EXPECT_FLOAT_EQ(badge->getContentSize().width, c.badgeWidth);
+        if (c.badgeWidth > 0) {
+            EXPECT_FLOAT_EQ(badge->getContentSize().width, c.badgeWidth);
+        }
         EXPECT_EQ(stars(item->getLayout()), 4);
         EXPECT_FLOAT_EQ(widget(item->getLayout(), "ImageView_color")->getContentSize().width, 153);
         EXPECT_FALSE(widget(item->getLayout(), "ImageView_1")->isVisible());

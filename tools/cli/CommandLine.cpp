@@ -10,13 +10,29 @@ namespace {
 class PlainFormatter : public CLI::Formatter {
 public:
     std::string make_option_opts(const CLI::Option* option) const override {
-        if (option->get_type_size() == 0) return {};
+        if (option->get_type_size() == 0 || !option->nonpositional()) return {};
         const std::string type = option->get_type_name();  // "N:validator descriptions"
         return " " + type.substr(0, type.find(':'));
     }
 };
 
+// A number of at least `low`; the option's own type refuses what is not a number.
+CLI::Validator atLeast(double low, const std::string& message) {
+    return CLI::Validator(
+        [low, message](const std::string& value) {
+            double number = 0;
+            return CLI::detail::lexical_cast(value, number) && number < low ? message : std::string();
+        },
+        "");
+}
+
 }  // namespace
+
+const CLI::Validator kNotNegative = atLeast(0, "must be 0 or more");
+const CLI::Validator kPositive = atLeast(1, "must be 1 or more");
+
+const CLI::Validator kNonEmpty(
+    [](const std::string& value) { return value.empty() ? std::string("needs a value") : std::string(); }, "");
 
 std::unique_ptr<CLI::App> makeApp(const std::string& name, const std::string& description, const std::string& footer) {
     auto app = std::make_unique<CLI::App>(description, name);
@@ -35,7 +51,8 @@ std::optional<int> parse(CLI::App& app, const std::vector<std::string>& args, st
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
+        // The program's help shows every subcommand with its arguments; a subcommand's, its own.
+        out << app.help("", app.get_subcommands().empty() ? CLI::AppFormatMode::All : CLI::AppFormatMode::Normal);
         return kExitOk;
     } catch (const CLI::ParseError& error) {
         return usageError(app, error.what(), err);

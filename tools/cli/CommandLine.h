@@ -19,6 +19,12 @@ constexpr int kExitUsage = 2;
 // A program's parser with the shared help layout. `footer` follows the option list in --help.
 std::unique_ptr<CLI::App> makeApp(const std::string& name, const std::string& description, const std::string& footer = "");
 
+// Refuses an empty value ("--script ''").
+extern const CLI::Validator kNonEmpty;
+// Numbers: 0 or more / 1 or more.
+extern const CLI::Validator kNotNegative;
+extern const CLI::Validator kPositive;
+
 // Parses `args` (argv without the program name). Returns nullopt when the program goes on, or the
 // exit status it ends with: kExitOk after printing --help to `out`, kExitUsage after printing
 // "NAME: what is wrong" and a pointer to --help to `err`.
