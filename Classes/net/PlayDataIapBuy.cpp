@@ -13,10 +13,10 @@
 #include "events/JieriData.h"
 #include "events/RewardDraws.h"
 #include "net/IapHelp.h"
+#include "net/NetHooks.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
-#include "ui/Notices.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ int rollRandomGems(int productGems) {
 }
 
 void tip(const std::string& text) {
-    addOneTips(text.c_str());
+    net_notice::tip(text);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void tip(const std::string& text) {
 void PlayData::iapBuy(int buyType, bool) {
     const tagTGemCfg* product = DataConfigMgr::GetInstance()->getGemCfg(static_cast<unsigned short>(buyType));
     if (product == nullptr) {
-        showStringCenter("系统异常。");
+        net_notice::show("系统异常。");
         return;
     }
     const char* name = getGemLocal(product, DATA_CONFIG_TYPE_NAME);
@@ -168,7 +168,7 @@ void PlayData::iapBuy(int buyType, bool) {
         checkAchieve(14, 0);
     }
     if (granted) {
-        refreshTitle(true);
-        refreshDiamondLayer();
+        net_notice::refreshTitle(true);
+        net_notice::refreshGemPage();
     }
 }

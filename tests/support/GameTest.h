@@ -20,6 +20,7 @@
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
+#include "app/GameHooks.h"
 #include "fixtures/FixtureTables.h"
 #include "support/StrictLog.h"
 #include "net/NetTime.h"
@@ -40,6 +41,7 @@ protected:
         engine::Log::setEcho(false);
         sink_ = engine::Log::addSink([this](const std::string& line) { lines_.push_back(line); });
         strictLog_.start();
+        installGameHooks();
         ASSERT_EQ(fixtures::useFixtureTables(), 1);
         std::string pattern = (std::filesystem::temp_directory_path() / (directoryStem_ + "-XXXXXX")).string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
