@@ -52,6 +52,10 @@ const std::vector<const char*>& AppDelegate::launchAtlases() {
 
 AppDelegate::AppDelegate(Config config) : config_(std::move(config)) {}
 
+engine::Size AppDelegate::designSize() const {
+    return engine::Size(kDesignWidth, kDesignHeight);
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
     installGameHooks();
     auto* director = engine::Director::getInstance();

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "DesktopHostBridge.h"
 #include "app/Analytics.h"
 #include "app/AppDelegate.h"
-#include "app/DesktopHostBridge.h"
 #include "app/HostEvents.h"
 #include "app/WorldMapHooks.h"
 #include "city/CastleLoop.h"
