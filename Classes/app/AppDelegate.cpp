@@ -10,11 +10,14 @@
 #include "app/HostEvents.h"
 #include "app/KeybackLayer.h"
 #include "app/WorldMapHooks.h"
+#include "city/CastleLoop.h"
 #include "city/MainScene.h"
+#include "events/EventScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
+#include "map/WorldMapInstall.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
 #include "net/Purchase.h"
@@ -89,7 +92,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NetTime::getIns()->checkMachineTime();
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
+    installWorldMap();
     installPurchaseFlow();
+    installEventScreens();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;
@@ -109,6 +114,7 @@ void AppDelegate::applicationDidEnterBackground() {
     }
     time->valid = false;
     player->offlineSettled = false;
+    holdCastleTimers();
     saveWorldMapPosition();
     Analytics::enterBackground();
 }

@@ -204,11 +204,9 @@ void BuildItem::touchTarget(engine::ui::Widget* sender) {
         city->refresh();
     }
 
-    if (!itemCountCheckMore(cost.items.data(), cost.amounts.data(), 3)) {
+    if (!itemCountCheckMore(cost.items.data(), cost.amounts.data(), 3) || !buildNextLevel(id)) {
         return;
     }
-    player->buildBuilding(id);
-    player->subItems(itemtype::kGoods, cost.items.data(), cost.amounts.data(), 3);
 
     const tagTBuildingCfg* record = DataConfigMgr::GetInstance()->getBuildingCfg(static_cast<unsigned short>(id));
     const char* name = record == nullptr ? "" : getBuildingLocal(record, DATA_CONFIG_TYPE_NAME);

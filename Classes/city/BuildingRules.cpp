@@ -84,6 +84,16 @@ std::vector<int> constructionListIds() {
     return ids;
 }
 
+bool buildNextLevel(int id) {
+    PlayData* player = PlayData::data();
+    const BuildingCost cost = buildingCostOfLevel(id, levelOf(id) + 1);
+    return player->transact([&] {
+        player->buildBuilding(id);
+        player->subItems(itemtype::kGoods, cost.items.data(), cost.amounts.data(), static_cast<int>(cost.items.size()));
+        return true;
+    });
+}
+
 int workshopCapacity(int workshop) { return building::kWorkersPerWorkshopLevel * levelOf(workshop); }
 
 int addWorkerToWorkshop(int workshop) {
@@ -95,9 +105,12 @@ int addWorkerToWorkshop(int workshop) {
     if (player->getWorkerCount(workshop) >= workshopCapacity(workshop)) {
         return kMessageWorkshopFull;
     }
-    player->addWorkerToBuilding(workshop, 1);
-    player->addMacros(counter::kIdleWorkers, -1);
-    return kMessageWorkerAdded;
+    const bool moved = player->transact([&] {
+        player->addWorkerToBuilding(workshop, 1);
+        player->addMacros(counter::kIdleWorkers, -1);
+        return true;
+    });
+    return moved ? kMessageWorkerAdded : 0;
 }
 
 int removeWorkerFromWorkshop(int workshop) {
@@ -105,7 +118,10 @@ int removeWorkerFromWorkshop(int workshop) {
     if (player->getWorkerCount(workshop) < 1) {
         return 0;
     }
-    player->addWorkerToBuilding(workshop, -1);
-    player->addMacros(counter::kIdleWorkers, 1);
-    return kMessageWorkerRemoved;
+    const bool moved = player->transact([&] {
+        player->addWorkerToBuilding(workshop, -1);
+        player->addMacros(counter::kIdleWorkers, 1);
+        return true;
+    });
+    return moved ? kMessageWorkerRemoved : 0;
 }

@@ -27,6 +27,10 @@ int buildingMaxLevel(int id);
 // unbuilt houses 10 (until step 25) come first and the rest keep their stored order.
 std::vector<int> constructionListIds();
 
+// Pays the price of the building's next level and raises it, as one save transaction. False,
+// with nothing paid or built, when the save refused it. Callers check the stocks first.
+bool buildNextLevel(int id);
+
 // The language-table id of the message a worker change shows (0 = none).
 int addWorkerToWorkshop(int workshop);
 int removeWorkerFromWorkshop(int workshop);

@@ -28,6 +28,18 @@ float refreshQueryOrderTime = 0;
 int lastAutoGatherTime_Neizhengting = 0;
 int lastAutoGatherTime = 0;
 int lastAutoGatherTime_KUANGCHANG = 0;
+// The known time of the last frame, and whether the timers wait to be moved past a stay in the
+// background.
+int lastKnownTime = 0;
+bool timersHeld = false;
+
+void moveTimersOn(int seconds) {
+    for (int* timer : {&lastAutoGatherTime_Neizhengting, &lastAutoGatherTime, &lastAutoGatherTime_KUANGCHANG}) {
+        if (*timer >= 1) {
+            *timer += seconds;
+        }
+    }
+}
 
 // The first known time only starts a timer; afterwards true once `period` has passed, restarting
 // the timer.
@@ -123,6 +135,13 @@ void castleLoop(float dt) {
     if (now < 1) {
         return;
     }
+    if (timersHeld) {
+        timersHeld = false;
+        if (lastKnownTime >= 1 && now > lastKnownTime) {
+            moveTimersOn(now - lastKnownTime);
+        }
+    }
+    lastKnownTime = now;
     // The last-seen time stays at most about ten seconds old; written once per second of it.
     if (static_cast<int>(player->runSeconds) % kLastSeenEverySeconds == 0 && player->offlineSettled &&
         player->getMacrosCount(counter::kLastSeen) != now) {
@@ -159,7 +178,13 @@ int getLastAutoGatherTimeKuangchang() {
     return lastAutoGatherTime_KUANGCHANG;
 }
 
+void holdCastleTimers() {
+    timersHeld = true;
+}
+
 void resetCastleLoop() {
+    lastKnownTime = 0;
+    timersHeld = false;
     lastRefreshTime = 0;
     refreshQueryOrderTime = 0;
     lastAutoGatherTime_Neizhengting = 0;

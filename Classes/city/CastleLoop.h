@@ -17,6 +17,11 @@ int getLastAutoGatherTimeNeizhengting();
 int getLastAutoGatherTime();
 int getLastAutoGatherTimeKuangchang();
 
+// The payout timers stand still while the game is in the background (no frame runs there, and
+// the offline earnings pay the time away): called when it goes there, the next pass with a known
+// time moves every timer on by the time that passed since the last one.
+void holdCastleTimers();
+
 // Clears the tick's clocks, the produce dictionary and the owned-point cache, as a new run of the
 // game does (tests and tools).
 void resetCastleLoop();

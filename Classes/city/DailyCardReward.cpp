@@ -52,20 +52,31 @@ bool payDailyCardRewardIfDue(int now) {
     if (!(totem || vip) || now < player->getMacrosCount(counter::kNextCardReward)) {
         return false;
     }
+    const CardReward reward = vip ? ownedCardReward() : CardReward{};
+    // The reward and the time of the next one are saved together: a killed run pays it once.
+    const bool paid = player->transact([&] {
+        if (vip) {
+            player->addItem(itemtype::kGoods, goods::kGems, reward.gems, "VIP奖励");
+            player->addItem(itemtype::kGoods, goods::kGold, reward.gold, nullptr);
+        }
+        player->setMacros(counter::kNextCardReward, getNextDay());
+        if (totem) {
+            player->addItem(itemtype::kGoods, goods::kSkillBook, 5, nullptr);
+            player->addItem(itemtype::kGoods, goods::kProvision1, 10, nullptr);
+            player->addItem(itemtype::kGoods, goods::kProvision2, 10, nullptr);
+        }
+        return true;
+    });
+    if (!paid) {
+        return false;
+    }
     std::string message;
     if (vip) {
-        const CardReward reward = ownedCardReward();
-        player->addItem(itemtype::kGoods, goods::kGems, reward.gems, "VIP奖励");
-        player->addItem(itemtype::kGoods, goods::kGold, reward.gold, nullptr);
         addGainTip(goods::kGems, reward.gems);
         addGainTip(goods::kGold, reward.gold);
         message = formatText(localLanguage(165), reward.names.c_str(), reward.gems, reward.gold);
     }
-    player->setMacros(counter::kNextCardReward, getNextDay());
     if (totem) {
-        player->addItem(itemtype::kGoods, goods::kSkillBook, 5, nullptr);
-        player->addItem(itemtype::kGoods, goods::kProvision1, 10, nullptr);
-        player->addItem(itemtype::kGoods, goods::kProvision2, 10, nullptr);
         message += kTotemText;
     }
     showConfirmMessage(message);

@@ -85,8 +85,10 @@ int PlayData::getStudingKejiId() {
     return studying;
 }
 
-void PlayData::finishStudyKeji(int id) {
-    PlayData* player = this;
+namespace {
+
+// Researched, its effect applied, the achievements checked, the successors made available.
+void completeKeji(PlayData* player, int id) {
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
     player->setItemCount(itemtype::kTechState, id, kResearched);
     const tagTKejiCfg* keji = tables->getKejiCfg(static_cast<unsigned short>(id));
@@ -113,3 +115,13 @@ void PlayData::finishStudyKeji(int id) {
         }
     }
 }
+
+}  // namespace
+
+void PlayData::finishStudyKeji(int id) {
+    transact([&] {
+        completeKeji(this, id);
+        return true;
+    });
+}
+

@@ -76,17 +76,33 @@ void MainScene::getLixianThins() {
     const int capHours = player->getMacrosCount(counter::kOfflineCapHours);
     const int away = static_cast<int>(std::min<long long>(static_cast<long long>(now) - last, capHours * 3600LL));
     const std::vector<OfflineGain> gains = offlineGains(away);
+    if (gains.empty() && away >= 0) {
+        // Too short to earn: settled all the same. Waiting for a whole period would pay again
+        // the time the running city has paid meanwhile.
+        player->setMacros(counter::kLastSeen, now);
+        player->offlineSettled = true;
+        return;
+    }
     if (gains.empty()) {
+        return;  // the clock is behind the last-seen time: wait until it has passed it
+    }
+    // The earnings and the new last-seen time are saved together: a killed run pays them once.
+    const bool paid = player->transact([&] {
+        for (const OfflineGain& gain : gains) {
+            player->addItem(itemtype::kGoods, gain.goods, gain.amount, nullptr);
+        }
+        player->setMacros(counter::kLastSeen, now);
+        return true;
+    });
+    if (!paid) {
         return;
     }
     addOneTips(localLanguage(252));
     addOneTips(localLanguage(253));
     for (const OfflineGain& gain : gains) {
-        player->addItem(itemtype::kGoods, gain.goods, gain.amount, nullptr);
         addGainTip(gain.goods, gain.amount);
     }
     addOneTips(formatText(localLanguage(254), capHours).c_str());
     addOneTips(localLanguage(255));
-    player->setMacros(counter::kLastSeen, now);
     player->offlineSettled = true;
 }

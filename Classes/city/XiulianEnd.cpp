@@ -52,18 +52,28 @@ bool finishXiulianIfDue(int now) {
     if (seq < 1 || now < player->getMacrosCount(counter::kTrainingEnd)) {
         return false;
     }
-    player->setMacros(counter::kHeroInTraining, 0);
-    player->setMacros(counter::kTrainingEnd, 0);
-    if (player->getHero(seq).id == -1) {
+    const bool heroExists = player->getHero(seq).id != -1;
+    XiulianSkill drawn;
+    // The end of the training and the skill it teaches are saved together.
+    const bool ended = player->transact([&] {
+        player->setMacros(counter::kHeroInTraining, 0);
+        player->setMacros(counter::kTrainingEnd, 0);
+        if (heroExists) {
+            player->heroPlaceInZhushouPos(seq, kStayIdle);
+            do {
+                drawn = drawXiulianSkill();
+            } while (player->heroHasSkill(seq, drawn.skill));
+            player->heroLearnSkill(seq, drawn.skill, false);
+        }
+        return true;
+    });
+    if (!ended) {
+        return false;
+    }
+    if (!heroExists) {
         engine::logWarning("The hero %d in training no longer exists; the training ends without a skill", seq);
         return true;
     }
-    player->heroPlaceInZhushouPos(seq, kStayIdle);
-    XiulianSkill drawn;
-    do {
-        drawn = drawXiulianSkill();
-    } while (player->heroHasSkill(seq, drawn.skill));
-    player->heroLearnSkill(seq, drawn.skill, false);
     showConfirmMessage(xiulianMessage(seq, drawn));
     return true;
 }

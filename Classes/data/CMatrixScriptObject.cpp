@@ -1,5 +1,6 @@
 #include "data/CMatrixScriptObject.h"
 
+#include "data/TableFileHeader.h"
 #include "data/TableSchema.h"
 #include "engine/io/FileService.h"
 
@@ -15,9 +16,9 @@ int CMatrixScriptObject::Load(const char* path, int rowBytes) {
         error = engine::FileService::instance().lastError();
         return 0;
     }
-    if (content->size() < kTableHeaderSize) {
-        error = "file of " + std::to_string(content->size()) + " bytes is shorter than the " +
-                std::to_string(kTableHeaderSize) + "-byte header";
+    // Rows are read only where the header says they are and the file holds them.
+    error = tableFileProblem(content->data(), content->size(), static_cast<uint32_t>(rowSize));
+    if (!error.empty()) {
         return 0;
     }
     buffer = std::move(*content);

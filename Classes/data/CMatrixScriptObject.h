@@ -1,4 +1,4 @@
-// One table file in memory: a 136-byte header followed by fixed-size rows.
+// One table file in memory: a 136-byte header (data/TableFileHeader.h) followed by fixed-size rows.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,9 @@
 class CMatrixScriptObject {
 public:
     // Reads the whole file through the engine's file service (so signed assets are decrypted).
-    // Returns non-zero on success. A file that cannot be read, is shorter than the header, or a
-    // row size below 1 is a failure with no rows; lastError() says why.
+    // Returns non-zero on success. A file that cannot be read, has no table header, whose header
+    // gives another row size or whose length is not the header plus the rows it counts (truncated
+    // or padded), or a row size below 1, is a failure with no rows; lastError() says why.
     int Load(const char* path, int rowSize);
     static bool IsError(int loadResult) { return loadResult == 0; }
 

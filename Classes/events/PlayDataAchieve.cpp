@@ -77,16 +77,26 @@ void PlayData::getAchieve(int id) {
     if (record == nullptr) {
         return;
     }
-    setItemCount(itemtype::kAchievement, id, record->points);
+    int total = 0;
+    int rewardGems = 0;
+    // The claim and the points reward it reaches are saved together.
+    const bool claimed = transact([&] {
+        setItemCount(itemtype::kAchievement, id, record->points);
+        total = getSumCount(itemtype::kAchievement);
+        const int step = getMacrosCount(counter::kAchievePointsStep);
+        if (step < static_cast<int>(std::size(kPointThresholds)) && total >= kPointThresholds[step]) {
+            rewardGems = 10 * step + 30;
+            setMacros(counter::kAchievePointsStep, step + 1);
+            addItem(itemtype::kGoods, goods::kGems, rewardGems, "成就奖励");
+        }
+        return true;
+    });
+    if (!claimed) {
+        return;
+    }
     showStringCenter(formatText(localLanguage(289), getAchieveLocal(record, DATA_CONFIG_TYPE_NAME)).c_str());
-
-    const int total = getSumCount(itemtype::kAchievement);
-    const int step = getMacrosCount(counter::kAchievePointsStep);
-    if (step < static_cast<int>(std::size(kPointThresholds)) && total >= kPointThresholds[step]) {
-        const int gems = 10 * step + 30;
-        setMacros(counter::kAchievePointsStep, step + 1);
-        addItem(itemtype::kGoods, goods::kGems, gems, "成就奖励");
-        addOneTips(formatText(localLanguage(160), total, gems).c_str());
+    if (rewardGems > 0) {
+        addOneTips(formatText(localLanguage(160), total, rewardGems).c_str());
         refreshTitle(true);
     }
 }

@@ -133,20 +133,24 @@ void HttpHandler::requestComplete(engine::HttpClient&, const engine::HttpRespons
     if (!response.succeeded) {
         engine::logWarning("server request %s failed: %s", entry.path.c_str(), response.error.c_str());
     } else {
-        rapidjson::Document doc(nullptr, kParseStackBytes);
-        // Iterative parsing: a deeply nested reply cannot exhaust the stack.
-        doc.Parse<rapidjson::kParseIterativeFlag>(response.body.c_str(), response.body.size());
-        if (doc.HasParseError()) {
-            engine::logWarning("server reply to %s is not JSON (offset %zu: %s)", entry.path.c_str(), doc.GetErrorOffset(),
-                        rapidjson::GetParseError_En(doc.GetParseError()));
-        } else if (!doc.IsObject()) {
-            engine::logWarning("server reply to %s is not a JSON object", entry.path.c_str());
-        } else if (entry.handler) {
-            entry.handler(doc);
-        }
+        handleReplyBody(entry.path, response.body, entry.handler);
     }
     if (entry.target != nullptr) {
         entry.target->release();
+    }
+}
+
+void HttpHandler::handleReplyBody(const std::string& path, const std::string& body, const ReplyHandler& handler) {
+    rapidjson::Document doc(nullptr, kParseStackBytes);
+    // Iterative parsing: a deeply nested reply cannot exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
+    if (doc.HasParseError()) {
+        engine::logWarning("server reply to %s is not JSON (offset %zu: %s)", path.c_str(), doc.GetErrorOffset(),
+                    rapidjson::GetParseError_En(doc.GetParseError()));
+    } else if (!doc.IsObject()) {
+        engine::logWarning("server reply to %s is not a JSON object", path.c_str());
+    } else if (handler) {
+        handler(doc);
     }
 }
 

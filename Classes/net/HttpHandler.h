@@ -35,6 +35,9 @@ public:
                          ReplyHandler handler, const std::string& baseUrl = "");
     // The reply router.
     void requestComplete(engine::HttpClient& client, const engine::HttpResponse& response);
+    // Parses the body of a reply to `path`; a JSON object goes to `handler`, anything else is
+    // logged.
+    static void handleReplyBody(const std::string& path, const std::string& body, const ReplyHandler& handler);
 
     void login();
     // Reports a gem change; `reason` may be null, `seq` 0 takes the next message number.

@@ -46,7 +46,7 @@ void HttpHandler::queryOrderCallback(rapidjson::Document& doc) {
         return player->removeOrder(*orderId);
     });
     if (!granted) {
-        engine::log("order %s: the grant could not be saved; kept for a later query", orderId->c_str());
+        engine::logError("order %s: the grant could not be saved; kept for a later query", orderId->c_str());
         return;
     }
     finishOrder(orderId->c_str(), buyType);

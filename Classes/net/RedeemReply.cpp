@@ -52,36 +52,45 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
 
     PlayData* data = PlayData::data();
     const StringUtil* strings = StringUtil::sharedStrUtil();
-    for (const std::string& entry : strings->split(items->c_str(), ",")) {
-        const std::vector<std::string> parts = strings->split(entry.c_str(), ":");
-        int id = 0;
-        int count = 0;
-        if (parts.size() != 2 || !parseInt(parts[0], id) || !parseInt(parts[1], count)) {
-            engine::logWarning("server reply to %s: item entry \"%s\" is not id:count, skipped", kRequest, entry.c_str());
-            continue;
-        }
-        if (id >= kFirstCardEntry && id < kFirstGemProductEntry) {
-            const int card = id - kProductEntryBase;
-            if (data->getMacrosCount(kCardOwnedCounter[card - 1]) > 0) {
-                return;  // an owned card ends the whole reply: nothing more, the code is not recorded
-            }
-        }
-        if (id >= kFirstCardEntry && id <= kLastGemProductEntry) {
-            if (!grantPurchase) {
-                engine::log("server reply to %s: product %d cannot be granted, nothing grants purchases yet",
-                            kRequest, id - kProductEntryBase);
+    // The grants of one code are saved together.
+    bool endedByOwnedCard = false;
+    data->transact([&] {
+        for (const std::string& entry : strings->split(items->c_str(), ",")) {
+            const std::vector<std::string> parts = strings->split(entry.c_str(), ":");
+            int id = 0;
+            int count = 0;
+            if (parts.size() != 2 || !parseInt(parts[0], id) || !parseInt(parts[1], count)) {
+                engine::logWarning("server reply to %s: item entry \"%s\" is not id:count, skipped", kRequest, entry.c_str());
                 continue;
             }
-            grantPurchase(id - kProductEntryBase);
-        } else if (id == kPurchaseEntry) {
-            data->addMacros(counter::kPurchases, 1);
-        } else if (id == kUnlockAllEntry) {
-            data->specialUnlockAll();
-        } else {
-            data->addItem(itemtype::kGoods, id, count, nullptr);
-            const std::string tip = std::string(DataConfigMgr::GetInstance()->getItemName(id)) + "+" + std::to_string(count);
-            net_notice::tip(tip);
+            if (id >= kFirstCardEntry && id < kFirstGemProductEntry) {
+                const int card = id - kProductEntryBase;
+                if (data->getMacrosCount(kCardOwnedCounter[card - 1]) > 0) {
+                    endedByOwnedCard = true;  // nothing more, the code is not recorded
+                    return true;
+                }
+            }
+            if (id >= kFirstCardEntry && id <= kLastGemProductEntry) {
+                if (!grantPurchase) {
+                    engine::log("server reply to %s: product %d cannot be granted, nothing grants purchases yet",
+                                kRequest, id - kProductEntryBase);
+                    continue;
+                }
+                grantPurchase(id - kProductEntryBase);
+            } else if (id == kPurchaseEntry) {
+                data->addMacros(counter::kPurchases, 1);
+            } else if (id == kUnlockAllEntry) {
+                data->specialUnlockAll();
+            } else {
+                data->addItem(itemtype::kGoods, id, count, nullptr);
+                const std::string tip = std::string(DataConfigMgr::GetInstance()->getItemName(id)) + "+" + std::to_string(count);
+                net_notice::tip(tip);
+            }
         }
+        return true;
+    });
+    if (endedByOwnedCard) {
+        return;
     }
 
     net_notice::refreshTitle(false);

@@ -74,6 +74,18 @@ void HeroItem::setHeroSeq(int seq) {
     initLevel(hero.quality);
 }
 
+void HeroItem::setHeroLook(const HeroLook& look) {
+    seq_ = 0;
+    selected(false);
+    showPortrait(std::max(1, look.templateId));
+    if (engine::ui::Widget* lock = layout_->getWidgetByName("ImageView_1")) {
+        lock->setVisible(false);
+    }
+    setStatus(kIdle);
+    initStar(look.star);
+    initLevel(look.quality);
+}
+
 void HeroItem::setStatus(int status) {
     engine::ui::ImageView* badge = image(layout_, "ImageView_15");
     if (badge == nullptr) {

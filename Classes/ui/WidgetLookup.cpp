@@ -1,5 +1,7 @@
 #include "ui/WidgetLookup.h"
 
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetLayer.h"
 
@@ -32,4 +34,21 @@ void showWidget(engine::ui::Widget* widget, bool shown) {
         widget->setVisible(shown);
         widget->setTouchEnabled(shown);
     }
+}
+
+engine::ui::Text* setLabelText(engine::ui::WidgetLayer* layout, const char* name, const std::string& text) {
+    auto* label = layout != nullptr ? dynamic_cast<engine::ui::Text*>(layout->getWidgetByName(name)) : nullptr;
+    if (label != nullptr) {
+        label->setString(text);
+    }
+    return label;
+}
+
+engine::ui::ImageView* setImagePicture(engine::ui::WidgetLayer* layout, const char* name, const std::string& picture,
+                                       engine::PictureSource::Kind kind) {
+    auto* image = layout != nullptr ? dynamic_cast<engine::ui::ImageView*>(layout->getWidgetByName(name)) : nullptr;
+    if (image != nullptr) {
+        image->loadTexture(picture, kind);
+    }
+    return image;
 }

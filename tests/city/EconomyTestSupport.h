@@ -35,16 +35,11 @@ protected:
         hadTz_ = std::getenv("TZ") != nullptr;
         setenv("TZ", "CST-8", 1);
         tzset();
-        resetCastleLoop();
-        TipsLabel::reset();
         player_ = launch();
         trustClock();
     }
 
     void TearDown() override {
-        setRandomEventPresenter(nullptr);
-        resetCastleLoop();
-        TipsLabel::reset();
         PlayDataTest::TearDown();
         if (hadTz_) {
             setenv("TZ", savedTz_.c_str(), 1);

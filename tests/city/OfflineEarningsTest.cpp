@@ -90,19 +90,15 @@ TEST_F(OfflineEarningsTest, AssistantBonusesAndTheCapAreApplied) {
     EXPECT_EQ(tips().at(5), "L254 24");
 }
 
-TEST_F(OfflineEarningsTest, LessThanOneHallPeriodWaitsWithoutSettling) {
+// Waiting for a whole period instead would pay again the time the running city pays meanwhile.
+TEST_F(OfflineEarningsTest, LessThanOneHallPeriodSettlesWithNothing) {
     const auto before = stock();
     away(14);
     MainScene::getLixianThins();
-    EXPECT_FALSE(player_->offlineSettled);
-    EXPECT_EQ(gained(before), (std::map<int, int>{}));
-    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart);
-    EXPECT_TRUE(tips().empty());
-
-    clock_.advance(1);
-    MainScene::getLixianThins();
     EXPECT_TRUE(player_->offlineSettled);
-    EXPECT_EQ(gained(before), (std::map<int, int>{{1, 10}}));
+    EXPECT_EQ(gained(before), (std::map<int, int>{}));
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), now());
+    EXPECT_TRUE(tips().empty());
 }
 
 TEST_F(OfflineEarningsTest, AClockBeforeTheLastSeenTimeWaitsUntilItHasPassedIt) {
@@ -111,10 +107,10 @@ TEST_F(OfflineEarningsTest, AClockBeforeTheLastSeenTimeWaitsUntilItHasPassedIt) 
     const auto before = stock();
     MainScene::getLixianThins();
     EXPECT_FALSE(player_->offlineSettled);
-    clock_.advance(114);
+    clock_.advance(99);
     MainScene::getLixianThins();
     EXPECT_FALSE(player_->offlineSettled);
-    clock_.advance(1);
+    clock_.advance(16);
     MainScene::getLixianThins();
     EXPECT_TRUE(player_->offlineSettled);
     EXPECT_EQ(gained(before), (std::map<int, int>{{1, 10}}));

@@ -68,51 +68,56 @@ TEST_F(TableLoading, RowsAreCopiedWholeIncludingUnreadBytes) {
     EXPECT_EQ(+tables->getBingzhongCfg(1)->reserved63[20], 0xFF);
 }
 
-TEST_F(TableLoading, FileLengthDecidesTheRowCount) {
-    TableDirectory directory("rowcount");
-    const std::vector<uint8_t> sets = directory.read("taozhuang.bin");
-    const size_t fixtureRows = (sets.size() - 136) / sizeof(tagTTaozhuangCfg);
-    ASSERT_EQ(fixtureRows, 7u);
-
-    // Header only: an empty table, and loading goes on.
-    directory.write("taozhuang.bin", std::vector<uint8_t>(136, 0));
+TEST_F(TableLoading, AHeaderWithNoRowsIsAnEmptyTable) {
+    TableDirectory directory("empty");
+    directory.write("taozhuang.bin", tabletest::tableFile("taozhuang", {}));
     EXPECT_EQ(tables->ReLoad(), 1);
     EXPECT_EQ(tables->getTaozhuangCfg(1), nullptr);
     EXPECT_NE(tables->getLanguage(1), nullptr);
-
-    // A partial last row is ignored: the fixture's rows plus the first 115 bytes of a copy of row 1
-    // carrying id 8.
-    std::vector<uint8_t> partial = sets;
-    std::vector<uint8_t> extra(sets.begin() + 136, sets.begin() + 136 + sizeof(tagTTaozhuangCfg) - 1);
-    extra[0] = 8;
-    partial.insert(partial.end(), extra.begin(), extra.end());
-    directory.write("taozhuang.bin", partial);
-    EXPECT_EQ(tables->ReLoad(), 1);
-    EXPECT_NE(tables->getTaozhuangCfg(7), nullptr);
-    EXPECT_EQ(tables->getTaozhuangCfg(8), nullptr);
 }
 
-TEST_F(TableLoading, UnreadableFilesStopLoading) {
+// Files that cannot be the table they are loaded as: the file and the reason are logged, that
+// table and every later one stay empty, nothing past the file's bytes is read.
+TEST_F(TableLoading, UnreadableAndDamagedFilesStopLoading) {
+    const std::vector<uint8_t> lead = TableDirectory("original").read("lead.bin");
+    const size_t rowSize = sizeof(tagTLeadCfg);
+    ASSERT_GT(lead.size(), 136 + 2 * rowSize);
+    auto withHeaderWord = [&](size_t offset, uint32_t value) {
+        std::vector<uint8_t> bytes = lead;
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+        return bytes;
+    };
     struct Case {
-        const char* file;
+        const char* label;
         std::vector<uint8_t> content;  // empty: the file is removed
+        const char* reason;            // "": the file service's
     };
     const Case cases[] = {
-        {"lead.bin", {}},
-        {"lead.bin", std::vector<uint8_t>(135, 0)},  // shorter than the header
+        {"missing", {}, ""},
+        {"shorter than the header", std::vector<uint8_t>(135, 0), "file of 135 bytes is shorter than the 136-byte header"},
+        {"truncated mid-row", std::vector<uint8_t>(lead.begin(), lead.end() - 7), "rows its header counts"},
+        {"a row too many", [&] {
+             std::vector<uint8_t> bytes = lead;
+             bytes.insert(bytes.end(), lead.end() - rowSize, lead.end());
+             return bytes;
+         }(), "rows its header counts"},
+        {"garbage", std::vector<uint8_t>(lead.size(), 0xA5), "not a table file written by tablec (no BRENTABL header)"},
+        {"another row size", withHeaderWord(44, static_cast<uint32_t>(rowSize + 1)), "row size 133 in the header, the table has 132"},
+        {"a huge row count", withHeaderWord(48, 0xFFFFFFFFu), "does not hold the 4294967295 rows its header counts"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.content.size());
+        SCOPED_TRACE(c.label);
         TableDirectory directory("unreadable");
         if (c.content.empty()) {
-            directory.remove(c.file);
+            directory.remove("lead.bin");
         } else {
-            directory.write(c.file, c.content);
+            directory.write("lead.bin", c.content);
         }
         LogCapture log;
         EXPECT_EQ(tables->ReLoad(), 0);
-        ASSERT_FALSE(log.lines.empty());
+        ASSERT_EQ(log.lines.size(), 2u);
         EXPECT_EQ(log.lines[0], "Load BinFile error: data/bin/lead.bin");
+        EXPECT_NE(log.lines[1].find(c.reason), std::string::npos) << log.lines[1];
         EXPECT_NE(tables->getShopCfg(1), nullptr);  // loaded before lead
         EXPECT_EQ(tables->getLeadCfg(1), nullptr);
         EXPECT_EQ(tables->getHeroCfg(1), nullptr);  // after lead: not loaded
@@ -160,7 +165,7 @@ TEST_F(TableLoading, TwoPartKeys) {
     level.buildingId = 66;
     level.level = 1;
     level.amount = 42;
-    directory.write("buildinglevel.bin", tabletest::tableFile({tabletest::rowOf(level)}));
+    directory.write("buildinglevel.bin", tabletest::tableFile("buildinglevel", {tabletest::rowOf(level)}));
     ASSERT_EQ(tables->ReLoad(), 1);
     ASSERT_NE(tables->getBuildingLevelCfg(66, 1), nullptr);
     EXPECT_EQ(+tables->getBuildingLevelCfg(66, 1)->amount, 42);
@@ -173,7 +178,7 @@ TEST_F(TableLoading, TextWithoutTerminatorIsCutInsideItsField) {
     item.id = 500;
     std::memset(item.name, 'x', sizeof item.name);
     item.slot = 3;
-    directory.write("item.bin", tabletest::tableFile({tabletest::rowOf(item)}));
+    directory.write("item.bin", tabletest::tableFile("item", {tabletest::rowOf(item)}));
 
     LogCapture log;
     ASSERT_EQ(tables->ReLoad(), 1);

@@ -130,7 +130,7 @@ TEST_F(TableLookup, PowerScanSkipsIdZeroAndHugeStats) {
     huge.mapNumber = 1;
     huge.attack = 2000000000;  // attack * speed wraps to a negative 32-bit product
     huge.speed = 60000;
-    directory.write("bingzhong.bin", tabletest::tableFile({tabletest::rowOf(idZero), tabletest::rowOf(huge)}));
+    directory.write("bingzhong.bin", tabletest::tableFile("bingzhong", {tabletest::rowOf(idZero), tabletest::rowOf(huge)}));
     ASSERT_EQ(tables->ReLoad(), 1);
     EXPECT_TRUE(tables->getRandMonsterWithPower(1000000).empty());
     EXPECT_EQ(tables->getRandMonster(1), (std::vector<int>{0, 1}));

@@ -273,12 +273,8 @@ TEST(Tablec, PrintingRefusesFilesItCannotReproduce) {
 class TablecCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = tabletest::uniqueTemporaryDirectory("brenmarch_tablec_command");
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
         std::filesystem::copy(fixtures::fixtureTableSources(), root / "csv");
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     int run(const std::vector<std::string>& args) {
         out.str("");
@@ -286,7 +282,8 @@ protected:
         return runTablec(args, out, err);
     }
 
-    std::filesystem::path root;
+    test_support::TempDir dir{"brenmarch-tablec"};
+    std::filesystem::path root = dir.path();
     std::ostringstream out;
     std::ostringstream err;
 };

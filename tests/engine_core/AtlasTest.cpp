@@ -84,7 +84,7 @@ const char* kFormat3 = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>)";
 
 struct AtlasStage {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     Driver driver{{.render = true}};
     AtlasStage() {
         dir.write("data/tex1.plist", kFormat2);

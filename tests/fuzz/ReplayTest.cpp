@@ -26,7 +26,7 @@ std::vector<fs::path> filesIn(const fs::path& dir) {
 
 TEST(FuzzReplay, EverySeedAndCrasherParsesWithoutHarm) {
     const fs::path root = BRENMARCH_SOURCE_DIR "/tests/fuzz";
-    ASSERT_EQ(fuzz::registry().size(), 4u);
+    ASSERT_EQ(fuzz::registry().size(), 7u);
     for (const auto& [name, entry] : fuzz::registry()) {
         const auto seeds = filesIn(root / "corpus" / name);
         EXPECT_FALSE(seeds.empty()) << "no seeds for " << name;

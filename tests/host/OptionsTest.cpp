@@ -7,6 +7,7 @@
 
 #include "Options.h"
 #include "Script.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ Parsed parse(const std::vector<std::string>& args) {
     return parsed;
 }
 
-std::filesystem::path scratchDir(const std::string& name) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("brenmarch-options-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 TEST(HostOptions, HelpListsEveryOptionAndExitsZero) {
     const Parsed parsed = parse({"--help"});
     EXPECT_FALSE(parsed.options);
@@ -47,7 +41,8 @@ TEST(HostOptions, HelpListsEveryOptionAndExitsZero) {
 }
 
 TEST(HostOptions, BadCommandLinesAreRefusedWithTheReason) {
-    const std::string file = (scratchDir("file") / "gamedb").string();
+    const test_support::TempDir dir("brenmarch-options");
+    const std::string file = dir.file("gamedb");
     std::ofstream(file) << "x";
     const struct {
         std::vector<std::string> args;
@@ -91,9 +86,9 @@ TEST(HostOptions, AnEmptyServerMeansOfflineAndNoOptionTheBuildsServer) {
 }
 
 TEST(HostOptions, ARelativeWritableDirectoryIsMadeAbsoluteOnce) {
-    const auto dir = scratchDir("relative");
+    const test_support::TempDir dir("brenmarch-options");
     const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    std::filesystem::current_path(dir.path());
     const Parsed parsed = parse({"--writable-dir", "save/./slot"});
     std::filesystem::current_path(previous);
     ASSERT_TRUE(parsed.options) << parsed.err;

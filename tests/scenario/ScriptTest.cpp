@@ -2,8 +2,7 @@
 // the city, work its pop-ups and write the screenshots of the main screens.
 #include <SDL_image.h>
 
-#include "ScenarioSupport.h"
-#include "Script.h"
+#include "ScriptRunSupport.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/scene/Layer.h"
 #include "save/SaveIds.h"
@@ -63,52 +62,6 @@ TEST(ScriptLanguage, CommandsKeepTheirArgumentsAndTexts) {
     EXPECT_EQ(c[9].text, "a.png");
     EXPECT_EQ(c[9].line, 10);
 }
-
-// The game run by the desktop frame loop from an empty save, as `brenmarch --script` does.
-class ScriptRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        unsetenv(DBUtil::kKeyEnvironment);
-        strictLog_.start();
-        ServerConfig::instance().gameServer.clear();
-        ServerConfig::instance().walletServer.clear();
-        resetGameProcess(dir_.path());
-        installHostBridge(&bridge_);
-    }
-
-    void TearDown() override {
-        installHostBridge(nullptr);
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        hostEvents() = HostEvents{};
-        strictLog_.check();
-    }
-
-    // Runs `text` as a script; the frame loop's status.
-    int run(const std::string& text, engine::RunOptions::Display display = engine::RunOptions::Display::Headless) {
-        std::string error;
-        auto script = parseScript(text, "run.txt", error);
-        EXPECT_TRUE(script) << error;
-        if (!script) return -1;
-        AppDelegate app(AppDelegate::Config{dir_.path(), shippedResourceRoots()});
-        runner_ = std::make_unique<ScriptRunner>(std::move(*script), ScriptRunner::Host{
-            [] { deliverKeyBack(false); },
-            [&app] { app.applicationDidEnterBackground(); },
-            [&app] { app.applicationWillEnterForeground(); },
-        });
-        engine::RunOptions options;
-        options.display = display;
-        options.fixedStep = true;
-        options.startTime = 1700000000;
-        options.beforeFrame = [this](uint64_t) { return runner_->beforeFrame(); };
-        return engine::FrameLoop::run(app, options);
-    }
-
-    test_support::StrictLog strictLog_;
-    TempDir dir_;
-    DesktopHostBridge bridge_;
-    std::unique_ptr<ScriptRunner> runner_;
-};
 
 TEST_F(ScriptRunTest, AScriptPlaysTheGameAndStopsAtTheFirstFailedExpectation) {
     const int status = run(
@@ -179,6 +132,21 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
         EXPECT_EQ(shot->h, 1334) << name;
         SDL_FreeSurface(shot);
     }
+}
+
+// The city's timers stand still in the background; the time away is the offline earnings' alone.
+TEST_F(ScriptRunTest, BackgroundTripsChangeNoPayout) {
+    run("wait 24\nwait 20\nwait 20\nwait 20\nwait 8\n");
+    const int stayed = PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold);
+    ASSERT_GT(stayed, 10000);
+
+    test_support::TempDir second{"brenmarch-script"};
+    resetGameProcess(second.path());
+    writableDir_ = second.path();
+    run("wait 24\nwait 20\nbackground\nwait 1\nforeground\nwait 20\nbackground\nwait 1\nforeground\n"
+        "wait 20\nbackground\nwait 1\nforeground\nwait 8\n");
+    EXPECT_FALSE(runner_->failed()) << runner_->error();
+    EXPECT_EQ(PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold), stayed);
 }
 
 }  // namespace

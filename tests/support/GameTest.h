@@ -9,11 +9,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/ProcessReset.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -26,6 +27,7 @@
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "support/TempDir.h"
 
 namespace test_support {
 
@@ -41,34 +43,24 @@ protected:
         engine::Log::setEcho(false);
         sink_ = engine::Log::addSink([this](const std::string& line) { lines_.push_back(line); });
         strictLog_.start();
-        installGameHooks();
         ASSERT_EQ(fixtures::useFixtureTables(), 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / (directoryStem_ + "-XXXXXX")).string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::FileService::instance().setWritablePath(dir_);
-        engine::Settings::instance().reload();
+        tempDir_.emplace(directoryStem_);
+        dir_ = tempDir_->path();
+        resetGameProcess(dir_);
+        // What a launch installs; these tests run rules without one.
+        installGameHooks();
         engine::Clock::install(&clock_);
         engine::Random::seed(seed_);
-        NetTime* time = NetTime::getIns();
-        time->valid = false;
-        time->delta = 0;
-        time->pending = false;
     }
 
     void TearDown() override {
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
+        resetGameProcess(dir_);
         engine::Director::getInstance()->reset();
         engine::Clock::install(nullptr);
-        NetTime::getIns()->valid = false;
         strictLog_.check();
         engine::Log::removeSink(sink_);
         engine::Log::setEcho(true);
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
+        tempDir_.reset();
     }
 
     // The committed layouts behind the fixture tables, for rules that show a screen or a tip.
@@ -103,6 +95,7 @@ protected:
     StrictLog strictLog_;
 
 private:
+    std::optional<test_support::TempDir> tempDir_;
     std::string directoryStem_;
     uint32_t seed_;
 };

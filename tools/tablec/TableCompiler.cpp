@@ -6,28 +6,11 @@
 #include <map>
 #include <sstream>
 
+#include "data/TableFileHeader.h"
 #include "tablec/Csv.h"
 #include "tablec/FieldCodec.h"
 
 namespace {
-
-constexpr char kMagic[8] = {'B', 'R', 'E', 'N', 'T', 'A', 'B', 'L'};
-constexpr uint32_t kFormatVersion = 1;
-constexpr uint32_t kVersionOffset = 8;
-constexpr uint32_t kNameOffset = 12;
-constexpr uint32_t kNameWidth = 32;
-constexpr uint32_t kRowSizeOffset = 44;
-constexpr uint32_t kRowCountOffset = 48;
-
-uint32_t readU32(const uint8_t* bytes) {
-    uint32_t value;
-    std::memcpy(&value, bytes, 4);
-    return value;
-}
-
-void writeU32(uint8_t* bytes, uint32_t value) {
-    std::memcpy(bytes, &value, 4);
-}
 
 // The field whose column a duplicate or out-of-range key is reported at.
 const char* keyFieldName(const TableSchema& schema) {
@@ -176,11 +159,7 @@ CompiledTables compileTableDirectory(const std::string& directory, Diagnostics& 
 std::vector<uint8_t> encodeTableFile(const CompiledTable& table) {
     const TableSchema& schema = *table.schema;
     std::vector<uint8_t> bytes(kTableHeaderSize, 0);
-    std::memcpy(bytes.data(), kMagic, sizeof kMagic);
-    writeU32(bytes.data() + kVersionOffset, kFormatVersion);
-    std::strncpy(reinterpret_cast<char*>(bytes.data() + kNameOffset), schema.name, kNameWidth - 1);
-    writeU32(bytes.data() + kRowSizeOffset, schema.rowSize);
-    writeU32(bytes.data() + kRowCountOffset, static_cast<uint32_t>(table.rows.size()));
+    writeTableFileHeader(bytes.data(), schema, static_cast<uint32_t>(table.rows.size()));
     for (const std::vector<uint8_t>& row : table.rows) {
         bytes.insert(bytes.end(), row.begin(), row.end());
     }
@@ -189,34 +168,18 @@ std::vector<uint8_t> encodeTableFile(const CompiledTable& table) {
 
 std::optional<CompiledTable> decodeTableFile(const std::vector<uint8_t>& bytes, const std::string& fileName,
                                              Diagnostics& diagnostics) {
-    if (bytes.size() < kTableHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
-        diagnostics.error({fileName, 0, 0}, "not a table file written by tablec (no BRENTABL header)");
+    std::string problem = tableHeaderProblem(bytes.data(), bytes.size());
+    const TableSchema* schema = problem.empty() ? findTableSchema(tableFileName(bytes.data())) : nullptr;
+    if (problem.empty()) {
+        problem = schema ? tableFileProblem(bytes.data(), bytes.size(), schema->rowSize)
+                         : "unknown table '" + tableFileName(bytes.data()) + "' in the header";
+    }
+    if (!problem.empty()) {
+        diagnostics.error({fileName, 0, 0}, problem);
         return std::nullopt;
     }
-    const uint32_t version = readU32(bytes.data() + kVersionOffset);
-    if (version != kFormatVersion) {
-        diagnostics.error({fileName, 0, 0}, "unknown table file version " + std::to_string(version));
-        return std::nullopt;
-    }
-    const char* nameBytes = reinterpret_cast<const char*>(bytes.data() + kNameOffset);
-    const std::string name(nameBytes, strnlen(nameBytes, kNameWidth));
-    const TableSchema* schema = findTableSchema(name);
-    if (!schema) {
-        diagnostics.error({fileName, 0, 0}, "unknown table '" + name + "' in the header");
-        return std::nullopt;
-    }
-    const uint32_t rowSize = readU32(bytes.data() + kRowSizeOffset);
-    const uint32_t rowCount = readU32(bytes.data() + kRowCountOffset);
-    if (rowSize != schema->rowSize) {
-        diagnostics.error({fileName, 0, 0}, "row size " + std::to_string(rowSize) + " in the header, table " + name +
-                                                " has " + std::to_string(schema->rowSize));
-        return std::nullopt;
-    }
-    if (bytes.size() != kTableHeaderSize + uint64_t{rowCount} * rowSize) {
-        diagnostics.error({fileName, 0, 0}, "file of " + std::to_string(bytes.size()) + " bytes does not hold the " +
-                                                std::to_string(rowCount) + " rows its header counts");
-        return std::nullopt;
-    }
+    const uint32_t rowCount = static_cast<uint32_t>((bytes.size() - kTableHeaderSize) / schema->rowSize);
+    const uint32_t rowSize = schema->rowSize;
     CompiledTable table;
     table.schema = schema;
     table.sourceFile = fileName;

@@ -1,8 +1,6 @@
 // CSV sources to table files and back.
 //
-// A table file is a 136-byte header followed by the rows. Our header holds the magic
-// "BRENTABL", a format version (u32 at 8), the table name (text 32 at 12), the row size (u32 at
-// 44) and the row count (u32 at 48); the rest is zero. The game does not read it.
+// A table file is a 136-byte header (data/TableFileHeader.h) followed by the rows.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "TempDir.h"
+#include "LogCapture.h"
 
 #include "engine/base/Log.h"
 
