@@ -125,7 +125,7 @@ bool MapLayer::init() {
         generalMapObject();
     }
     if (self_ == nullptr) {
-        engine::log("map %d: no start portal, the party has nowhere to stand", mapId_);
+        engine::logError("map %d: no start portal, the party has nowhere to stand", mapId_);
         return false;
     }
     scheduleFirstEntryStory();
