@@ -3,6 +3,7 @@
 #include "app/HostBridge.h"
 #include "app/HostCalls.h"
 #include "app/HostEvents.h"
+#include "city/MainCityLayer.h"
 #include "net/HttpHandler.h"
 #include "net/NetHooks.h"
 #include "net/Purchase.h"
@@ -13,6 +14,7 @@ void installGameHooks() {
     SaveHooks& save = saveHooks();
     save.gemsChanged = [](int delta, const char* reason) { HttpHandler::getIns()->reportGemChange(delta, reason); };
     save.bundleGoodsGranted = [](const std::string& text) { addOneTips(text.c_str()); };
+    save.everythingUnlocked = MainCityLayer::rebuildRunning;
 
     NetHooks& net = netHooks();
     net.deviceId = getDeviceId;
@@ -34,6 +36,9 @@ void installGameHooks() {
     net.removeBlockingTip = removeBlockingTip;
     net.refreshTitle = refreshTitle;
     net.refreshGemPage = refreshDiamondLayer;
+    net.cardGranted = [] {
+        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) city->refreshVIP();
+    };
 
     hostEvents().buy = nativeBuy;
     hostEvents().buyConfirm = nativeBuyConfirm;

@@ -51,4 +51,8 @@ void refreshGemPage() {
     if (netHooks().refreshGemPage) netHooks().refreshGemPage();
 }
 
+void cardGranted() {
+    if (netHooks().cardGranted) netHooks().cardGranted();
+}
+
 }  // namespace net_notice

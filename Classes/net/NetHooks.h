@@ -26,6 +26,8 @@ struct NetHooks {
     std::function<bool(int tag)> removeBlockingTip;
     std::function<void(bool alsoMap)> refreshTitle;
     std::function<void()> refreshGemPage;
+    // A card was granted: the city shows it.
+    std::function<void()> cardGranted;
 };
 
 NetHooks& netHooks();
@@ -46,4 +48,5 @@ void blockingTip(const std::string& text, int tag = -1);
 bool removeBlockingTip(int tag);
 void refreshTitle(bool alsoMap);
 void refreshGemPage();
+void cardGranted();
 }  // namespace net_notice

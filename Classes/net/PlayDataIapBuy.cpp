@@ -4,7 +4,6 @@
 #include <string>
 
 #include "city/DailyReset.h"
-#include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -175,9 +174,7 @@ void PlayData::iapBuy(int buyType, bool) {
         return;
     }
     if (cardGranted) {
-        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
-            city->refreshVIP();
-        }
+        net_notice::cardGranted();
         checkAchieve(14, 0);
     }
     if (granted) {

@@ -11,6 +11,8 @@ struct SaveHooks {
     std::function<void(int delta, const char* reason)> gemsChanged;
     // A goods bundle granted one of its goods: "name+amount".
     std::function<void(const std::string& text)> bundleGoodsGranted;
+    // Every building, map and troop was opened at once: the city is drawn again.
+    std::function<void()> everythingUnlocked;
 };
 
 SaveHooks& saveHooks();

@@ -1,5 +1,6 @@
 // What may include what: the engine nothing of the game, the save layer nothing of the network,
-// the screens or the application, the network layer nothing of the screens or the application.
+// the screen framework or the application, the network layer nothing of the screen framework or
+// the application, and neither of them a screen of a subsystem (a ...Layer.h or ...Scene.h).
 // The lower layers announce through hooks instead (save/SaveHooks, net/NetHooks).
 #include <gtest/gtest.h>
 
@@ -17,15 +18,25 @@ namespace fs = std::filesystem;
 struct Layer {
     const char* folder;
     std::vector<std::string> forbidden;  // include prefixes it must not use
+    bool screensForbidden;
 };
+
+bool namesAScreen(const std::string& included) {
+    const std::string file = included.substr(0, included.find('"'));
+    for (const char* suffix : {"Layer.h", "Scene.h"}) {
+        const std::string tail = suffix;
+        if (file.size() >= tail.size() && file.compare(file.size() - tail.size(), tail.size(), tail) == 0) return true;
+    }
+    return false;
+}
 
 TEST(Layers, NoFolderIncludesALayerAboveIt) {
     const std::vector<std::string> game = {"app/", "battle/", "challenge/", "city/", "data/", "events/",
                                            "guide/", "heroes/", "map/", "net/", "save/", "ui/"};
     const Layer layers[] = {
-        {"engine", game},
-        {"Classes/save", {"net/", "ui/", "app/"}},
-        {"Classes/net", {"ui/", "app/"}},
+        {"engine", game, false},
+        {"Classes/save", {"net/", "ui/", "app/"}, true},
+        {"Classes/net", {"ui/", "app/"}, true},
     };
     for (const Layer& layer : layers) {
         int includes = 0;
@@ -42,6 +53,10 @@ TEST(Layers, NoFolderIncludesALayerAboveIt) {
                 for (const std::string& prefix : layer.forbidden) {
                     EXPECT_NE(target.rfind(prefix, 0), 0u)
                         << entry.path().string() << ":" << number << ": " << layer.folder << " includes " << line;
+                }
+                if (layer.screensForbidden) {
+                    EXPECT_FALSE(namesAScreen(target))
+                        << entry.path().string() << ":" << number << ": " << layer.folder << " includes a screen: " << line;
                 }
             }
         }
