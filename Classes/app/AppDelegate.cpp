@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
+#include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "ui/Notices.h"
 
@@ -92,19 +93,23 @@ void AppDelegate::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::Audio::current().pauseBackgroundMusic();
     PlayData* player = PlayData::data();
-    if (!player->gameStarted) {
-        return;
+    if (player->gameStarted) {
+        NetTime* time = NetTime::getIns();
+        const int now = time->getTime();
+        if (now > 0) {
+            player->setMacros(kLastSeenCounter, now);
+        }
+        time->valid = false;
+        player->offlineSettled = false;
+        holdCastleTimers();
+        saveWorldMapPosition();
+        Analytics::enterBackground();
     }
-    NetTime* time = NetTime::getIns();
-    const int now = time->getTime();
-    if (now > 0) {
-        player->setMacros(kLastSeenCounter, now);
-    }
-    time->valid = false;
-    player->offlineSettled = false;
-    holdCastleTimers();
-    saveWorldMapPosition();
-    Analytics::enterBackground();
+    DBUtil::getInstance()->checkpoint();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    DBUtil::getInstance()->closeDB();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

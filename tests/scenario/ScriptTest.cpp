@@ -8,6 +8,8 @@
 #include "engine/scene/Layer.h"
 #include "save/SaveIds.h"
 
+#include <csignal>
+
 namespace scenario {
 namespace {
 
@@ -98,12 +100,25 @@ protected:
         options.display = display;
         options.fixedStep = true;
         options.startTime = 1700000000;
-        options.beforeFrame = [this](uint64_t) { return runner_->beforeFrame(); };
+        options.beforeFrame = [this](uint64_t frames) {
+            if (terminateAtFrame_ > 0 && frames == terminateAtFrame_) {
+                // What `kill -TERM` does to the process: the frame loop's handler ends the run.
+                struct sigaction current {};
+                sigaction(SIGTERM, nullptr, &current);
+                if (current.sa_handler == SIG_DFL) {
+                    ADD_FAILURE() << "SIGTERM would end the process unasked";
+                    return false;
+                }
+                raise(SIGTERM);
+            }
+            return runner_->beforeFrame();
+        };
         return engine::FrameLoop::run(app, options);
     }
 
     TempDir dir_;
     std::string writableDir_ = dir_.path();
+    uint64_t terminateAtFrame_ = 0;
     DesktopHostBridge bridge_;
     std::unique_ptr<ScriptRunner> runner_;
 };
@@ -176,6 +191,40 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
         EXPECT_EQ(shot->w, 750) << name;
         EXPECT_EQ(shot->h, 1334) << name;
         SDL_FreeSurface(shot);
+    }
+}
+
+// After an orderly end the save is the one file "gamedb": a copy of it alone is the whole game.
+TEST_F(ScriptRunTest, EveryOrderlyEndLeavesTheSaveInOneFile) {
+    struct End {
+        const char* label;
+        const char* script;
+        uint64_t terminateAtFrame;  // 0: none
+    };
+    const End ends[] = {
+        {"the script ends", "wait 24\n", 0},
+        {"the quit button", "wait 24\nback\ntap #124/Button_1\nwait 1\n", 0},
+        {"SIGTERM", "wait 30\n", 24 * 60},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.label);
+        TempDir run;
+        resetGameProcess(run.path());
+        writableDir_ = run.path();
+        terminateAtFrame_ = end.terminateAtFrame;
+        EXPECT_EQ(this->run(end.script), 0);
+        terminateAtFrame_ = 0;
+        const std::string save = run.path() + DBUtil::kFileName;
+        EXPECT_FALSE(std::filesystem::exists(save + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(save + "-shm"));
+
+        // The file alone holds the game: a copy of it starts no new game.
+        TempDir copy;
+        std::filesystem::copy_file(save, copy.path() + DBUtil::kFileName);
+        resetGameProcess(copy.path());
+        EXPECT_EQ(PlayData::data()->getMacrosCount(counter::kLaunchCount), 2);
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
     }
 }
 
