@@ -20,6 +20,7 @@
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "ui/Notices.h"
+#include "ui/StandingNotices.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NetTime::getIns()->checkMachineTime();
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
+    director->setSceneChangeHook(standing_notices::refresh);
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;

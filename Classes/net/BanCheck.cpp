@@ -4,14 +4,12 @@
 
 #include "engine/base/Log.h"
 #include "save/PlayData.h"
-#include "ui/Notices.h"
+#include "ui/StandingNotices.h"
 
 namespace {
 
 constexpr int kBanCounter = 80;
 constexpr int kAccountIdCounter = 76;
-
-bool g_shown = false;
 
 // `text` with its first "%d" replaced by `number`; the text is never used as a format.
 std::string withNumber(const std::string& text, int number) {
@@ -23,26 +21,30 @@ std::string withNumber(const std::string& text, int number) {
     return result;
 }
 
+bool banned() {
+    return PlayData::data()->getMacrosCount(kBanCounter) >= 1;
+}
+
 }  // namespace
 
 void checkBan(const char* text) {
-    PlayData* data = PlayData::data();
-    if (data->getMacrosCount(kBanCounter) < 1) {
-        if (g_shown) {
-            removeBlockingTip(kBanMessageTag);
+    if (!banned()) {
+        if (isBanMessageShown()) {
+            standing_notices::remove(kBanMessageTag);
             engine::log("ban message removed");
-            g_shown = false;
         }
         return;
     }
-    if (g_shown) {
+    if (isBanMessageShown()) {
+        standing_notices::refresh();  // back on a scene that came without it
         return;
     }
-    const std::string message = withNumber(text != nullptr ? text : kDefaultBanText, data->getMacrosCount(kAccountIdCounter));
-    showBlockingTip(message.c_str(), kBanMessageTag);
-    g_shown = true;
+    const std::string message =
+        withNumber(text != nullptr ? text : kDefaultBanText, PlayData::data()->getMacrosCount(kAccountIdCounter));
+    // On the scene that will run, and on every later one while the ban holds.
+    standing_notices::show(kBanMessageTag, message, banned);
 }
 
 bool isBanMessageShown() {
-    return g_shown;
+    return standing_notices::isShown(kBanMessageTag);
 }

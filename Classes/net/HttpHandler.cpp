@@ -15,7 +15,7 @@
 #include "net/ReplyMembers.h"
 #include "net/ServerConfig.h"
 #include "save/PlayData.h"
-#include "ui/Notices.h"
+#include "ui/StandingNotices.h"
 
 namespace {
 
@@ -180,8 +180,9 @@ void HttpHandler::loginCallback(rapidjson::Document& doc) {
     const std::optional<int> error = reply_member::integer(doc, kRequest, "error");
     const std::optional<int> id = reply_member::integer(doc, kRequest, "id");
     if (error && *error != 0) {
+        // The flagged save is not played: the notice stays on every scene of the run.
         const std::string message = "存档" + number(id.value_or(0)) + "异常！";
-        showBlockingTip(message.c_str());
+        standing_notices::show(kSaveErrorTag, message);
     } else if (data->getMacrosCount(kAccountIdCounter) < 1 && id && *id > 0) {
         data->setMacros(kAccountIdCounter, *id);
     }

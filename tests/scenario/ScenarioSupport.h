@@ -32,6 +32,7 @@
 #include "net/ServerConfig.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "ui/StandingNotices.h"
 
 namespace scenario {
 
@@ -79,6 +80,7 @@ inline void resetGameProcess(const std::string& dir) {
     Analytics::reset();
     hostEvents() = HostEvents{};
     worldMapHooks() = WorldMapHooks{};
+    standing_notices::reset();
     engine::Random::seed(20240601);
 }
 

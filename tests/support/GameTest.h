@@ -23,6 +23,7 @@
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "ui/StandingNotices.h"
 
 namespace test_support {
 
@@ -51,6 +52,7 @@ protected:
         time->valid = false;
         time->delta = 0;
         time->pending = false;
+        standing_notices::reset();
     }
 
     void TearDown() override {
