@@ -25,6 +25,7 @@
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/UiTags.h"
 
 namespace {
@@ -67,10 +68,10 @@ bool prepareCity(std::string& why) {
     engine::Clock::install(&g_clock);
     PlayData* player = PlayData::data();
     NetTime::getIns()->checkMachineTime();
-    player->setMacros(59, 1700000000 + 100 * 86400);  // no daily reset during the run
+    player->setMacros(counter::kNextDailyReset, 1700000000 + 100 * 86400);  // no daily reset during the run
     for (int workshop = 11; workshop <= 17; ++workshop) {
-        player->setItemCount(5, workshop, 1);
-        player->setItemCount(6, workshop, 5);
+        player->setItemCount(itemtype::kBuildingLevel, workshop, 1);
+        player->setItemCount(itemtype::kWorkers, workshop, 5);
     }
     DBUtil* db = DBUtil::getInstance();
     for (int seq = 1; seq <= 3; ++seq) {

@@ -28,6 +28,7 @@
 #include "engine/io/FileService.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void BM_SetItemCountWriteThrough(benchmark::State& state) {
         return;
     }
     g_setItemCountP50 =
-        timeEachCall(state, [&](int64_t i) { data->setItemCount(1, 3 + static_cast<int>(i % 7), static_cast<int>(i)); }).p50;
+        timeEachCall(state, [&](int64_t i) { data->setItemCount(itemtype::kGoods, 3 + static_cast<int>(i % 7), static_cast<int>(i)); }).p50;
 }
 
 // The per-statement design: every statement opens the file, keys it, runs and closes.

@@ -6,6 +6,9 @@ set(BRENMARCH_ANALYTICS_KEY "5e3b1c9a7d2f40e6b8a1c3d5" CACHE STRING "Analytics a
 set(BRENMARCH_GAME_SERVER "http://127.0.0.1:3598" CACHE STRING "Game server base URL")
 set(BRENMARCH_WALLET_SERVER "http://127.0.0.1:4001" CACHE STRING "Wallet server base URL")
 set(BRENMARCH_TESTER_IDS "" CACHE STRING "Comma-separated tester account ids")
+set(BRENMARCH_CHANNEL_PACKAGES "com.ostvik.brenmarch.mi,com.ostvik.brenmarch.huawei,com.ostvik.brenmarch.vivo"
+    CACHE STRING "Comma-separated packages (three) whose payments go through the store channel")
+set(BRENMARCH_SHORT_ORDER_PACKAGE "com.ostvik.brenmarch.lite" CACHE STRING "Package whose wallet orders get short ids")
 
 function(brenmarch_require_length name length)
   string(LENGTH "${${name}}" actual)

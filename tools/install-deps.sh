@@ -7,8 +7,8 @@ packages=(
   libsqlcipher-dev sqlcipher
   rapidjson-dev libssl-dev zlib1g-dev libpugixml-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei openjdk-17-jdk-headless xvfb xauth sox libsox-fmt-mp3
+  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+  fonts-wqy-microhei openjdk-17-jdk-headless xvfb xauth xdotool sox libsox-fmt-mp3
 )
 
 missing=()

@@ -21,7 +21,7 @@ void record(const std::string& event) {
     engine::log("analytics: %s", event.c_str());
     std::ofstream out(engine::FileService::instance().writablePath() + Analytics::kLogFile, std::ios::app);
     if (!out) {
-        engine::log("analytics: cannot write %s", Analytics::kLogFile);
+        engine::logError("analytics: cannot write %s", Analytics::kLogFile);
         return;
     }
     out << line << '\n';

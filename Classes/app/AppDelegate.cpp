@@ -17,8 +17,10 @@
 #include "engine/scene/SpriteFrame.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
+#include "net/Purchase.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/Notices.h"
 #include "ui/StandingNotices.h"
 
@@ -26,7 +28,6 @@ namespace {
 
 constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
-constexpr int kLastSeenCounter = 3;
 
 }  // namespace
 
@@ -86,6 +87,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
     director->setSceneChangeHook(standing_notices::refresh);
+    installPurchaseFlow();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;
@@ -99,7 +101,7 @@ void AppDelegate::applicationDidEnterBackground() {
         NetTime* time = NetTime::getIns();
         const int now = time->getTime();
         if (now > 0) {
-            player->setMacros(kLastSeenCounter, now);
+            player->setMacros(counter::kLastSeen, now);
         }
         time->valid = false;
         player->offlineSettled = false;

@@ -17,7 +17,7 @@ namespace {
 std::string newDeviceId() {
     unsigned char bytes[16];
     if (RAND_bytes(bytes, sizeof bytes) != 1) {
-        engine::log("host: no random source for a device id");
+        engine::logWarning("host: no random source for a device id");
         return "";
     }
     std::string id;
@@ -61,7 +61,7 @@ std::optional<std::string> DesktopHostBridge::deviceId() {
     if (id.empty()) {
         id = newDeviceId();
         if (!id.empty() && !files.writeFileAtomic(path, id + "\n")) {
-            engine::log("host: cannot keep the device id in %s", path.c_str());
+            engine::logError("host: cannot keep the device id in %s", path.c_str());
         }
     }
     deviceIdPath_ = path;

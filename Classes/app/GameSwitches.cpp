@@ -5,10 +5,7 @@
 
 #include "BuildSettings.h"
 #include "save/PlayData.h"
-
-namespace {
-constexpr int kAccountIdCounter = 76;
-}
+#include "save/SaveIds.h"
 
 bool isTesterAccount(int accountId, const std::string& ids) {
     if (accountId < 1) {
@@ -36,5 +33,5 @@ bool isBanhaoReviewing() {
 }
 
 bool isTestId() {
-    return isTesterAccount(PlayData::data()->getMacrosCount(kAccountIdCounter), build_settings::kTesterIds);
+    return isTesterAccount(PlayData::data()->getMacrosCount(counter::kAccountId), build_settings::kTesterIds);
 }

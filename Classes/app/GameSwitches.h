@@ -6,7 +6,7 @@
 // Review mode: on unless the system parameter "banhaoReviewing" is exactly "no".
 bool isBanhaoReviewing();
 
-// Whether the account id (counter 76) is one of the build's tester account ids.
+// Whether the account id (`counter::kAccountId`) is one of the build's tester account ids.
 bool isTestId();
 
 // Whether `accountId` (above 0) is one of `ids`, positive decimal ids joined by ",".

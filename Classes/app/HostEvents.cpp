@@ -9,7 +9,7 @@ HostEvents& hostEvents() {
 
 void deliverKeyBack(bool flag) {
     if (!hostEvents().keyBack) {
-        engine::log("host: back key before the game handles it, ignored");
+        engine::logWarning("host: back key before the game handles it, ignored");
         return;
     }
     hostEvents().keyBack(flag);
@@ -17,7 +17,7 @@ void deliverKeyBack(bool flag) {
 
 void deliverBuy(int buyType) {
     if (!hostEvents().buy) {
-        engine::log("host: payment of product %d reported before the game handles it, ignored", buyType);
+        engine::logWarning("host: payment of product %d reported before the game handles it, ignored", buyType);
         return;
     }
     hostEvents().buy(buyType);
@@ -25,7 +25,7 @@ void deliverBuy(int buyType) {
 
 void deliverBuyConfirm(const std::string& orderId, bool ok) {
     if (!hostEvents().buyConfirm) {
-        engine::log("host: result of order %s reported before the game handles it, ignored", orderId.c_str());
+        engine::logWarning("host: result of order %s reported before the game handles it, ignored", orderId.c_str());
         return;
     }
     hostEvents().buyConfirm(orderId, ok);

@@ -124,7 +124,7 @@ bool Kaichang::showStoryLines() {
     const char* text = record != nullptr ? getJuqingLocal(record, DATA_CONFIG_TYPE_DES) : "";
     const std::vector<std::string> lines = StringUtil::sharedStrUtil()->split(text, "#");
     if (lines.empty()) {
-        engine::log("Kaichang: story %d has no line; page %d stays", story, pageId_);
+        engine::logWarning("Kaichang: story %d has no line; page %d stays", story, pageId_);
         return false;
     }
     const float top = visibleTop();

@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/WidgetLookup.h"
 
 namespace {
 
-constexpr int kLastSeenCounter = 3;
 
 // The scene the player sees: during a transition the one coming in, which outlives it.
 engine::Scene* sceneShown() {
@@ -74,7 +74,7 @@ void quitGame(bool flag) {
     (void)flag;
     const int now = NetTime::getIns()->getTime();
     if (now > 0) {
-        PlayData::data()->setMacros(kLastSeenCounter, now);
+        PlayData::data()->setMacros(counter::kLastSeen, now);
     }
     saveWorldMapPosition();
     KeybackLayer::create();

@@ -8,6 +8,7 @@
 #include "engine/scene/Transition.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/GameSound.h"
 
 namespace {
@@ -16,11 +17,7 @@ constexpr float kFadeSeconds = 0.8f;
 constexpr float kGameLoopDelay = 1.0f;
 
 // Counters of the saved expedition: the party's map point and the map last entered.
-constexpr int kPartyXCounter = 15;
-constexpr int kPartyYCounter = 16;
-constexpr int kLastMapCounter = 9;
 // Soldiers marching with the party.
-constexpr int kMarchingSoldiers = 11;
 // The power-scaled map is never resumed.
 constexpr int kNoResumeMap = 17;
 
@@ -43,12 +40,12 @@ FirstScene pickFirstScene() {
         return FirstScene::Opening;
     }
     PlayData* player = PlayData::data();
-    const int x = player->getMacrosCount(kPartyXCounter);
-    const int y = player->getMacrosCount(kPartyYCounter);
+    const int x = player->getMacrosCount(counter::kPartyX);
+    const int y = player->getMacrosCount(counter::kPartyY);
     if (y < 1 || x < 1) {
         return FirstScene::City;
     }
-    if (player->getItemVector(kMarchingSoldiers).empty() || player->getMacrosCount(kLastMapCounter) == kNoResumeMap) {
+    if (player->getItemVector(itemtype::kSoldiersMarching).empty() || player->getMacrosCount(counter::kLastMap) == kNoResumeMap) {
         return FirstScene::City;
     }
     if (settings.getInt(kCrashInMapKey) != 0) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/VisibleRect.h"
 
@@ -29,7 +30,7 @@ constexpr int kListDepth = 1;
 constexpr int kEmptyTextDepth = 2;
 
 std::string hallTitle() {
-    const int level = std::max(1, PlayData::data()->getItemCountOnly(building::kLevelType, building::kHall));
+    const int level = std::max(1, PlayData::data()->getItemCountOnly(itemtype::kBuildingLevel, building::kHall));
     return formatText("%s 等级:%d", localLanguage(kTextHallName), level);
 }
 

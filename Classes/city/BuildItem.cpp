@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Badges.h"
 #include "ui/Notices.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kGoods = 1;
 constexpr int kNewBuildingNotice = 1;
 constexpr float kCostIconSide = 32;
 
@@ -92,7 +92,7 @@ bool BuildItem::init() {
                           std::all_of(costIcons_, costIcons_ + 3, [](auto* w) { return w != nullptr; }) &&
                           std::all_of(costAmounts_, costAmounts_ + 3, [](auto* w) { return w != nullptr; });
     if (!complete) {
-        engine::log("%s lacks a widget of the construction row", kLayoutFile);
+        engine::logError("%s lacks a widget of the construction row", kLayoutFile);
         return false;
     }
     return true;
@@ -106,7 +106,7 @@ void BuildItem::setId(int id) {
     id_ = id;
     PlayData* player = PlayData::data();
     const tagTBuildingCfg* record = DataConfigMgr::GetInstance()->getBuildingCfg(static_cast<unsigned short>(id));
-    const int level = player->getItemCountOnly(building::kLevelType, id);
+    const int level = player->getItemCountOnly(itemtype::kBuildingLevel, id);
     const int maxLevel = record == nullptr ? 0 : record->maxLevel;
     const bool atMaximum = level >= maxLevel;
 
@@ -184,7 +184,7 @@ void BuildItem::drawCosts(int id, int level, bool atMaximum) {
         icon->setScale(side > 0 ? kCostIconSide / side : 1);
         const int amount = cost.amounts[slot];
         costAmounts_[slot]->setString(std::to_string(amount));
-        costAmounts_[slot]->setColor(PlayData::data()->getItemCount(kGoods, item) >= amount ? kEnough : kShort);
+        costAmounts_[slot]->setColor(PlayData::data()->getItemCount(itemtype::kGoods, item) >= amount ? kEnough : kShort);
     }
 }
 
@@ -194,7 +194,7 @@ void BuildItem::touchTarget(engine::ui::Widget* sender) {
     }
     const int id = id_;  // refreshing the list below may give this row another building
     PlayData* player = PlayData::data();
-    const int level = player->getItemCountOnly(building::kLevelType, id);
+    const int level = player->getItemCountOnly(itemtype::kBuildingLevel, id);
     const BuildingCost cost = buildingCostOfLevel(id, level + 1);
 
     player->removeNewNotice(kNewBuildingNotice, id);

@@ -1,14 +1,8 @@
-// The city's buildings by id, and where their state lives among the item stocks.
+// The city's buildings by id. Their state lives in the item stocks `itemtype::kBuildingUnlocked`
+// (> 0: listed in the construction list), `kBuildingLevel` (0: not built) and `kWorkers`.
 #pragma once
 
 namespace building {
-
-// Item types holding per-building state, keyed by building id.
-constexpr int kUnlockedType = 4;  // > 0: listed in the construction list
-constexpr int kLevelType = 5;     // 0: not built
-constexpr int kWorkersType = 6;   // workers assigned to a workshop
-// Counter holding the pool of idle workers.
-constexpr int kIdleWorkersCounter = 8;
 
 constexpr int kHall = 1;  // domestic hall: pays gold, holds the construction list
 constexpr int kAchievements = 2;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kGold = 1;
 
 constexpr int kMessageWorkerRemoved = 130;
 constexpr int kMessageWorkshopFull = 131;
@@ -23,7 +22,7 @@ constexpr int kMessageNoWorker = 134;
 constexpr int kStepWorkshopBuilt = 27;
 constexpr int kStepHousesBuilt = 25;
 
-int levelOf(int id) { return PlayData::data()->getItemCountOnly(building::kLevelType, id); }
+int levelOf(int id) { return PlayData::data()->getItemCountOnly(itemtype::kBuildingLevel, id); }
 
 bool isPinned(int id, int step) {
     PlayData* player = PlayData::data();
@@ -34,7 +33,7 @@ bool isPinned(int id, int step) {
 
 int effectiveBuildingCost(int item, int base) {
     const PlayData* player = PlayData::data();
-    const double percent = item == kGold ? player->goldCostPercent : player->materialCostPercent;
+    const double percent = item == goods::kGold ? player->goldCostPercent : player->materialCostPercent;
     // In double: a float factor such as 0.7f would make 1000 cost 699.
     return static_cast<int>(std::trunc(base * (percent / 100.0 + 1.0)));
 }
@@ -73,7 +72,7 @@ std::vector<int> constructionListIds() {
     if (pinned != 0) {
         ids.push_back(pinned);
     }
-    for (const DbRow& row : PlayData::data()->getItemVector(building::kUnlockedType)) {
+    for (const DbRow& row : PlayData::data()->getItemVector(itemtype::kBuildingUnlocked)) {
         const int id = rowInt(row, "id");
         if (id != pinned && levelOf(id) < buildingMaxLevel(id)) {
             ids.push_back(id);
@@ -99,7 +98,7 @@ int workshopCapacity(int workshop) { return building::kWorkersPerWorkshopLevel *
 
 int addWorkerToWorkshop(int workshop) {
     PlayData* player = PlayData::data();
-    if (player->getMacrosCount(building::kIdleWorkersCounter) < 1) {
+    if (player->getMacrosCount(counter::kIdleWorkers) < 1) {
         return levelOf(building::kHouses) < buildingMaxLevel(building::kHouses) ? kMessageNoWorkerBuildHouses
                                                                                  : kMessageNoWorker;
     }
@@ -108,7 +107,7 @@ int addWorkerToWorkshop(int workshop) {
     }
     const bool moved = player->transact([&] {
         player->addWorkerToBuilding(workshop, 1);
-        player->addMacros(building::kIdleWorkersCounter, -1);
+        player->addMacros(counter::kIdleWorkers, -1);
         return true;
     });
     return moved ? kMessageWorkerAdded : 0;
@@ -121,7 +120,7 @@ int removeWorkerFromWorkshop(int workshop) {
     }
     const bool moved = player->transact([&] {
         player->addWorkerToBuilding(workshop, -1);
-        player->addMacros(building::kIdleWorkersCounter, 1);
+        player->addMacros(counter::kIdleWorkers, 1);
         return true;
     });
     return moved ? kMessageWorkerRemoved : 0;

@@ -13,16 +13,12 @@
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/Notices.h"
 #include "ui/TipsLabel.h"
 
 namespace {
 
-constexpr int kGoods = 1;
-constexpr int kGold = 1;
-constexpr int kLastSeen = 3;
-constexpr int kLaunches = 14;
-constexpr int kStudyEnd = 13;
 constexpr float kPassSeconds = 1.0f;
 constexpr float kOrderQuerySeconds = 5.0f;
 constexpr int kLastSeenEverySeconds = 10;
@@ -61,14 +57,14 @@ bool periodElapsed(int& last, int now, int period) {
 
 void payNeizhengting(PlayData& player) {
     const int gold = domesticHallGold();
-    player.addItem(kGoods, kGold, gold, nullptr);
-    addGainTipOnMainScene(kGold, gold);
+    player.addItem(itemtype::kGoods, goods::kGold, gold, nullptr);
+    addGainTipOnMainScene(goods::kGold, gold);
 }
 
 void payGongfang(PlayData& player) {
     for (const auto& [goods, amount] : getProduceDic()) {
         if (amount > 0) {
-            player.addItem(kGoods, goods, amount, nullptr);
+            player.addItem(itemtype::kGoods, goods, amount, nullptr);
             addGainTipOnMainScene(goods, amount);
         }
     }
@@ -76,7 +72,7 @@ void payGongfang(PlayData& player) {
 
 void finishKejiIfDue(PlayData& player, int now) {
     const int keji = player.getStudingKejiId();
-    if (keji > 0 && now >= player.getItemCountOnly(kStudyEnd, keji)) {
+    if (keji > 0 && now >= player.getItemCountOnly(itemtype::kTechEnd, keji)) {
         player.finishStudyKeji(keji);
     }
 }
@@ -148,8 +144,8 @@ void castleLoop(float dt) {
     lastKnownTime = now;
     // The last-seen time stays at most about ten seconds old; written once per second of it.
     if (static_cast<int>(player->runSeconds) % kLastSeenEverySeconds == 0 && player->offlineSettled &&
-        player->getMacrosCount(kLastSeen) != now) {
-        player->setMacros(kLastSeen, now);
+        player->getMacrosCount(counter::kLastSeen) != now) {
+        player->setMacros(counter::kLastSeen, now);
     }
     if (refreshQueryOrderTime >= kOrderQuerySeconds) {
         refreshQueryOrderTime = 0;
@@ -164,7 +160,7 @@ void castleLoop(float dt) {
 }
 
 void PlayData::startGameLoop() {
-    if (getMacrosCount(kLaunches) > 1) {
+    if (getMacrosCount(counter::kLaunchCount) > 1) {
         MainScene::getLixianThins();
     }
     engine::Director::getInstance()->setFrameHook(castleLoop);

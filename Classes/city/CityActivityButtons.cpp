@@ -15,16 +15,12 @@
 #include "engine/ui/Button.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
 
 namespace {
 
-constexpr int kFirstPurchaseCounter = 58;
-constexpr int kNextSignInCounter = 79;
-constexpr int kVipLevelCounter = 24;
-constexpr int kShareGiftCounter = 75;
-constexpr int kLastVideoCounter = 82;
 
 constexpr int kLowDepth = 1;
 constexpr int kHighDepth = 10;
@@ -87,7 +83,7 @@ void MainCityLayer::refreshShouchong() {
     removeChildByTag(kShouchongTag);
     removeChildByTag(kShouchongLightTag);
     shouchongMenu_ = nullptr;
-    if (PlayData::data()->getMacrosCount(kFirstPurchaseCounter) > 0) {
+    if (PlayData::data()->getMacrosCount(counter::kFirstPurchaseClaimed) > 0) {
         return;
     }
     const float offset = getChildByTag(kGonggaoTag) != nullptr ? 2 * kRowStep : kRowStep;
@@ -110,7 +106,7 @@ void MainCityLayer::onTouchShouchong() {
 void MainCityLayer::refreshQiandao() {
     removeChildByTag(kQiandaoTag);
     const int now = NetTime::getIns()->getTime();
-    if (now < 1 || PlayData::data()->getMacrosCount(kNextSignInCounter) >= now) {
+    if (now < 1 || PlayData::data()->getMacrosCount(counter::kNextSignIn) >= now) {
         return;
     }
     addActivityButton(kQiandaoTag, kLowDepth, engine::Sprite::create("tex/btn-qiandao.png"),
@@ -119,7 +115,7 @@ void MainCityLayer::refreshQiandao() {
 
 void MainCityLayer::onTouchQiandao() {
     const int now = NetTime::getIns()->getTime();
-    if (now >= 1 && PlayData::data()->getMacrosCount(kNextSignInCounter) < now) {
+    if (now >= 1 && PlayData::data()->getMacrosCount(counter::kNextSignIn) < now) {
         logScreenNotBuilt("DayRewardLayer");
     }
     refreshQiandao();
@@ -157,18 +153,18 @@ void MainCityLayer::onTouchHongbao() {
 }
 
 void MainCityLayer::refreshVIP() {
-    if (PlayData::data()->getMacrosCount(kVipLevelCounter) > 0) {
+    if (PlayData::data()->getMacrosCount(counter::kVipLevel) > 0) {
         logScreenNotBuilt("VipSimple");
     }
 }
 
 void MainCityLayer::checkCanMianfeiNazuan() {
     PlayData* player = PlayData::data();
-    bool on = player->getMacrosCount(kShareGiftCounter) == 0;
+    bool on = player->getMacrosCount(counter::kShareGiftsToday) == 0;
     if (!on && canShowUnityAd()) {
         const int interval = std::atoi(player->getSystemParam("adInterval").c_str());
         const int now = NetTime::getIns()->getTime();
-        on = now >= 1 && now - player->getMacrosCount(kLastVideoCounter) >= interval;
+        on = now >= 1 && now - player->getMacrosCount(counter::kLastAdvert) >= interval;
     }
     showWidget(getButton(kFreeGemButton), on);
 }

@@ -6,16 +6,11 @@
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 
 namespace {
 
-constexpr int kGoods = 1;
-constexpr int kGold = 1;
-constexpr int kGems = 2;
-constexpr int kTotem = 346;
-constexpr int kVipLevel = 24;
-constexpr int kNextReward = 41;
 
 struct OwnedCard {
     int counter;  // > 0 while owned
@@ -52,23 +47,23 @@ CardReward ownedCardReward() {
 
 bool payDailyCardRewardIfDue(int now) {
     PlayData* player = PlayData::data();
-    const bool totem = player->getItemCount(kGoods, kTotem) > 0;
-    const bool vip = player->getMacrosCount(kVipLevel) > 0;
-    if (!(totem || vip) || now < player->getMacrosCount(kNextReward)) {
+    const bool totem = player->getItemCount(itemtype::kGoods, goods::kDragonTotem) > 0;
+    const bool vip = player->getMacrosCount(counter::kVipLevel) > 0;
+    if (!(totem || vip) || now < player->getMacrosCount(counter::kNextCardReward)) {
         return false;
     }
     const CardReward reward = vip ? ownedCardReward() : CardReward{};
     // The reward and the time of the next one are saved together: a killed run pays it once.
     const bool paid = player->transact([&] {
         if (vip) {
-            player->addItem(kGoods, kGems, reward.gems, "VIP奖励");
-            player->addItem(kGoods, kGold, reward.gold, nullptr);
+            player->addItem(itemtype::kGoods, goods::kGems, reward.gems, "VIP奖励");
+            player->addItem(itemtype::kGoods, goods::kGold, reward.gold, nullptr);
         }
-        player->setMacros(kNextReward, getNextDay());
+        player->setMacros(counter::kNextCardReward, getNextDay());
         if (totem) {
-            player->addItem(kGoods, 118, 5, nullptr);
-            player->addItem(kGoods, 115, 10, nullptr);
-            player->addItem(kGoods, 116, 10, nullptr);
+            player->addItem(itemtype::kGoods, goods::kSkillBook, 5, nullptr);
+            player->addItem(itemtype::kGoods, goods::kProvision1, 10, nullptr);
+            player->addItem(itemtype::kGoods, goods::kProvision2, 10, nullptr);
         }
         return true;
     });
@@ -77,8 +72,8 @@ bool payDailyCardRewardIfDue(int now) {
     }
     std::string message;
     if (vip) {
-        addGainTip(kGems, reward.gems);
-        addGainTip(kGold, reward.gold);
+        addGainTip(goods::kGems, reward.gems);
+        addGainTip(goods::kGold, reward.gold);
         message = formatText(localLanguage(165), reward.names.c_str(), reward.gems, reward.gold);
     }
     if (totem) {

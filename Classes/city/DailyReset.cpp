@@ -2,18 +2,19 @@
 
 #include <ctime>
 
+#include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "heroes/BJitanLayer.h"
 #include "heroes/RandomHero.h"
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 
 namespace {
 
-constexpr int kNextReset = 59;
-constexpr int kFieldTavern = 25;
 constexpr int kFieldTavernSlots = 6;
 constexpr int kLairDragon = 999;
 
@@ -31,36 +32,38 @@ int getNextDay() {
 }
 
 bool isDailyResetDue(int now) {
-    const int next = PlayData::data()->getMacrosCount(kNextReset);
+    const int next = PlayData::data()->getMacrosCount(counter::kNextDailyReset);
     return next == 0 || now >= next;
 }
 
 void runDailyReset() {
+    bool tavernRebuilt = false;
     // Every daily counter and the time of the next reset are saved together.
-    PlayData::data()->transact([&] {
+    const bool saved = PlayData::data()->transact([&] {
         PlayData* player = PlayData::data();
-        const bool firstReset = player->getMacrosCount(kNextReset) == 0;
+        const bool firstReset = player->getMacrosCount(counter::kNextDailyReset) == 0;
 
         player->ziyuandianRefreshPending = true;
         // Resource-point gold and gem redraws, trial-ground attempts, the share gift, market refreshes.
-        player->setMacros(60, 0);
-        player->setMacros(61, 0);
-        player->setMacros(26, 3);
-        player->setMacros(75, 0);
-        player->setMacros(27, 0);
-        player->setMacros(28, 0);
+        player->setMacros(counter::kPointGoldRefreshes, 0);
+        player->setMacros(counter::kPointGemRefreshes, 0);
+        player->setMacros(counter::kTrialAttempts, 3);
+        player->setMacros(counter::kShareGiftsToday, 0);
+        player->setMacros(counter::kMarketRefreshes, 0);
+        player->setMacros(counter::kMarketRefreshes2, 0);
         player->refreshShichang(true);
         // Altar refreshes.
-        player->setMacros(29, 0);
-        player->setMacros(30, 0);
+        player->setMacros(counter::kAltarGoldRefreshes, 0);
+        player->setMacros(counter::kAltarGemRefreshes, 0);
         if (firstReset || player->isLeadFinish(21)) {
             player->refreshJiuguanHero(6, false);
+            tavernRebuilt = true;
         }
         if (player->isBuildingBuilt(31)) {
-            player->setMacros(69, 0);  // wishes
+            player->setMacros(counter::kWishesToday, 0);  // wishes
         }
         if (player->isBuildingBuilt(30)) {
-            player->setMacros(70, 0);  // eternal-trial sweeps
+            player->setMacros(counter::kEternalSweepsToday, 0);  // eternal-trial sweeps
         }
         if (player->isMapOpen(19)) {
             DBUtil::getInstance()->deleteData("delete from judian where mapid = ?", {19});
@@ -68,17 +71,25 @@ void runDailyReset() {
         if (player->isMapOpen(16)) {
             const int filled = 3 + static_cast<int>(engine::Random::next() & 3);
             for (int slot = 1; slot <= kFieldTavernSlots; ++slot) {
-                player->setItemCount(kFieldTavern, slot, slot <= filled ? getRandomHeroId() : 0);
+                player->setItemCount(itemtype::kFieldTavernSlot, slot, slot <= filled ? getRandomHeroId() : 0);
             }
         }
         // Boss fights today and the lair dragon's remaining health.
-        player->setMacros(411, 0);
+        player->setMacros(counter::kBossFightsToday, 0);
         if (const tagTBingzhongCfg* dragon = DataConfigMgr::GetInstance()->getBingzhongCfg(kLairDragon)) {
-            player->setMacros(412, dragon->health);
+            player->setMacros(counter::kBossHealth, dragon->health);
         } else {
-            engine::log("The lair dragon (troop %d) has no record; its health is not restored", kLairDragon);
+            engine::logWarning("The lair dragon (troop %d) has no record; its health is not restored", kLairDragon);
         }
-        player->setMacros(kNextReset, getNextDay());
+        player->setMacros(counter::kNextDailyReset, getNextDay());
         return true;
     });
+    // An open altar shows the new candidates.
+    if (saved && tavernRebuilt) {
+        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
+            if (auto* altar = dynamic_cast<BJitanLayer*>(city->getChildByTag(MainCityLayer::kAltarTag))) {
+                altar->reloadTavern();
+            }
+        }
+    }
 }

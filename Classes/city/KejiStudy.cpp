@@ -12,16 +12,15 @@
 #include "engine/base/Log.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 
 namespace {
 
-constexpr int kState = 12;
 constexpr int kStudying = 2;
 constexpr int kResearched = 3;
 constexpr int kAvailable = 1;
-constexpr int kBattleFeature = 8;
 
 // The ids of a "id#id" text; empty text, empty pieces and non-numbers are skipped.
 std::vector<int> idList(const char* text) {
@@ -44,28 +43,28 @@ std::string recordText(const char* field, size_t width) {
 
 void applyEffect(PlayData& player, int type, float value) {
     switch (type) {
-        case 1: player.setItemCount(kBattleFeature, static_cast<int>(value), 1); break;
-        case 2: player.setMacros(31, static_cast<int>(value)); break;
-        case 3: player.setMacros(32, static_cast<int>(value * 100.0f)); break;
-        case 4: player.setMacros(33, static_cast<int>(value)); break;
-        case 5: player.setMacros(34, static_cast<int>(value * 100.0f)); break;
+        case 1: player.setItemCount(itemtype::kFightPosition, static_cast<int>(value), 1); break;
+        case 2: player.setMacros(counter::kSightRadius, static_cast<int>(value)); break;
+        case 3: player.setMacros(counter::kStepCost, static_cast<int>(value * 100.0f)); break;
+        case 4: player.setMacros(counter::kMaxStamina, static_cast<int>(value)); break;
+        case 5: player.setMacros(counter::kEncounterFactor, static_cast<int>(value * 100.0f)); break;
         case 6:
-            player.setMacros(35, static_cast<int>(value));
+            player.setMacros(counter::kAssistantBase1, static_cast<int>(value));
             player.initZhushouData(1);
             break;
         case 7:
-            player.setMacros(36, static_cast<int>(value));
+            player.setMacros(counter::kAssistantBase1 + 1, static_cast<int>(value));
             player.initZhushouData(2);
             break;
         case 8:
-            player.setMacros(37, static_cast<int>(value));
+            player.setMacros(counter::kAssistantBase1 + 2, static_cast<int>(value));
             player.initZhushouData(2);
             break;
         case 9:
-            player.setMacros(38, static_cast<int>(value));
+            player.setMacros(counter::kAssistantBase1 + 3, static_cast<int>(value));
             player.initZhushouData(5);
             break;
-        case 10: player.setMacros(39, static_cast<int>(value)); break;
+        case 10: player.setMacros(counter::kTechEffect10, static_cast<int>(value)); break;
         default: break;
     }
 }
@@ -73,12 +72,17 @@ void applyEffect(PlayData& player, int type, float value) {
 }  // namespace
 
 int PlayData::getStudingKejiId() {
-    for (const DbRow& row : getItemVector(kState)) {
-        if (rowInt(row, "count") == kStudying) {
-            return rowInt(row, "id");
+    // From the stock cache (the economy tick asks every second): the lowest id being studied.
+    int studying = 0;
+    for (const auto& [key, count] : itemCache) {
+        if (count == kStudying && key / 10000 == itemtype::kTechState && key % 10000 > 0) {
+            const int id = key % 10000;
+            if (studying == 0 || id < studying) {
+                studying = id;
+            }
         }
     }
-    return 0;
+    return studying;
 }
 
 namespace {
@@ -86,10 +90,10 @@ namespace {
 // Researched, its effect applied, the achievements checked, the successors made available.
 void completeKeji(PlayData* player, int id) {
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
-    player->setItemCount(kState, id, kResearched);
+    player->setItemCount(itemtype::kTechState, id, kResearched);
     const tagTKejiCfg* keji = tables->getKejiCfg(static_cast<unsigned short>(id));
     if (keji == nullptr) {
-        engine::log("Technology %d has no record: researched without an effect", id);
+        engine::logWarning("Technology %d has no record: researched without an effect", id);
         return;
     }
     addOneTips(formatText(localLanguage(162), getKejiLocal(keji, DATA_CONFIG_TYPE_NAME)).c_str());
@@ -99,15 +103,15 @@ void completeKeji(PlayData* player, int id) {
     for (int successor : idList(recordText(keji->successors, sizeof(keji->successors)).c_str())) {
         const tagTKejiCfg* next = tables->getKejiCfg(static_cast<unsigned short>(successor));
         if (next == nullptr) {
-            engine::log("Technology %d names a successor %d that has no record", id, successor);
+            engine::logWarning("Technology %d names a successor %d that has no record", id, successor);
             continue;
         }
         bool ready = true;
         for (int prerequisite : idList(recordText(next->prerequisites, sizeof(next->prerequisites)).c_str())) {
-            ready = ready && player->getItemCountOnly(kState, prerequisite) == kResearched;
+            ready = ready && player->getItemCountOnly(itemtype::kTechState, prerequisite) == kResearched;
         }
         if (ready) {
-            player->setItemCount(kState, successor, kAvailable);
+            player->setItemCount(itemtype::kTechState, successor, kAvailable);
         }
     }
 }

@@ -9,20 +9,18 @@
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 
 namespace {
 
-constexpr int kGoods = 1;
-constexpr int kFirstMaterial = 10;
-constexpr int kLastMaterial = 14;
 
 std::optional<std::vector<OwningKuang>> owning;
 
 int materialBonus(const PlayData& player, int goods) {
-    if (goods < kFirstMaterial || goods > kLastMaterial) {
+    if (goods < goods::kFirstMaterial || goods > goods::kLastMaterial) {
         return 0;
     }
-    return player.kuangBonus[goods - kFirstMaterial];
+    return player.kuangBonus[goods - goods::kFirstMaterial];
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ void PlayData::gatherKuangchang(bool pay) {
         const OwningKuang point = (*owning)[index];
         const tagTResCfg* record = tables->getResCfg(static_cast<unsigned short>(point.id));
         if (record == nullptr) {
-            engine::log("Owned resource point %d has no record", point.id);
+            engine::logWarning("Owned resource point %d has no record", point.id);
             ++index;
             continue;
         }
@@ -74,7 +72,7 @@ void PlayData::gatherKuangchang(bool pay) {
             const int goods = getKuangId(record->kind);
             if (goods > 0) {
                 const int amount = record->amount + materialBonus(*player, goods);
-                player->addItem(kGoods, goods, amount, nullptr);
+                player->addItem(itemtype::kGoods, goods, amount, nullptr);
                 addGainTipOnMainScene(goods, amount);
             }
         }

@@ -16,9 +16,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayer.h"
+#include "heroes/BJitanLayer.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Badges.h"
 #include "ui/GameSound.h"
@@ -34,9 +36,6 @@ constexpr const char* kBackground = "data/dabeijing/ditu.jpg";
 constexpr float kTabletBackgroundDrop = 40;
 constexpr int kSettingMenuDepth = 10;
 
-constexpr int kGoods = 1;
-constexpr int kGems = 2;
-constexpr int kHeroInTrainingCounter = 410;
 constexpr int kDefaultGemCheck = 50000;
 constexpr const char* kGemCheckBanText = "账号%d异常，请保持网络良好并重新进入游戏。";
 
@@ -82,7 +81,12 @@ constexpr OtherButton kOtherButtons[] = {
 };
 
 // Building panels that exclude each other (the training page is not one of them).
-constexpr int kExclusivePanels[] = {102, 103, 105, 106, 108, 109, 110, 113, 125, 126};
+constexpr int kExclusivePanels[] = {
+    MainCityLayer::kAltarTag,        MainCityLayer::kResourceOfficeTag, MainCityLayer::kHallTag,
+    MainCityLayer::kBarracksTag,     MainCityLayer::kWorkshopTag,       MainCityLayer::kTrialGroundTag,
+    MainCityLayer::kAcademyTag,      MainCityLayer::kAchievementsTag,   MainCityLayer::kEternalTrialTag,
+    MainCityLayer::kWishingTag,
+};
 
 const BuildingButton* buttonOfBuilding(int id) {
     for (const BuildingButton& button : kBuildingButtons) {
@@ -177,7 +181,7 @@ void MainCityLayer::findButtons() {
         auto* button = dynamic_cast<engine::ui::Button*>(layout_->getWidgetByName(formatText("Button_%d", number)));
         buttons_[number] = button;
         if (button == nullptr) {
-            engine::log("%s has no Button_%d", kLayoutFile, number);
+            engine::logError("%s has no Button_%d", kLayoutFile, number);
             continue;
         }
         button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
@@ -297,8 +301,10 @@ void MainCityLayer::openTarget(int number) {
         if (training || !isBuildingPanelOpen()) {
             if (entry->panelTag == kHallTag) {
                 addChild(BNeizhengLayer::create(), kPanelDepth, kHallTag);
+            } else if (entry->panelTag == kAltarTag) {
+                addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
             } else if (training) {
-                logScreenNotBuilt(player->getMacrosCount(kHeroInTrainingCounter) > 0 ? "XiulianingLayer" : "XiulianLayer");
+                logScreenNotBuilt(player->getMacrosCount(counter::kHeroInTraining) > 0 ? "XiulianingLayer" : "XiulianLayer");
             } else {
                 logScreenNotBuilt(entry->page);
             }
@@ -342,7 +348,7 @@ void MainCityLayer::checkGuideOver() {
     if (gemCheck <= 0) {
         gemCheck = kDefaultGemCheck;
     }
-    if (!player->loginAnswered && player->getItemCount(kGoods, kGems) > gemCheck) {
+    if (!player->loginAnswered && player->getItemCount(itemtype::kGoods, goods::kGems) > gemCheck) {
         HttpHandler::getIns()->login();
         checkBan(kGemCheckBanText);
     }

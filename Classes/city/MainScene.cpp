@@ -1,9 +1,9 @@
 #include "city/MainScene.h"
 
-#include "city/LaterScreens.h"
 #include "city/MainCityLayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "net/Purchase.h"
 #include "save/PlayData.h"
 #include "ui/TitleLayer.h"
 
@@ -12,6 +12,10 @@ namespace {
 constexpr int kFirstUpperMap = 3;
 constexpr int kLastUpperMap = 23;
 constexpr int kFirstLeadStep = 1;
+// Gem products of the shop shortcuts.
+constexpr int kLuckyGems = 5;
+constexpr int kGoldBundle = 6;
+constexpr int kLegendBundle = 7;
 
 }  // namespace
 
@@ -93,15 +97,15 @@ bool MainScene::isUpmapOpen() {
 }
 
 void MainScene::buyChuangGuan() {
-    logScreenNotBuilt("the purchase of gem product 7 (buy)");
+    buy(kLegendBundle);
 }
 
 void MainScene::buyChangwan() {
-    logScreenNotBuilt("the purchase of gem product 6 (buy)");
+    buy(kGoldBundle);
 }
 
 void MainScene::buyShenmi() {
-    logScreenNotBuilt("the purchase of gem product 5 (buy)");
+    buy(kLuckyGems);
 }
 
 void MainScene::afterLead1() {

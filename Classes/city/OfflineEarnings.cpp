@@ -11,15 +11,12 @@
 #include "net/NetTime.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 
 namespace {
 
-constexpr int kGoods = 1;
-constexpr int kGold = 1;
-constexpr int kLastSeen = 3;
-constexpr int kCapHours = 21;
 constexpr int kHallPeriod = 15;
 constexpr int kWorkshopPeriod = 20;
 constexpr int kMinePeriod = 30;
@@ -36,7 +33,7 @@ std::vector<OfflineGain> offlineGains(int away) {
     }
     const PlayData* player = PlayData::data();
     if (hall > 0) {
-        gains.push_back({kGold, clampToInt(static_cast<long long>(hall) * domesticHallGold())});
+        gains.push_back({goods::kGold, clampToInt(static_cast<long long>(hall) * domesticHallGold())});
     }
     if (shop > 0) {
         for (const auto& [goods, amount] : getProduceDic()) {
@@ -68,21 +65,21 @@ void MainScene::getLixianThins() {
         return;
     }
     PlayData* player = PlayData::data();
-    const int last = player->getMacrosCount(kLastSeen);
+    const int last = player->getMacrosCount(counter::kLastSeen);
     if (last < 1) {
         if (!player->offlineSettled) {
-            player->setMacros(kLastSeen, now);
+            player->setMacros(counter::kLastSeen, now);
             player->offlineSettled = true;
         }
         return;
     }
-    const int capHours = player->getMacrosCount(kCapHours);
+    const int capHours = player->getMacrosCount(counter::kOfflineCapHours);
     const int away = static_cast<int>(std::min<long long>(static_cast<long long>(now) - last, capHours * 3600LL));
     const std::vector<OfflineGain> gains = offlineGains(away);
     if (gains.empty() && away >= 0) {
         // Too short to earn: settled all the same. Waiting for a whole period would pay again
         // the time the running city has paid meanwhile.
-        player->setMacros(kLastSeen, now);
+        player->setMacros(counter::kLastSeen, now);
         player->offlineSettled = true;
         return;
     }
@@ -92,9 +89,9 @@ void MainScene::getLixianThins() {
     // The earnings and the new last-seen time are saved together: a killed run pays them once.
     const bool paid = player->transact([&] {
         for (const OfflineGain& gain : gains) {
-            player->addItem(kGoods, gain.goods, gain.amount, nullptr);
+            player->addItem(itemtype::kGoods, gain.goods, gain.amount, nullptr);
         }
-        player->setMacros(kLastSeen, now);
+        player->setMacros(counter::kLastSeen, now);
         return true;
     });
     if (!paid) {

@@ -4,6 +4,7 @@
 #include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -11,13 +12,12 @@ constexpr int kNewBuildingNotice = 1;
 constexpr int kNewTroopNotice = 4;
 constexpr int kNewWorkshopNotice = 6;
 
-constexpr int kTroopUnlockedType = 9;
 constexpr int kFirstTroop = 5001;
 
 }  // namespace
 
 void PlayData::unlockBuilding(int id) {
-    addItem(building::kUnlockedType, id, 1, nullptr);
+    addItem(itemtype::kBuildingUnlocked, id, 1, nullptr);
     if (id != building::kWorkshopHall) {
         addNewNotice(kNewBuildingNotice, id);
     }
@@ -26,8 +26,8 @@ void PlayData::unlockBuilding(int id) {
 void PlayData::buildBuilding(int id) {
     // The level and what comes with it are saved together.
     transact([&] {
-        const int before = getItemCountOnly(building::kLevelType, id);
-        setItemCount(building::kLevelType, id, before + 1);
+        const int before = getItemCountOnly(itemtype::kBuildingLevel, id);
+        setItemCount(itemtype::kBuildingLevel, id, before + 1);
 
         if (const tagTBuildingCfg* record = DataConfigMgr::GetInstance()->getBuildingCfg(static_cast<unsigned short>(id))) {
             const int unlocks = record->unlockBuilding;
@@ -43,13 +43,13 @@ void PlayData::buildBuilding(int id) {
                         unlockBuilding(workshop);
                     }
                 }
-                addMacros(building::kIdleWorkersCounter, building::kWorkersPerHouseLevel);
+                addMacros(counter::kIdleWorkers, building::kWorkersPerHouseLevel);
                 break;
             case building::kResourceOffice:
                 refreshZiyuandian(false);
                 break;
             case building::kBarracks:
-                setItemCount(kTroopUnlockedType, kFirstTroop + before, 1);
+                setItemCount(itemtype::kTroopUnlocked, kFirstTroop + before, 1);
                 addNewNotice(kNewTroopNotice, kFirstTroop + before);
                 break;
             case building::kFirstWorkshop:
@@ -83,5 +83,5 @@ void PlayData::buildBuilding(int id) {
 }
 
 void PlayData::addWorkerToBuilding(int id, int delta) {
-    addItem(building::kWorkersType, id, delta, nullptr);
+    addItem(itemtype::kWorkers, id, delta, nullptr);
 }

@@ -7,26 +7,25 @@
 #include "data/DataConfigMgr.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 
 namespace {
 
-constexpr int kFirstWorkshopGoods = 3;
-constexpr int kLastWorkshopGoods = 9;
 
 std::optional<ProduceDic> dictionary;
 
 int workshopBonus(const PlayData& player, int goods) {
-    if (goods < kFirstWorkshopGoods || goods > kLastWorkshopGoods) {
+    if (goods < goods::kFirstWorkshopGood || goods > goods::kLastWorkshopGood) {
         return 0;
     }
-    return player.gongfangBonus[goods - kFirstWorkshopGoods];
+    return player.gongfangBonus[goods - goods::kFirstWorkshopGood];
 }
 
 }  // namespace
 
 int domesticHallGold() {
     const PlayData* player = PlayData::data();
-    const int level = std::max(player->getItemCountOnly(building::kLevelType, building::kHall), 1);
+    const int level = std::max(player->getItemCountOnly(itemtype::kBuildingLevel, building::kHall), 1);
     const tagTBuildingLevelCfg* record = DataConfigMgr::GetInstance()->getBuildingLevelCfg(building::kHall, static_cast<unsigned short>(level));
     const int base = record != nullptr ? record->amount : 0;
     return clampToInt(static_cast<long long>(base) + player->neizhengBonus);
@@ -34,7 +33,7 @@ int domesticHallGold() {
 
 bool workshopProduce(int workshop, int& goods, int& amount) {
     const PlayData* player = PlayData::data();
-    const int level = player->getItemCountOnly(building::kLevelType, workshop);
+    const int level = player->getItemCountOnly(itemtype::kBuildingLevel, workshop);
     if (level < 1) {
         return false;
     }

@@ -8,11 +8,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 
 namespace {
 
-constexpr int kLastMap = 9;
 constexpr float kQuietSeconds = 80;
 constexpr int kMinimumGap = 60;
 constexpr int kChancePercent = 20;
@@ -32,7 +32,7 @@ void setRandomEventPresenter(RandomEventPresenter installed) {
 
 std::vector<int> eligibleRandomEvents() {
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
-    const int lastMap = PlayData::data()->getMacrosCount(kLastMap);
+    const int lastMap = PlayData::data()->getMacrosCount(counter::kLastMap);
     const bool reviewing = isBanhaoReviewing();
     std::vector<int> events;
     for (unsigned short id : tables->getRandomIds()) {

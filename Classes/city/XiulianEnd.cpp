@@ -6,47 +6,17 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "heroes/HeroDraws.h"
-#include "save/DBUtil.h"
+#include "heroes/HeroNames.h"
 #include "save/PlayData.h"
-#include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 
 namespace {
 
-constexpr int kEndTime = 409;
-constexpr int kHeroInTraining = 410;
 
 constexpr const char* kBasicFormat = "修炼结束。%s大鱼大肉度假，习得初级技能: %s。";
 constexpr const char* kMiddleFormat = "修炼结束。%s表现中规中矩，习得中阶技能: %s。";
 constexpr const char* kHighFormat = "修炼结束。%s训练异常刻苦，习得高阶技能: %s。";
-
-// The hero's row, or nothing.
-bool heroRow(int seq, DbRow& row) {
-    DbRows rows = DBUtil::getInstance()->searchData("select * from hero where seq = ?", {seq});
-    if (rows.empty()) {
-        return false;
-    }
-    row = rows.front();
-    return true;
-}
-
-// Idle: staypos 0, and the assistant bonuses of a position the hero left.
-void heroBecomesIdle(int seq, const DbRow& row) {
-    const int before = rowInt(row, "staypos");
-    DBUtil::getInstance()->updateData("update hero set staypos = 0 where seq = ?", {seq});
-    if (before >= 1 && before <= 99) {
-        PlayData::data()->initZhushouData(before);
-    }
-}
-
-std::string heroDisplayName(int seq, const DbRow& row) {
-    DbRows names = DBUtil::getInstance()->searchData("select name from heroname where seq = ?", {seq});
-    if (!names.empty() && !names.front()["name"].empty()) {
-        return names.front()["name"];
-    }
-    const tagTHeroCfg* hero = DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(rowInt(row, "id")));
-    return hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_NAME) : "";
-}
 
 }  // namespace
 
@@ -71,28 +41,25 @@ XiulianSkill drawXiulianSkill() {
 }
 
 std::string xiulianMessage(int seq, const XiulianSkill& drawn) {
-    DbRow row;
-    heroRow(seq, row);
     const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(drawn.skill));
     const char* skillName = skill != nullptr ? getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME) : "";
-    return formatText(drawn.format, heroDisplayName(seq, row).c_str(), skillName);
+    return formatText(drawn.format, getHeroName(seq).c_str(), skillName);
 }
 
 bool finishXiulianIfDue(int now) {
     PlayData* player = PlayData::data();
-    const int seq = player->getMacrosCount(kHeroInTraining);
-    if (seq < 1 || now < player->getMacrosCount(kEndTime)) {
+    const int seq = player->getMacrosCount(counter::kHeroInTraining);
+    if (seq < 1 || now < player->getMacrosCount(counter::kTrainingEnd)) {
         return false;
     }
-    DbRow row;
-    const bool heroExists = heroRow(seq, row);
+    const bool heroExists = player->getHero(seq).id != -1;
     XiulianSkill drawn;
     // The end of the training and the skill it teaches are saved together.
     const bool ended = player->transact([&] {
-        player->setMacros(kHeroInTraining, 0);
-        player->setMacros(kEndTime, 0);
+        player->setMacros(counter::kHeroInTraining, 0);
+        player->setMacros(counter::kTrainingEnd, 0);
         if (heroExists) {
-            heroBecomesIdle(seq, row);
+            player->heroPlaceInZhushouPos(seq, kStayIdle);
             do {
                 drawn = drawXiulianSkill();
             } while (player->heroHasSkill(seq, drawn.skill));
@@ -104,7 +71,7 @@ bool finishXiulianIfDue(int now) {
         return false;
     }
     if (!heroExists) {
-        engine::log("The hero %d in training no longer exists; the training ends without a skill", seq);
+        engine::logWarning("The hero %d in training no longer exists; the training ends without a skill", seq);
         return true;
     }
     showConfirmMessage(xiulianMessage(seq, drawn));

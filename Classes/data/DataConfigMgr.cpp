@@ -26,7 +26,7 @@ void terminateTexts(const TableSchema& schema, uint8_t* row, int rowNumber) {
         }
         uint8_t* text = row + field.offset;
         if (std::memchr(text, 0, field.width) == nullptr) {
-            engine::log("Table text without terminating zero: %s, row %d, field %s (cut to %u bytes)",
+            engine::logWarning("Table text without terminating zero: %s, row %d, field %s (cut to %u bytes)",
                         schema.fileName, rowNumber, field.name, field.width - 1);
             text[field.width - 1] = 0;
         }
@@ -70,8 +70,8 @@ int DataConfigMgr::LoadScript(const std::string& name, int rowSize) {
     const std::string path = "data/bin/" + name;
     m_reader.UnLoad();
     if (CMatrixScriptObject::IsError(m_reader.Load(path.c_str(), rowSize))) {
-        engine::log("Load BinFile error: %s", path.c_str());
-        engine::log("  %s", m_reader.lastError().c_str());
+        engine::logError("Load BinFile error: %s", path.c_str());
+        engine::logError("  %s", m_reader.lastError().c_str());
         return 0;
     }
     return 1;
@@ -89,7 +89,7 @@ int DataConfigMgr::loadTable(const char* tableName, std::unordered_map<Key, Reco
         const uint8_t* row = m_reader.GetData(i);
         const Key key = static_cast<Key>(tableRowKey(schema, row));
         if (rows.count(key) != 0) {
-            engine::log("重复索引,表格错误%s，第%d行,索引%d", schema.fileName, i + 1, static_cast<int>(key));
+            engine::logError("重复索引,表格错误%s，第%d行,索引%d", schema.fileName, i + 1, static_cast<int>(key));
             return 0;
         }
         Record& record = rows[key];

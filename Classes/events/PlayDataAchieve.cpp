@@ -7,13 +7,12 @@
 #include "data/TableTexts.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 
 namespace {
 
-constexpr int kClaimed = 18;
-constexpr int kRewardStep = 56;  // counter
 constexpr int kPointThresholds[] = {5, 10, 20, 40, 60, 80, 100, 120, 140, 148};
 
 int livingHeroes() {
@@ -28,14 +27,14 @@ bool goalMet(PlayData& player, const tagTAchieveCfg& record, int value) {
     long long progress = 0;
     switch (record.type) {
         case 1: progress = player.getMacrosCount(52 + param); break;
-        case 2: progress = player.getSumCount(19); break;
-        case 3: progress = player.getMacrosCount(7); break;
-        case 4: return player.getItemCountOnly(12, param + 4) == 3;
+        case 2: progress = player.getSumCount(itemtype::kMapExplored); break;
+        case 3: progress = player.getMacrosCount(counter::kGamblesWon); break;
+        case 4: return player.getItemCountOnly(itemtype::kTechState, param + 4) == 3;
         case 5: progress = livingHeroes(); break;
         case 6: return value == param;
         case 7: progress = player.getMacrosCount(42 + param); break;
         case 8: return value == param;
-        case 9: progress = player.getMacrosCount(47); break;
+        case 9: progress = player.getMacrosCount(counter::kEnemyStacksDestroyed); break;
         case 10:
             if (param == 0) {
                 for (int counter = 48; counter <= 52; ++counter) {
@@ -45,14 +44,14 @@ bool goalMet(PlayData& player, const tagTAchieveCfg& record, int value) {
                 progress = player.getMacrosCount(47 + param);
             }
             break;
-        case 11: progress = player.getMacrosCount(12); break;
-        case 12: progress = player.getMacrosCount(45); break;
-        case 13: progress = player.getMacrosCount(11); break;
+        case 11: progress = player.getMacrosCount(counter::kPotionsUsed); break;
+        case 12: progress = player.getMacrosCount(counter::kMarketPurchases); break;
+        case 13: progress = player.getMacrosCount(counter::kShares); break;
         case 14:
             if (target <= 4) {
-                return player.getMacrosCount(24) >= 1;
+                return player.getMacrosCount(counter::kVipLevel) >= 1;
             }
-            return player.getMacrosCount(46) > target;
+            return player.getMacrosCount(counter::kGemsGained) > target;
         default: return false;
     }
     return progress >= target;
@@ -64,7 +63,7 @@ void PlayData::checkAchieve(int type, int value) {
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
     for (unsigned short id : tables->getAchieveIds()) {
         const tagTAchieveCfg& record = *tables->getAchieveCfg(id);
-        if (record.type != type || getItemCountOnly(kClaimed, record.id) >= 1) {
+        if (record.type != type || getItemCountOnly(itemtype::kAchievement, record.id) >= 1) {
             continue;
         }
         if (goalMet(*this, record, value)) {
@@ -82,13 +81,13 @@ void PlayData::getAchieve(int id) {
     int rewardGems = 0;
     // The claim and the points reward it reaches are saved together.
     const bool claimed = transact([&] {
-        setItemCount(kClaimed, id, record->points);
-        total = getSumCount(kClaimed);
-        const int step = getMacrosCount(kRewardStep);
+        setItemCount(itemtype::kAchievement, id, record->points);
+        total = getSumCount(itemtype::kAchievement);
+        const int step = getMacrosCount(counter::kAchievePointsStep);
         if (step < static_cast<int>(std::size(kPointThresholds)) && total >= kPointThresholds[step]) {
             rewardGems = 10 * step + 30;
-            setMacros(kRewardStep, step + 1);
-            addItem(1, 2, rewardGems, "成就奖励");
+            setMacros(counter::kAchievePointsStep, step + 1);
+            addItem(itemtype::kGoods, goods::kGems, rewardGems, "成就奖励");
         }
         return true;
     });

@@ -14,6 +14,18 @@ using RolledAttributes = std::array<int, rolled::kCount>;
 // lo + random % (hi - lo + 1); the others stay 0.
 RolledAttributes rollAttributes(int count, int lo, int hi);
 
+// Copies rolled values into a record's attribute fields of the same names.
+template <typename Record>
+void applyRolled(const RolledAttributes& values, Record& record) {
+    record.shanbi = values[rolled::kShanbi];
+    record.hp = values[rolled::kHp];
+    record.resis = values[rolled::kResis];
+    record.damage = values[rolled::kDamage];
+    record.luck = values[rolled::kLuck];
+    record.baoji = values[rolled::kBaoji];
+    record.speed = values[rolled::kSpeed];
+}
+
 // The low end of a rolled range: the whole part of `product` when it exceeds 1, else 1; the high
 // end: the whole part of lo x 1.5 when it exceeds 2, else 2.
 int rolledLow(double product);

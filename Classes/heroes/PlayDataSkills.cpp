@@ -50,7 +50,7 @@ bool PlayData::heroHasSkill(int seq, int skillId) const {
 bool PlayData::heroLearnSkill(int seq, int skillId, bool showMessage) {
     const DbRows rows = DBUtil::getInstance()->searchData("select * from hero where seq = ?", {seq});
     if (rows.empty()) {
-        engine::log("heroLearnSkill: no hero %d", seq);
+        engine::logWarning("heroLearnSkill: no hero %d", seq);
         return false;
     }
     const DbRow& row = rows.front();

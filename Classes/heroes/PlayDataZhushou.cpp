@@ -5,6 +5,7 @@
 #include "data/DataConfigMgr.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -67,13 +68,13 @@ BonusField bonusField(PlayData& player, int position, int effect) {
 void PlayData::resetZhushouPosition(int position) {
     switch (position) {
         case 1:
-            neizhengBonus = getMacrosCount(35);
+            neizhengBonus = getMacrosCount(counter::kAssistantBase1);
             goldCostPercent = 0;
             materialCostPercent = 0;
             break;
         case 2:
-            for (int goods : {9, 6, 7}) gongfangBonus[goods - 3] = getMacrosCount(36);
-            for (int goods : {5, 3, 4}) gongfangBonus[goods - 3] = getMacrosCount(37);
+            for (int goods : {9, 6, 7}) gongfangBonus[goods - 3] = getMacrosCount(counter::kAssistantBase1 + 1);
+            for (int goods : {5, 3, 4}) gongfangBonus[goods - 3] = getMacrosCount(counter::kAssistantBase1 + 2);
             gongfangBonus[8 - 3] = 0;
             break;
         case 3:
@@ -85,7 +86,7 @@ void PlayData::resetZhushouPosition(int position) {
             marketGemPercent = 0;
             break;
         case 5:
-            for (int& bonus : kuangBonus) bonus = getMacrosCount(38);
+            for (int& bonus : kuangBonus) bonus = getMacrosCount(counter::kAssistantBase1 + 3);
             break;
         case 6:
             recruitGoldPercent = 0;

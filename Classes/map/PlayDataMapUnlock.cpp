@@ -1,21 +1,22 @@
 // Opening a map, and the one feature unlock each opening may grant.
 #include "data/LocalLanguage.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/Notices.h"
 
 void PlayData::unlockMap(int id) {
-    setItemCount(16, id, 1);
+    setItemCount(itemtype::kMapOpen, id, 1);
     if (id == 24 || id == 17 || id == 19) {
         return;
     }
     if (id >= 2 && !isBuildingUnlock(7)) {
-        setItemCount(4, 7, 1);
+        setItemCount(itemtype::kBuildingUnlocked, 7, 1);
         showStringCenter(localLanguage(155));
     } else if (id >= 3 && !isBuildingUnlock(8)) {
-        setItemCount(4, 8, 1);
+        setItemCount(itemtype::kBuildingUnlocked, 8, 1);
         showStringCenter(localLanguage(156));
     } else if (id >= 4 && !isBuildingUnlock(9)) {
-        setItemCount(4, 9, 1);
+        setItemCount(itemtype::kBuildingUnlocked, 9, 1);
         showStringCenter(localLanguage(157));
     } else if (id >= 5 && !isBuildingBuilt(30)) {
         buildBuilding(30);

@@ -4,12 +4,10 @@
 
 #include "engine/base/Log.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/StandingNotices.h"
 
 namespace {
-
-constexpr int kBanCounter = 80;
-constexpr int kAccountIdCounter = 76;
 
 // `text` with its first "%d" replaced by `number`; the text is never used as a format.
 std::string withNumber(const std::string& text, int number) {
@@ -22,7 +20,7 @@ std::string withNumber(const std::string& text, int number) {
 }
 
 bool banned() {
-    return PlayData::data()->getMacrosCount(kBanCounter) >= 1;
+    return PlayData::data()->getMacrosCount(counter::kBanState) >= 1;
 }
 
 }  // namespace
@@ -40,7 +38,7 @@ void checkBan(const char* text) {
         return;
     }
     const std::string message =
-        withNumber(text != nullptr ? text : kDefaultBanText, PlayData::data()->getMacrosCount(kAccountIdCounter));
+        withNumber(text != nullptr ? text : kDefaultBanText, PlayData::data()->getMacrosCount(counter::kAccountId));
     // On the scene that will run, and on every later one while the ban holds.
     standing_notices::show(kBanMessageTag, message, banned);
 }

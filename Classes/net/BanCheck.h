@@ -7,7 +7,7 @@ inline constexpr int kBanMessageTag = 963852;
 inline constexpr const char* kDefaultBanText = "账号%d被封，请联系客服人员";
 
 // Shows the ban message while the account is banned and hides it once it is not. `text` (with
-// one %d for the account id, counter 76) replaces the default message; nullptr = the default.
+// one %d for the account id, `counter::kAccountId`) replaces the default message; nullptr = the default.
 void checkBan(const char* text = nullptr);
 
 // Whether the ban message is up.

@@ -15,15 +15,11 @@
 #include "net/ReplyMembers.h"
 #include "net/ServerConfig.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/StandingNotices.h"
 
 namespace {
 
-constexpr int kAccountIdCounter = 76;
-constexpr int kMessageSeqCounter = 77;
-constexpr int kBanCounter = 80;
-constexpr int kGemItemType = 1;
-constexpr int kGemItemId = 2;
 constexpr double kTimeoutSeconds = 10;
 // Initial capacity of the parser's stack; it grows as a reply needs.
 constexpr size_t kParseStackBytes = 1024;
@@ -78,8 +74,8 @@ std::string HttpHandler::formEncode(const std::string& text) {
 
 int HttpHandler::getBaowenSeq() {
     PlayData* data = PlayData::data();
-    data->addMacros(kMessageSeqCounter, 1);
-    return data->getMacrosCount(kMessageSeqCounter);
+    data->addMacros(counter::kMessageSeq, 1);
+    return data->getMacrosCount(counter::kMessageSeq);
 }
 
 std::string HttpHandler::walletBase() {
@@ -136,7 +132,7 @@ void HttpHandler::requestComplete(engine::HttpClient&, const engine::HttpRespons
     pending_.erase(found);
 
     if (!response.succeeded) {
-        engine::log("server request %s failed: %s", entry.path.c_str(), response.error.c_str());
+        engine::logWarning("server request %s failed: %s", entry.path.c_str(), response.error.c_str());
     } else {
         handleReplyBody(entry.path, response.body, entry.handler);
     }
@@ -150,10 +146,10 @@ void HttpHandler::handleReplyBody(const std::string& path, const std::string& bo
     // Iterative parsing: a deeply nested reply cannot exhaust the stack.
     doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
     if (doc.HasParseError()) {
-        engine::log("server reply to %s is not JSON (offset %zu: %s)", path.c_str(), doc.GetErrorOffset(),
+        engine::logWarning("server reply to %s is not JSON (offset %zu: %s)", path.c_str(), doc.GetErrorOffset(),
                     rapidjson::GetParseError_En(doc.GetParseError()));
     } else if (!doc.IsObject()) {
-        engine::log("server reply to %s is not a JSON object", path.c_str());
+        engine::logWarning("server reply to %s is not a JSON object", path.c_str());
     } else if (handler) {
         handler(doc);
     }
@@ -163,9 +159,9 @@ void HttpHandler::handleReplyBody(const std::string& path, const std::string& bo
 
 void HttpHandler::login() {
     PlayData* data = PlayData::data();
-    const std::string body = "id=" + number(data->getMacrosCount(kAccountIdCounter)) +
+    const std::string body = "id=" + number(data->getMacrosCount(counter::kAccountId)) +
                              "&deviceid=" + formEncode(getDeviceId()) +
-                             "&gem=" + number(data->getItemCount(kGemItemType, kGemItemId)) +
+                             "&gem=" + number(data->getItemCount(itemtype::kGoods, goods::kGems)) +
                              "&qudao=" + formEncode(getQudao());
     sendRequestPost("firstLogin", body, this, [this](rapidjson::Document& doc) { loginCallback(doc); });
 }
@@ -175,7 +171,7 @@ void HttpHandler::loginCallback(rapidjson::Document& doc) {
     PlayData* data = PlayData::data();
 
     const std::optional<int> isban = reply_member::integer(doc, kRequest, "isban");
-    data->setMacros(kBanCounter, isban && *isban != 0 ? 1 : 0);
+    data->setMacros(counter::kBanState, isban && *isban != 0 ? 1 : 0);
 
     const std::optional<int> error = reply_member::integer(doc, kRequest, "error");
     const std::optional<int> id = reply_member::integer(doc, kRequest, "id");
@@ -183,8 +179,8 @@ void HttpHandler::loginCallback(rapidjson::Document& doc) {
         // The flagged save is not played: the notice stays on every scene of the run.
         const std::string message = "存档" + number(id.value_or(0)) + "异常！";
         standing_notices::show(kSaveErrorTag, message);
-    } else if (data->getMacrosCount(kAccountIdCounter) < 1 && id && *id > 0) {
-        data->setMacros(kAccountIdCounter, *id);
+    } else if (data->getMacrosCount(counter::kAccountId) < 1 && id && *id > 0) {
+        data->setMacros(counter::kAccountId, *id);
     }
 
     data->loginAnswered = true;
@@ -207,7 +203,7 @@ void HttpHandler::loginCallback(rapidjson::Document& doc) {
 
 void HttpHandler::sendGemLogRequest(int addGem, const char* reason, int seq) {
     PlayData* data = PlayData::data();
-    const int account = data->getMacrosCount(kAccountIdCounter);
+    const int account = data->getMacrosCount(counter::kAccountId);
     const std::string base = ServerConfig::instance().gameBase();
     if (account < 1 || base.empty()) {
         return;
@@ -216,7 +212,7 @@ void HttpHandler::sendGemLogRequest(int addGem, const char* reason, int seq) {
         seq = getBaowenSeq();
     }
     const std::string url = base + "gemChange?seq=" + number(seq) + "&id=" + number(account) +
-                            "&gemCount=" + number(data->getItemCount(kGemItemType, kGemItemId)) +
+                            "&gemCount=" + number(data->getItemCount(itemtype::kGoods, goods::kGems)) +
                             "&addGem=" + number(addGem) + "&time=" + number(NetTime::getIns()->getTime()) +
                             "&utime=" + number(currentMicroseconds()) +
                             "&des=" + formEncode(reason != nullptr ? reason : "");
@@ -227,7 +223,7 @@ void HttpHandler::sendGemLogRequest(int addGem, const char* reason, int seq) {
 
 void HttpHandler::gemLogRequestComplete(engine::HttpClient&, const engine::HttpResponse& response) {
     if (!response.succeeded) {
-        engine::log("gem change report %s not delivered: %s", response.tag.c_str(), response.error.c_str());
+        engine::logWarning("gem change report %s not delivered: %s", response.tag.c_str(), response.error.c_str());
     }
 }
 
@@ -237,7 +233,7 @@ void HttpHandler::sendReceipt(int seq, bool isTest, const std::string& receipt, 
     if (base.empty()) {
         return;
     }
-    const std::string body = "id=" + number(PlayData::data()->getMacrosCount(kAccountIdCounter)) +
+    const std::string body = "id=" + number(PlayData::data()->getMacrosCount(counter::kAccountId)) +
                              "&test=" + number(isTest ? 1 : 0) + "&encodingString=" + formEncode(receipt) +
                              "&item=" + formEncode(productName) + "&time=" + number(time) +
                              "&utime=" + number(utime) + "&seq=" + number(seq);
@@ -247,7 +243,7 @@ void HttpHandler::sendReceipt(int seq, bool isTest, const std::string& receipt, 
 // --- redeem codes --------------------------------------------------------------------------
 
 void HttpHandler::useDuihuanma(const char* code) {
-    const std::string body = "id=" + number(PlayData::data()->getMacrosCount(kAccountIdCounter)) +
+    const std::string body = "id=" + number(PlayData::data()->getMacrosCount(counter::kAccountId)) +
                              "&duihuanma=" + formEncode(code != nullptr ? code : "") + "&qudao=" + formEncode(getQudao());
     sendRequestPost("userMa", body, this, [this](rapidjson::Document& doc) { useDuihuanmaCallback(doc); });
 }
@@ -263,7 +259,7 @@ void HttpHandler::queryOrder(const char* orderId) {
     if (orderId != nullptr) {
         orders.emplace_back(orderId);
     } else {
-        for (const DbRow& row : DBUtil::getInstance()->searchData("select orderId from payorder")) {
+        for (const DbRow& row : PlayData::data()->getOrderVector(nullptr)) {
             const std::string& id = row.at("orderId");
             if (id.size() > kMinStoredOrderIdLength) {
                 orders.push_back(id);
@@ -277,7 +273,7 @@ void HttpHandler::queryOrder(const char* orderId) {
 }
 
 void HttpHandler::finishOrder(const char* orderId, int buyType) {
-    const std::string body = "userid=" + number(PlayData::data()->getMacrosCount(kAccountIdCounter)) +
+    const std::string body = "userid=" + number(PlayData::data()->getMacrosCount(counter::kAccountId)) +
                              "&out_trade_no=" + formEncode(orderId != nullptr ? orderId : "") +
                              "&buytype=" + number(buyType) + "&product=" + kProductCode;
     const std::string base = walletBase();

@@ -119,7 +119,7 @@ void NetTime::refreshTime() {
 void NetTime::HttpRequestComplete(engine::HttpClient&, const engine::HttpResponse& response) {
     pending = false;
     if (!response.succeeded) {
-        engine::log("server time: request failed (%s)", response.error.c_str());
+        engine::logWarning("server time: request failed (%s)", response.error.c_str());
         return;
     }
     if (valid) {
@@ -128,7 +128,7 @@ void NetTime::HttpRequestComplete(engine::HttpClient&, const engine::HttpRespons
     int serverTime = 0;
     std::string why;
     if (!readServerTime(response.body, serverTime, why)) {
-        engine::log("server time: reply refused, %s", why.c_str());
+        engine::logWarning("server time: reply refused, %s", why.c_str());
         return;
     }
     delta = serverTime - deviceSeconds();

@@ -1,5 +1,6 @@
-// The wallet server's answer about one order: a paid order still stored is granted, reported
-// finished and deleted in the same step, so a second or late answer finds nothing to grant.
+// The wallet server's answer about one order: a paid order still stored is granted and deleted
+// in one save transaction, then reported finished, so a second or late answer finds nothing to
+// grant and a killed process never grants an order twice.
 #include <rapidjson/document.h>
 
 #include <cstdlib>
@@ -7,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "net/HttpHandler.h"
 #include "net/ReplyMembers.h"
-#include "save/DBUtil.h"
+#include "save/PlayData.h"
 #include "ui/Notices.h"
 
 namespace {
@@ -21,8 +22,7 @@ void HttpHandler::queryOrderCallback(rapidjson::Document& doc) {
     if (!status || *status != kPaid || !orderId) {
         return;
     }
-    DBUtil* db = DBUtil::getInstance();
-    const DbRows rows = db->searchData("select buyType from payorder where orderId = ?", {*orderId});
+    const DbRows rows = PlayData::data()->getOrderVector(orderId->c_str());
     if (rows.empty()) {
         return;  // granted before, or cancelled
     }
@@ -38,7 +38,16 @@ void HttpHandler::queryOrderCallback(rapidjson::Document& doc) {
         engine::log("order %s is paid but nothing grants purchases yet; kept for a later query", orderId->c_str());
         return;
     }
-    grantPurchase(buyType);
+    // The grant and the deletion of the order commit together: a process killed at any point
+    // leaves the order either granted and gone, or untouched for the next query.
+    PlayData* player = PlayData::data();
+    const bool granted = player->transact([&] {
+        grantPurchase(buyType);
+        return player->removeOrder(*orderId);
+    });
+    if (!granted) {
+        engine::log("order %s: the grant could not be saved; kept for a later query", orderId->c_str());
+        return;
+    }
     finishOrder(orderId->c_str(), buyType);
-    db->deleteData("delete from payorder where orderId = ?", {*orderId});
 }

@@ -12,13 +12,13 @@
 #include "net/HttpHandler.h"
 #include "net/ReplyMembers.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/Notices.h"
 
 namespace {
 
 constexpr const char* kRequest = "userMa";
 constexpr const char* kRedeemedSetting = "duihuanma";
-constexpr int kPurchaseCounter = 57;
 constexpr int kFirstCardEntry = 70001;   // .. 70003: the card products 1..3
 constexpr int kFirstGemProductEntry = 70004;  // .. 70010: gem products 4..10
 constexpr int kLastGemProductEntry = 70010;
@@ -60,7 +60,7 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
             int id = 0;
             int count = 0;
             if (parts.size() != 2 || !parseInt(parts[0], id) || !parseInt(parts[1], count)) {
-                engine::log("server reply to %s: item entry \"%s\" is not id:count, skipped", kRequest, entry.c_str());
+                engine::logWarning("server reply to %s: item entry \"%s\" is not id:count, skipped", kRequest, entry.c_str());
                 continue;
             }
             if (id >= kFirstCardEntry && id < kFirstGemProductEntry) {
@@ -78,11 +78,11 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
                 }
                 grantPurchase(id - kProductEntryBase);
             } else if (id == kPurchaseEntry) {
-                data->addMacros(kPurchaseCounter, 1);
+                data->addMacros(counter::kPurchases, 1);
             } else if (id == kUnlockAllEntry) {
-                engine::log("server reply to %s: unlocking everything is not available in this build, skipped", kRequest);
+                data->specialUnlockAll();
             } else {
-                data->addItem(1, id, count, nullptr);
+                data->addItem(itemtype::kGoods, id, count, nullptr);
                 const std::string tip = std::string(DataConfigMgr::GetInstance()->getItemName(id)) + "+" + std::to_string(count);
                 addOneTips(tip.c_str());
             }

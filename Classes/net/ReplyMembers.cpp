@@ -12,7 +12,7 @@ std::optional<int> integer(const rapidjson::Document& reply, const char* request
     }
     const rapidjson::Value& v = reply[name];
     if (!v.IsInt()) {
-        engine::log("server reply to %s: \"%s\" is not an integer, ignored", request, name);
+        engine::logWarning("server reply to %s: \"%s\" is not an integer, ignored", request, name);
         return std::nullopt;
     }
     return v.GetInt();
@@ -24,7 +24,7 @@ std::optional<std::string> text(const rapidjson::Document& reply, const char* re
     }
     const rapidjson::Value& v = reply[name];
     if (!v.IsString()) {
-        engine::log("server reply to %s: \"%s\" is not a text, ignored", request, name);
+        engine::logWarning("server reply to %s: \"%s\" is not a text, ignored", request, name);
         return std::nullopt;
     }
     return std::string(v.GetString(), v.GetStringLength());

@@ -264,7 +264,7 @@ bool DBUtil::openDBWithName(const std::string& name) {
     openPath_ = target;
     db_ = openVerified(target, false, openError_, openCode_);
     if (db_ == nullptr) {
-        engine::log(kOpenFailed, openCode_, openError_.c_str());
+        engine::logError(kOpenFailed, openCode_, openError_.c_str());
         return false;
     }
     return true;
@@ -332,7 +332,7 @@ bool DBUtil::ensureOpen(const char* failureMessage) {
 }
 
 void DBUtil::logFailure(const char* failureMessage, int code, const std::string& reason) const {
-    engine::log(failureMessage, code, reason.c_str());
+    engine::logError(failureMessage, code, reason.c_str());
 }
 
 sqlite3_stmt* DBUtil::prepare(const char* failureMessage, const std::string& sql, const DbValue* params, size_t count) {

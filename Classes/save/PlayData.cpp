@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Settings.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ PlayData* PlayData::data() {
         DBUtil* db = DBUtil::getInstance();
         if (!db->openDBWithName(DBUtil::kFileName)) {
             instance->saveOpenError_ = db->openError();
-            engine::log("The save cannot be read, no game is started: %s", instance->saveOpenError_.c_str());
+            engine::logError("The save cannot be read, no game is started: %s", instance->saveOpenError_.c_str());
         } else {
             instance->initTable();
             instance->initMacros();
@@ -100,15 +101,15 @@ void PlayData::initData() {
     // was, so the next one neither gives the new game twice nor misses a step.
     DBUtil* db = DBUtil::getInstance();
     db->beginTransaction();
-    if (getMacrosCount(14) < 1) {
+    if (getMacrosCount(counter::kLaunchCount) < 1) {
         startNewGame();
     }
     runUpgradeSteps();
-    if (getMacrosCount(408) != 1) {
+    if (getMacrosCount(counter::kFieldTavernSeeded) != 1) {
         seedFieldTavern();
     }
     resetHuodongLeijiChongzhi();
-    addMacros(14, 1);
+    addMacros(counter::kLaunchCount, 1);
     db->comitTransaction(0);
     initZhushouData(0);
 }

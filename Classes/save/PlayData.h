@@ -14,9 +14,13 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Ref.h"
+#include "heroes/HeroData.h"
 #include "save/DBUtil.h"
+
+struct JieriData;
 
 class PlayData : public engine::Ref {
 public:
@@ -133,11 +137,6 @@ public:
     // equipment set pieces and rolls equipment of quality 1..2; otherwise quality 1..5. Pieces
     // still on offer are deleted; pieces already bought stay.
     void refreshShichang(bool basic);
-    // n = 6 rebuilds the tavern: every candidate is replaced by six new ones (the very first
-    // rebuild fixes the first of them: template 2, grade 3, 300 gold, skills 55 and 1). Any other
-    // n adds n candidates and returns the seq of the last one added. `cheap` keeps grades to
-    // 1..3, otherwise 1..5.
-    int refreshJiuguanHero(int n, bool cheap);
 
     // --- maps (map/) -------------------------------------------------------------------------
     // Opens the map and grants at most one pending feature unlock.
@@ -149,10 +148,93 @@ public:
     void addZiyuandian(int typeId);
 
     // --- heroes (heroes/) --------------------------------------------------------------------
+    // Every operation reads or writes the save at once; nothing is cached. A missing hero reads
+    // as id -1 with every other field 0.
+    HeroData getHero(int seq);
+    // Rows of the listed heroes (staypos >= 0); isdie -1 lists dead and alive, 0 or 1 filters.
+    DbRows getAllHeroVector(int isdie);
+    // Living heroes that may be sent to work: idle or in a fight position.
+    DbRows getCanZhushouHeroVector();
+    int getHeroStar(int seq);  // 0 for a missing hero
+    int getHeroWorkingPos(int seq);
+    bool isHeroInFightPos(int seq);
+    int getHeroFightPos(int seq);
+    // The living hero at fight position p 1..6, or 0.
+    int getHeroSeqInFightPos(int p);
+    // The living hero at assistant position staypos, or 0.
+    int getZhushouHero(int staypos);
+    // The fight position to offer a new hero: 1 while nobody fights, else the lowest unlocked
+    // free position, 0 when none is.
+    int getMinFightPos();
+    int getHeroEquipSeq(int seq, int slot);
+    bool isHeroEquipItem(int seq, int itemId);
+    // All six slots filled, each with a piece of the set.
+    bool isHeroEquipBundle(int seq, int setId);
+    // The custom name, or "".
+    std::string getHeroName(int seq);
+
+    // A new hero from the candidate: star 1, idle, no equipment; its seq (0 for no candidate).
+    int ownInitHero(const JiuguanHeroData* candidate);
+    // The fixed heroes the world map grants on certain strongholds; their seqs.
+    int ownSpecialHero65();
+    int ownSpecialHero54();
+    // Stored as a bound value: any text, quotes included, is kept verbatim.
+    void setHeroName(int seq, const std::string& name);
+    // True when at least one star was gained; leftover experience stays stored, even at star 6.
+    bool heroGetExp(int seq, int gained);
+    void heroDie(int seq);     // dead and idle
+    void heroRevive(int seq);  // alive; the position is left alone
+    // Worn pieces back to the store, the row deleted, an assistant position's bonus rebuilt.
+    void loseHero(int seq);
+    // Every fighting hero dies; the party's soldiers and the expedition bag are cleared.
+    void teamDie();
+    void heroPlaceInFightPos(int seq, int p);
+    // 0 idle, 1..99 an assistant position, kStayTraining, or a value restored after a battle.
+    void heroPlaceInZhushouPos(int seq, int staypos);
+    // The party's soldiers (type 11) go home (type 10).
+    void disbandParty();
+
+    // Leadership of the lineup: heroes' scaled leadership, their pieces' and full sets'.
+    int getTotalTongshuai();
+    // Leadership the party's soldiers take.
+    int getUsedTongshuai();
+    // The team power high-water mark (counter kMaxTeamPower, which only grows).
+    int getMaxTeamPower();
+
     // Rebuilds the assistant bonuses of position 1..6, or of every position for 0.
     void initZhushouData(int position);
+
+    // Equipment: pieces in the store have isown 1; worn, bagged or offered pieces 0.
+    // An equipment item id: plain pieces only, or (withSets) set pieces 22 % of the time.
+    int getRandomEquipId(bool withSets);
+    // A rolled, unsaved piece of the item at quality 1..5 (set pieces at least 4).
+    EquipData createRandomEquip(int itemId, int quality);
+    int addEquip(const EquipData& piece, bool owned);
+    EquipData getEquipData(int seq);  // all zero when missing
     // The equipment piece goes back to the store.
     void ownEquip(int seq);
+    void removeEquip(int seq);
+    DbRows getAllEquips();
+    std::vector<int> getOwnedEquips(int slot);
+    // The first store piece of the slot and set, or 0.
+    int getEquipSeq(int slot, int setId);
+    bool hasEquip(int slot);
+    void heroEquip(int heroSeq, int slot, int equipSeq);
+    // The piece taken off (back to the store), 0 when the slot was empty.
+    int heroUnequip(int heroSeq, int slot);
+
+    // The tavern's candidates.
+    // Fills `out` for the template at grade 1..5.
+    void createJiuguanHero(int templateId, int grade, JiuguanHeroData* out);
+    int addJiuguanHero(const JiuguanHeroData& candidate);
+    JiuguanHeroData getJiuguanHero(int seq);  // all zero when missing
+    std::vector<int> getAllJiuguanHero();     // seqs, ascending
+    void removeJiuguanHero(int seq);
+    // n = 6 rebuilds the tavern: every candidate is replaced by six new ones (the very first
+    // rebuild fixes the first of them: template 2, grade 3, 300 gold, skills 55 and 1). Any other
+    // n adds n candidates and returns the seq of the last one added. `cheap` keeps grades to
+    // 1..3, otherwise 1..5.
+    int refreshJiuguanHero(int n, bool cheap);
     // Whether one of the hero's five skill slots holds the skill; false for a missing hero.
     bool heroHasSkill(int seq, int skillId) const;
     // Writes the skill into the hero's first empty slot (slot order 1..5); a skillId below 1 is
@@ -170,6 +252,29 @@ public:
     void resetHuodongLeijiChongzhi();
     // Replaces the festival window with the server's "type&discount&gemaddition&start&end".
     void setHuodongConfig(const std::string& text);
+    // The festival activity running now: the red-envelope window while it is open, else the
+    // first stored window around the current time; all zeros when none runs.
+    JieriData getJieriActivityData();
+    // Adds `yuan` to the cumulative top-up total of a running top-up event (type 2) and pays
+    // every tier the new total reaches for the first time.
+    void leijiChongzhiHuodong(const JieriData& activity, int yuan);
+    // Gold, gems, random equipment sets and random legendary heroes, each with its tip.
+    void leijiGetItems(int gold, int gems, int sets, int heroes);
+
+    // --- purchases (net/) --------------------------------------------------------------------
+    // Grants a paid gem product as one save transaction: counter 57, the receipt, the top-up
+    // event, the gems of a card, a random or a fixed product, and bundles 6 and 7. An owned card
+    // is counted but grants nothing. The flag is false on every call.
+    void iapBuy(int buyType, bool restored);
+    // Wallet orders waiting for the wallet server's confirmation (table `payorder`); the id is
+    // always a bound parameter.
+    bool recordOrder(const std::string& orderId, int buyType);
+    // The row of `orderId`, or every row for null.
+    DbRows getOrderVector(const char* orderId);
+    bool removeOrder(const std::string& orderId);
+    // The redeem entry 99999: plenty of every good, every map, troop type, technology and
+    // building, and fifty grade-5 heroes of six stars.
+    void specialUnlockAll();
 
     // --- run-time fields (never saved) -------------------------------------------------------
     float runSeconds = 0;

@@ -7,15 +7,12 @@
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 
 namespace {
 
-constexpr int kGoods = 1;
-constexpr int kExpeditionBag = 3;
-constexpr int kGold = 1;
-constexpr int kGems = 2;
 
 struct BundleContent {
     int bundle;
@@ -28,8 +25,8 @@ constexpr BundleContent kBundles[] = {
     {109, 6000, {7, 8, 9, 0}},
     {110, 1000, {10, 11, 12, 0}},
     {111, 1000, {13, 14, 0, 0}},
-    {112, 5000, {kGold, 0, 0, 0}},
-    {113, 300000, {kGold, 0, 0, 0}},
+    {112, 5000, {goods::kGold, 0, 0, 0}},
+    {113, 300000, {goods::kGold, 0, 0, 0}},
 };
 
 bool isSceneRunning() {
@@ -44,8 +41,8 @@ int PlayData::getItemCountOnly(int type, int id) const {
 }
 
 int PlayData::getItemCount(int type, int id) const {
-    if (type == kGoods) {
-        return clampToInt(static_cast<long long>(getItemCountOnly(kGoods, id)) + getItemCountOnly(kExpeditionBag, id));
+    if (type == itemtype::kGoods) {
+        return clampToInt(static_cast<long long>(getItemCountOnly(itemtype::kGoods, id)) + getItemCountOnly(itemtype::kBag, id));
     }
     return getItemCountOnly(type, id);
 }
@@ -63,12 +60,12 @@ void PlayData::setItemCount(int type, int id, int count) {
 }
 
 void PlayData::addItem(int type, int id, int delta, const char* reason) {
-    if (type == kGoods && openBundle(id)) {
+    if (type == itemtype::kGoods && openBundle(id)) {
         return;
     }
-    const bool gems = type == kGoods && id == kGems;
+    const bool gems = type == itemtype::kGoods && id == goods::kGems;
     if (gems && delta > 0 && isSceneRunning()) {
-        addMacros(46, delta);
+        addMacros(counter::kGemsGained, delta);
         checkAchieve(14, 0);
     }
     // Read after the achievement check: a points reward it paid in gems stays in the stock.
@@ -88,7 +85,7 @@ bool PlayData::openBundle(int id) {
         if (goods == 0) {
             break;
         }
-        addItem(kGoods, goods, bundle->amount, nullptr);
+        addItem(itemtype::kGoods, goods, bundle->amount, nullptr);
         addOneTips(formatText("%s+%d", DataConfigMgr::GetInstance()->getItemName(goods), bundle->amount).c_str());
     }
     return true;
@@ -131,27 +128,27 @@ int PlayData::getTotalCount(int type) {
 }
 
 void PlayData::giveItemToCangku() {
-    for (const DbRow& row : getItemVector(kExpeditionBag)) {
+    for (const DbRow& row : getItemVector(itemtype::kBag)) {
         const int id = rowInt(row, "id");
         if (id > 0) {
-            addItem(kGoods, id, rowInt(row, "count"), nullptr);
+            addItem(itemtype::kGoods, id, rowInt(row, "count"), nullptr);
         } else {
             ownEquip(-id);
         }
     }
-    clearItems(kExpeditionBag);
+    clearItems(itemtype::kBag);
 }
 
 bool PlayData::isBuildingBuilt(int building) const {
-    return getItemCountOnly(5, building) > 0;
+    return getItemCountOnly(itemtype::kBuildingLevel, building) > 0;
 }
 
 bool PlayData::isBuildingUnlock(int building) const {
-    return getItemCountOnly(4, building) > 0;
+    return getItemCountOnly(itemtype::kBuildingUnlocked, building) > 0;
 }
 
 bool PlayData::isMapOpen(int map) const {
-    return getItemCountOnly(16, map) != 0;
+    return getItemCountOnly(itemtype::kMapOpen, map) != 0;
 }
 
 bool PlayData::isMapOpenWithPre(int map) const {
@@ -164,13 +161,13 @@ bool PlayData::isMapOpenWithPre(int map) const {
 }
 
 bool PlayData::isLeadFinish(int step) const {
-    return getItemCountOnly(17, step) > 0;
+    return getItemCountOnly(itemtype::kTutorialStep, step) > 0;
 }
 
 void PlayData::finishLead(int step) {
-    setItemCount(17, step, 1);
+    setItemCount(itemtype::kTutorialStep, step, 1);
 }
 
 int PlayData::getWorkerCount(int building) const {
-    return getItemCount(6, building);
+    return getItemCount(itemtype::kWorkers, building);
 }

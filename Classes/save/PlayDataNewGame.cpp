@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "heroes/RandomHero.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -24,48 +25,48 @@ constexpr int kFieldTavernSlots = 6;
 }  // namespace
 
 void PlayData::startNewGame() {
-    addItem(1, 1, 10000, nullptr);
-    addItem(1, 2, 100, nullptr);
-    addItem(1, 5, 500, nullptr);
-    addItem(1, 3, 500, nullptr);
-    addItem(1, 4, 500, nullptr);
+    addItem(itemtype::kGoods, goods::kGold, 10000, nullptr);
+    addItem(itemtype::kGoods, goods::kGems, 100, nullptr);
+    addItem(itemtype::kGoods, goods::kFirstWorkshopGood + 2, 500, nullptr);
+    addItem(itemtype::kGoods, goods::kFirstWorkshopGood, 500, nullptr);
+    addItem(itemtype::kGoods, goods::kFirstWorkshopGood + 1, 500, nullptr);
 
     unlockBuilding(1);
     buildBuilding(1);
 
-    setMacros(21, 1);
-    setMacros(17, 1);
-    setMacros(31, 1);
-    setMacros(33, 400);
-    setMacros(32, 100);
+    setMacros(counter::kOfflineCapHours, 1);
+    setMacros(counter::kNewGameMark, 1);
+    setMacros(counter::kSightRadius, 1);
+    setMacros(counter::kMaxStamina, 400);
+    setMacros(counter::kStepCost, 100);
 
     unlockMap(1);
 
-    setItemCount(12, 1, 1);
-    setItemCount(12, 26, 1);
-    setItemCount(8, 1, 1);
+    setItemCount(itemtype::kTechState, 1, 1);
+    setItemCount(itemtype::kTechState, 26, 1);
+    setItemCount(itemtype::kFightPosition, 1, 1);
 }
 
 void PlayData::runUpgradeSteps() {
     // The last map entered used other numbers for maps 17 and 24.
-    if (getMacrosCount(9) == 100) {
-        setMacros(9, 17);
-    } else if (getMacrosCount(9) == 200) {
-        setMacros(9, 24);
+    if (getMacrosCount(counter::kLastMap) == 100) {
+        setMacros(counter::kLastMap, 17);
+    } else if (getMacrosCount(counter::kLastMap) == 200) {
+        setMacros(counter::kLastMap, 24);
     }
 
-    const int maxStamina = getMacrosCount(33);
-    const int migrated = migratedMaxStamina(maxStamina, getItemCountOnly(12, 19) == 3);
+    const int maxStamina = getMacrosCount(counter::kMaxStamina);
+    const int migrated = migratedMaxStamina(maxStamina, getItemCountOnly(itemtype::kTechState, 19) == 3);
     if (migrated != maxStamina) {
-        setMacros(33, migrated);
+        setMacros(counter::kMaxStamina, migrated);
     }
 
     // Keys of the field camps for saves that passed their strongholds before the camps existed.
-    if (getJudianStatus(13, 10702, 6816) == 2 && getItemCount(1, 186) < 1) {
-        setItemCount(1, 186, 1);
+    if (getJudianStatus(13, 10702, 6816) == 2 && getItemCount(itemtype::kGoods, goods::kFieldBarracksKey) < 1) {
+        setItemCount(itemtype::kGoods, goods::kFieldBarracksKey, 1);
     }
-    if (isMapOpen(15) && getItemCount(1, 194) < 1) {
-        setItemCount(1, 194, 1);
+    if (isMapOpen(15) && getItemCount(itemtype::kGoods, goods::kFieldTavernKey) < 1) {
+        setItemCount(itemtype::kGoods, goods::kFieldTavernKey, 1);
     }
     if (isMapOpen(14) && !isBuildingBuilt(33)) {
         buildBuilding(33);
@@ -78,7 +79,7 @@ void PlayData::runUpgradeSteps() {
 void PlayData::seedFieldTavern() {
     const int filled = static_cast<int>(engine::Random::next() % 4) + 3;
     for (int slot = 1; slot <= kFieldTavernSlots; ++slot) {
-        setItemCount(25, slot, slot <= filled ? getRandomHeroId() : 0);
+        setItemCount(itemtype::kFieldTavernSlot, slot, slot <= filled ? getRandomHeroId() : 0);
     }
-    setMacros(408, 1);
+    setMacros(counter::kFieldTavernSeeded, 1);
 }

@@ -36,7 +36,7 @@ engine::Animate* getAnimateWithPlist(const char* format, int from, int to, float
     return buildAnimate(format, from, to, seconds, appendFirst, [](engine::Animation* animation, const std::string& name) {
         engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
         if (frame == nullptr) {
-            engine::log("animation frame %s is missing", name.c_str());
+            engine::logWarning("animation frame %s is missing", name.c_str());
             return;
         }
         animation->addSpriteFrame(frame);

@@ -4,6 +4,7 @@
 #include "data/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr const char* kFont = "Helvetica";
 constexpr float kFontSize = 20;
 constexpr float kSmallFontSize = 14;
-constexpr int kResourceType = 1;
 constexpr int kSmallLineEnd = 290;
 const engine::Color3B kEnough{0, 255, 0};
 const engine::Color3B kShort{166, 166, 166};
@@ -37,7 +37,7 @@ engine::Node* getColorLabel(const int* items, const int* counts, int n, bool rig
         if (items[i] == 0 || counts[i] == 0) {
             continue;
         }
-        const bool enough = data->getItemCount(kResourceType, items[i]) >= counts[i];
+        const bool enough = data->getItemCount(itemtype::kGoods, items[i]) >= counts[i];
         append(formatText("%s*%d ", DataConfigMgr::GetInstance()->getItemName(items[i]), counts[i]),
                enough ? kEnough : kShort);
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/WidgetLayer.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/CellRecords.h"
 #include "ui/LayoutLoader.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* kLayout = "data/qelvo_heroitem.ExportJson";
-constexpr int kLockType = 20;  // item (20, seq) >= 1: the hero is locked
 constexpr int kTrainingPos = -888;
 
 engine::ui::ImageView* image(engine::ui::WidgetLayer* layout, const std::string& name) {
@@ -68,10 +68,22 @@ void HeroItem::setHeroSeq(int seq) {
     }
     const HeroLook hero = readHeroLook(seq);
     if (changed) showPortrait(std::max(1, hero.templateId));
-    if (lock != nullptr) lock->setVisible(PlayData::data()->getItemCount(kLockType, seq) >= 1);
+    if (lock != nullptr) lock->setVisible(PlayData::data()->getItemCount(itemtype::kHeroLocked, seq) >= 1);
     setStatus(statusOf(hero.staypos));
     initStar(hero.star);
     initLevel(hero.quality);
+}
+
+void HeroItem::setHeroLook(const HeroLook& look) {
+    seq_ = 0;
+    selected(false);
+    showPortrait(std::max(1, look.templateId));
+    if (engine::ui::Widget* lock = layout_->getWidgetByName("ImageView_1")) {
+        lock->setVisible(false);
+    }
+    setStatus(kIdle);
+    initStar(look.star);
+    initLevel(look.quality);
 }
 
 void HeroItem::setStatus(int status) {

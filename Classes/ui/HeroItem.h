@@ -9,6 +9,8 @@ class ImageView;
 class WidgetLayer;
 }
 
+struct HeroLook;
+
 class HeroItem : public engine::Node {
 public:
     enum Status { kIdle = 0, kAtWork = 1, kInLineup = 2, kTraining = 3 };
@@ -19,6 +21,8 @@ public:
 
     // Shows the hero with that sequence number; 0 shows an empty slot.
     void setHeroSeq(int seq);
+    // Shows a hero that is not in the save (a battle's enemy heroes).
+    void setHeroLook(const HeroLook& look);
     int getHeroSeq() const { return seq_; }
     void setStatus(int status);
     void initStar(int stars);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Animations.h"
 #include "ui/CellRecords.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kLayout = "data/qelvo_item.ExportJson";
 constexpr const char* kShineAtlas = "data/texiao/ui1.plist";
-constexpr int kEnhanceType = 21;  // item (21, seq): enhancement count of an equipment piece
 constexpr int kLegendQuality = 5;
 constexpr float kShineSeconds = 1.6f;
 
@@ -67,14 +67,14 @@ void ItemItem::setId(bool isEquip, int id, bool showCount, bool showButton, cons
         const EquipLook piece = readEquipLook(id);
         if (icon_ != nullptr) icon_->loadTexture(formatText("data/icon/%d.png", piece.itemId));
         showQuality(piece.quality);
-        const int enhanced = PlayData::data()->getItemCount(kEnhanceType, id);
+        const int enhanced = PlayData::data()->getItemCount(itemtype::kEnhanceLevel, id);
         showStars(enhanced >= 1 ? enhanced : 0);
         count = 1;
     } else {
         if (icon_ != nullptr) icon_->loadTexture(formatText("data/icon/%d.png", id));
         showQuality(1);
         showStars(0);
-        count = PlayData::data()->getItemCount(1, id);
+        count = PlayData::data()->getItemCount(itemtype::kGoods, id);
     }
     initCount(showCount ? count : 0);
     initButton(showButton);

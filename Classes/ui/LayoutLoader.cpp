@@ -8,7 +8,7 @@ engine::ui::WidgetLayer* loadLayout(const char* file) {
     auto* layer = engine::ui::WidgetLayer::create();
     engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromFile(file != nullptr ? file : "");
     if (root == nullptr) {
-        engine::log("layout %s could not be loaded", file != nullptr ? file : "(none)");
+        engine::logError("layout %s could not be loaded", file != nullptr ? file : "(none)");
         return layer;
     }
     layer->addWidget(root);

@@ -6,15 +6,13 @@
 #include "data/LocalLanguage.h"
 #include "engine/scene/Node.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 #include "ui/PageHooks.h"
 
 namespace {
 
-constexpr int kResourceType = 1;
-constexpr int kGems = 2;
-constexpr int kGemShortageCounter = 81;
 constexpr int kGemPageEvery = 5;
 constexpr int kShortageText = 163;
 constexpr int kShortagePartText = 164;
@@ -23,18 +21,18 @@ constexpr int kShortagePartText = 164;
 
 bool itemCountCheck(int item, int need) {
     PlayData* data = PlayData::data();
-    const int stock = data->getItemCount(kResourceType, item);
+    const int stock = data->getItemCount(itemtype::kGoods, item);
     if (stock >= need) {
         return true;
     }
     engine::Node* scene = nullptr;
-    if (item == kGems) {
-        if (data->getMacrosCount(kGemShortageCounter) % kGemPageEvery == 0) {
+    if (item == goods::kGems) {
+        if (data->getMacrosCount(counter::kLackedGems) % kGemPageEvery == 0) {
             if (engine::Node* page = page_hooks::pushGemPage()) {
                 scene = page->getParent();
             }
         }
-        data->addMacros(kGemShortageCounter, 1);
+        data->addMacros(counter::kLackedGems, 1);
     }
     const std::string text =
         formatText(localLanguage(kShortageText), DataConfigMgr::GetInstance()->getItemName(item), need - stock);
@@ -53,7 +51,7 @@ bool itemCountCheckMore(const int* items, const int* needs, int n) {
         if (items[i] <= 0) {
             continue;
         }
-        const int stock = data->getItemCount(kResourceType, items[i]);
+        const int stock = data->getItemCount(itemtype::kGoods, items[i]);
         if (stock >= needs[i]) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/LayoutLoader.h"
 #include "ui/PageHooks.h"
@@ -61,8 +62,8 @@ void TitleLayer::onEnter() {
 
 void TitleLayer::refresh() {
     PlayData* data = PlayData::data();
-    showStock(layout_, "Label_8", data->getItemCount(1, 1));
-    showStock(layout_, "Label_7", data->getItemCount(1, 2));
+    showStock(layout_, "Label_8", data->getItemCount(itemtype::kGoods, goods::kGold));
+    showStock(layout_, "Label_7", data->getItemCount(itemtype::kGoods, goods::kGems));
 }
 
 void TitleLayer::disableMenu() {

@@ -1,5 +1,6 @@
 #include "ui/WidgetLookup.h"
 
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetLayer.h"
 
@@ -31,5 +32,11 @@ void showWidget(engine::ui::Widget* widget, bool shown) {
     if (widget != nullptr) {
         widget->setVisible(shown);
         widget->setTouchEnabled(shown);
+    }
+}
+
+void setWidgetText(engine::ui::WidgetLayer* layout, const char* name, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::ui::Text*>(layout->getWidgetByName(name))) {
+        label->setString(text);
     }
 }

@@ -41,6 +41,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused, uint64_
 void ActionManager::markRemoved(Running& running) {
     if (running.removed) return;
     running.removed = true;
+    removedPending_ = true;
     running.action->stop();
 }
 
@@ -107,6 +108,8 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::compact() {
+    if (!removedPending_) return;
+    removedPending_ = false;
     // Collect first: releasing may destroy nodes whose destructors call back in here.
     std::vector<Ref*> toRelease;
     for (Target& t : targets_) {

@@ -53,6 +53,8 @@ private:
 
     std::vector<Target> targets_;
     int updating_ = 0;
+    // An entry is marked removed and waits for compact().
+    bool removedPending_ = false;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 Animate* Animate::create(Animation* animation) {
     if (!animation) {
-        log("Animate: null animation");
+        logWarning("Animate: null animation");
         return nullptr;
     }
     return createAutoreleased<Animate>(animation);
@@ -27,11 +27,12 @@ Animate::~Animate() {
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    sprite_ = dynamic_cast<Sprite*>(target);
     shownIndex_ = -1;
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* sprite = sprite_;
     const auto& frames = animation_->getFrames();
     if (!sprite || frames.empty()) return;
     const size_t count = frames.size();

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Animation;
+class Sprite;
 
 class Animate : public ActionInterval {
 public:
@@ -21,6 +22,7 @@ public:
 
 private:
     Animation* animation_;
+    Sprite* sprite_ = nullptr;  // the target, when it is a sprite
     int shownIndex_ = -1;
 };
 

@@ -22,7 +22,7 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
         if (a) {
             kept.push_back(a);
         } else {
-            log("%s: null action ignored", who);
+            logWarning("%s: null action ignored", who);
         }
     }
     return kept;
@@ -168,7 +168,7 @@ Spawn* Spawn::clone() const {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     if (!action) {
-        log("Repeat: null action");
+        logWarning("Repeat: null action");
         return nullptr;
     }
     return createAutoreleased<Repeat>(action, times);
@@ -225,7 +225,7 @@ Repeat* Repeat::clone() const {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!action) {
-        log("RepeatForever: null action");
+        logWarning("RepeatForever: null action");
         return nullptr;
     }
     return createAutoreleased<RepeatForever>(action);

@@ -18,12 +18,12 @@ constexpr int kEffectChannels = 16;
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("audio: no audio device (%s); sound is off", SDL_GetError());
+        logWarning("audio: no audio device (%s); sound is off", SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
-        log("audio: cannot open the audio device (%s); sound is off", Mix_GetError());
+        logWarning("audio: cannot open the audio device (%s); sound is off", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -45,7 +45,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 
 void SdlMixerAudio::reportOnce(const std::string& path, const std::string& why) {
     if (reported_.insert(path).second) {
-        log("audio: cannot play %s: %s", path.c_str(), why.c_str());
+        logWarning("audio: cannot play %s: %s", path.c_str(), why.c_str());
     }
 }
 

@@ -147,10 +147,10 @@ void TouchDispatcher::touchBegan(int id, const Vec2& location) {
         const bool claimed = delegate->onTouchBegan(touch);
         if (owner) owner->release();
         Handler* h = &handlers_[i];
-        if (claimed && !h->removed) {
-            h->claimed.push_back(id);
-            if (h->swallows) break;
-        }
+        if (!claimed) continue;
+        // A swallowing handler that removes itself while claiming still hides the touch.
+        if (!h->removed) h->claimed.push_back(id);
+        if (h->swallows) break;
     }
     --dispatching_;
     if (dispatching_ == 0) applyPending();

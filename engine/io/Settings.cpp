@@ -42,14 +42,14 @@ void Settings::load(const std::string& path) {
     auto text = FileService::instance().readText(path);
     rapidjson::Document document;
     if (!text) {
-        log("settings: cannot read %s (%s); using defaults", path.c_str(),
+        logWarning("settings: cannot read %s (%s); using defaults", path.c_str(),
             FileService::instance().lastError().c_str());
         fileUnreadable_ = true;
         return;
     }
     document.Parse(text->c_str(), text->size());
     if (document.HasParseError() || !document.IsObject()) {
-        log("settings: %s is not a settings file (%s at offset %zu); using defaults and keeping it",
+        logWarning("settings: %s is not a settings file (%s at offset %zu); using defaults and keeping it",
             path.c_str(),
             document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : "not an object",
             document.GetErrorOffset());
@@ -66,7 +66,7 @@ void Settings::load(const std::string& path) {
         } else if (value.IsString()) {
             values_[key] = std::string(value.GetString(), value.GetStringLength());
         } else {
-            log("settings: %s: key \"%s\" has an unsupported value type; ignored", path.c_str(), key.c_str());
+            logWarning("settings: %s: key \"%s\" has an unsupported value type; ignored", path.c_str(), key.c_str());
         }
     }
 }
@@ -158,7 +158,7 @@ bool Settings::flush() {
         // Keep the unreadable file for inspection instead of overwriting it.
         const std::string aside = loadedPath_ + ".unreadable";
         if (std::rename(loadedPath_.c_str(), aside.c_str()) != 0) {
-            log("settings: cannot move the unreadable %s aside; not writing", loadedPath_.c_str());
+            logError("settings: cannot move the unreadable %s aside; not writing", loadedPath_.c_str());
             return false;
         }
         log("settings: the unreadable settings file was kept as %s", aside.c_str());
@@ -180,7 +180,7 @@ bool Settings::flush() {
     }
     writer.EndObject();
     if (!FileService::instance().writeFileAtomic(loadedPath_, buffer.GetString(), buffer.GetSize())) {
-        log("settings: cannot write %s (%s)", loadedPath_.c_str(), FileService::instance().lastError().c_str());
+        logError("settings: cannot write %s (%s)", loadedPath_.c_str(), FileService::instance().lastError().c_str());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/base/Ref.h"
@@ -46,7 +47,8 @@ struct HttpClient::Deliveries {
 
     std::mutex mutex;
     std::condition_variable finished;
-    size_t running = 0;  // guarded by mutex
+    // Changed under mutex; read without it by the per-frame check of waitForInFlight.
+    std::atomic<size_t> running{0};
 };
 
 HttpClient& HttpClient::instance() {
@@ -107,6 +109,8 @@ void HttpClient::send(HttpRequest request, Completion completion, Ref* target) {
 
 void HttpClient::waitForInFlight() {
     Deliveries& d = *deliveries_;
+    // Raised only on this thread, so nothing can be in flight once it reads 0.
+    if (d.running.load() == 0) return;
     std::unique_lock<std::mutex> lock(d.mutex);
     d.finished.wait(lock, [&d] { return d.running == 0; });
 }

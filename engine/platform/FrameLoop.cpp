@@ -22,6 +22,7 @@ constexpr int kDesignHeight = 1334;
 // Enough rounds for completions that send follow-up requests; a server that keeps answering with
 // new requests forever must not hang the end of a run.
 constexpr int kFinalDeliveryRounds = 50;
+constexpr uint64_t kHeadlessEventPollFrames = 30;
 
 // A window of the design's shape, 90 % of the desktop's usable height.
 void desktopWindowSize(int& width, int& height) {
@@ -49,7 +50,7 @@ std::unique_ptr<Renderer> makeRenderer(const RunOptions& options) {
             if (width <= 0 || height <= 0) desktopWindowSize(width, height);
             if (renderer->initWindow(options.title, width, height)) return renderer;
         }
-        log("FrameLoop: no window (%s); drawing offscreen", SDL_GetError());
+        logWarning("FrameLoop: no window (%s); drawing offscreen", SDL_GetError());
     }
     const int width = options.frameWidth > 0 ? options.frameWidth : kDesignWidth;
     const int height = options.frameHeight > 0 ? options.frameHeight : kDesignHeight;
@@ -63,14 +64,14 @@ void deliverWorkInFlight() {
         MainThreadQueue::drain();
         if (!PendingWork::busy() && MainThreadQueue::size() == 0) return;
     }
-    log("FrameLoop: work still in flight after %d rounds; left undelivered", kFinalDeliveryRounds);
+    logWarning("FrameLoop: work still in flight after %d rounds; left undelivered", kFinalDeliveryRounds);
 }
 
 }  // namespace
 
 int FrameLoop::run(Application& app, const RunOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        log("FrameLoop: cannot start SDL: %s", SDL_GetError());
+        logError("FrameLoop: cannot start SDL: %s", SDL_GetError());
         return 1;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -113,7 +114,7 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
 
     int status = 0;
     if (!app.applicationDidFinishLaunching()) {
-        log("FrameLoop: the application did not launch");
+        logError("FrameLoop: the application did not launch");
         status = 1;
     }
 
@@ -130,7 +131,11 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
             // In the background: sleep until something happens.
             if (SDL_WaitEventTimeout(&event, 100)) input.handle(event);
         }
-        while (SDL_PollEvent(&event)) input.handle(event);
+        // Without a window the only events are quit requests (signals): looked for twice a
+        // game second, since pumping SDL's queue costs more than a headless frame.
+        if (options.display != RunOptions::Display::Headless || framesRun % kHeadlessEventPollFrames == 0) {
+            while (SDL_PollEvent(&event)) input.handle(event);
+        }
         if (quit || director->hasEnded()) break;
         if (options.beforeFrame && !options.beforeFrame(framesRun)) break;
 
@@ -156,7 +161,7 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
     app.applicationWillTerminate();
     if (status == 0 && !options.screenshotPath.empty()) {
         if (!renderer) {
-            log("FrameLoop: no screenshot without rendering (%s)", options.screenshotPath.c_str());
+            logError("FrameLoop: no screenshot without rendering (%s)", options.screenshotPath.c_str());
             status = 1;
         } else if (!director->saveScreenshot(options.screenshotPath)) {
             status = 1;

@@ -1,5 +1,6 @@
 #include "engine/platform/MainThreadQueue.h"
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -10,6 +11,8 @@ namespace {
 struct TaskQueue {
     std::mutex mutex;
     std::deque<MainThreadQueue::Task> tasks;
+    // Set under the mutex whenever tasks is not empty: lets the per-frame drain skip the lock.
+    std::atomic<bool> pending{false};
 };
 
 TaskQueue& taskQueue() {
@@ -39,14 +42,17 @@ void MainThreadQueue::post(Task task) {
     TaskQueue& q = taskQueue();
     std::lock_guard<std::mutex> lock(q.mutex);
     q.tasks.push_back(std::move(task));
+    q.pending.store(true, std::memory_order_release);
 }
 
 void MainThreadQueue::drain() {
     TaskQueue& q = taskQueue();
+    if (!q.pending.load(std::memory_order_acquire)) return;
     std::deque<Task> batch;
     {
         std::lock_guard<std::mutex> lock(q.mutex);
         batch.swap(q.tasks);
+        q.pending.store(false, std::memory_order_relaxed);
     }
     for (Task& task : batch) task();
 }
@@ -63,6 +69,7 @@ void MainThreadQueue::clear() {
     {
         std::lock_guard<std::mutex> lock(q.mutex);
         dropped.swap(q.tasks);
+        q.pending.store(false, std::memory_order_relaxed);
     }
 }
 
@@ -78,9 +85,16 @@ void PendingWork::remove(int handle) {
 }
 
 void PendingWork::waitAll() {
-    const auto entries = waiters().entries;  // a waiter may register or remove others
-    for (const auto& [handle, entry] : entries) {
-        if (entry.wait) entry.wait();
+    // By handle: a waiter may register or remove others.
+    Waiters& w = waiters();
+    for (int handle = 0;;) {
+        auto it = w.entries.upper_bound(handle);
+        if (it == w.entries.end()) break;
+        handle = it->first;
+        if (it->second.wait) {
+            const PendingWork::Waiter wait = it->second.wait;
+            wait();
+        }
     }
 }
 

@@ -43,19 +43,19 @@ void Renderer::shutdown() {
 bool Renderer::initWindow(const std::string& title, int width, int height) {
     shutdown();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("Renderer: no video: %s", SDL_GetError());
+        logWarning("Renderer: no video: %s", SDL_GetError());
         return false;
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) {
-        log("Renderer: cannot open a window: %s", SDL_GetError());
+        logWarning("Renderer: cannot open a window: %s", SDL_GetError());
         return false;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
-        log("Renderer: no renderer for the window: %s", SDL_GetError());
+        logWarning("Renderer: no renderer for the window: %s", SDL_GetError());
         shutdown();
         return false;
     }
@@ -70,12 +70,12 @@ bool Renderer::initOffscreen(int width, int height) {
     shutdown();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
-        log("Renderer: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
+        logError("Renderer: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
         return false;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
-        log("Renderer: no software renderer: %s", SDL_GetError());
+        logError("Renderer: no software renderer: %s", SDL_GetError());
         shutdown();
         return false;
     }
@@ -405,7 +405,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
         }
         ok = IMG_SavePNG(shot, path.c_str()) == 0;
     }
-    if (!ok) log("Renderer: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+    if (!ok) logError("Renderer: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
     if (shot) SDL_FreeSurface(shot);
     SDL_SetRenderTarget(renderer_, target);
     applyClip();

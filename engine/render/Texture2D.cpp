@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -13,6 +15,40 @@ namespace engine {
 namespace {
 
 Texture2D::PixelFormat defaultFormat = Texture2D::PixelFormat::RGBA8888;
+
+// Width and height from a PNG's signature and IHDR chunk; false when the bytes do not start so.
+bool pngSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 33 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return false;
+    if (bytes[12] != 'I' || bytes[13] != 'H' || bytes[14] != 'D' || bytes[15] != 'R') return false;
+    auto be32 = [&](size_t at) {
+        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+               uint32_t{bytes[at + 3]};
+    };
+    const uint32_t w = be32(16);
+    const uint32_t h = be32(20);
+    // PNG allows 2^31 - 1; no texture here comes near 1 << 15.
+    constexpr uint32_t kLargest = 1u << 15;
+    if (w == 0 || h == 0 || w > kLargest || h > kLargest) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+SDL_Surface* decodeToFormat(const std::vector<uint8_t>& bytes, const std::string& name, Texture2D::PixelFormat format) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!decoded) {
+        logError("Texture2D: %s is not a readable picture: %s", name.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    const Uint32 sdlFormat = format == Texture2D::PixelFormat::RGB565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGBA32;
+    if (decoded->format->format == sdlFormat) return decoded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, sdlFormat, 0);
+    SDL_FreeSurface(decoded);
+    if (!converted) logError("Texture2D: cannot convert %s: %s", name.c_str(), SDL_GetError());
+    return converted;
+}
 
 bool everyPixelOpaque(SDL_Surface* surface, Texture2D::PixelFormat format) {
     if (format == Texture2D::PixelFormat::RGB565) return true;
@@ -56,13 +92,20 @@ Texture2D::PixelFormat Texture2D::getDefaultPixelFormat() {
 }
 
 Texture2D* Texture2D::createWithImageData(const std::vector<uint8_t>& bytes, const std::string& name) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) {
-        log("Texture2D: %s is not a readable picture: %s", name.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    return createWithSurface(decoded, name);
+    SDL_Surface* decoded = decodeToFormat(bytes, name, defaultFormat);
+    if (!decoded) return nullptr;
+    auto* texture = new Texture2D(decoded, defaultFormat, name);
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createDeferred(std::vector<uint8_t> bytes, const std::string& name) {
+    int width = 0;
+    int height = 0;
+    if (!pngSize(bytes, width, height)) return createWithImageData(bytes, name);
+    auto* texture = new Texture2D(std::move(bytes), width, height, defaultFormat, name);
+    texture->autorelease();
+    return texture;
 }
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& name) {
@@ -77,7 +120,7 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
         converted = SDL_ConvertSurfaceFormat(surface, sdlFormat, 0);
         SDL_FreeSurface(surface);
         if (!converted) {
-            log("Texture2D: cannot convert %s: %s", name.c_str(), SDL_GetError());
+            logError("Texture2D: cannot convert %s: %s", name.c_str(), SDL_GetError());
             return nullptr;
         }
     }
@@ -94,12 +137,50 @@ Texture2D::Texture2D(SDL_Surface* surface, PixelFormat format, std::string name)
       name_(std::move(name)),
       opaque_(everyPixelOpaque(surface, format)) {}
 
+Texture2D::Texture2D(std::vector<uint8_t> encoded, int width, int height, PixelFormat format, std::string name)
+    : surface_(nullptr),
+      encoded_(std::move(encoded)),
+      width_(width),
+      height_(height),
+      format_(format),
+      name_(std::move(name)) {}
+
+bool Texture2D::decode() {
+    if (surface_) return true;
+    if (decodeFailed_) return false;
+    SDL_Surface* decoded = decodeToFormat(encoded_, name_, format_);
+    if (decoded && (decoded->w != width_ || decoded->h != height_)) {
+        logError("Texture2D: %s decodes to %d x %d, its header says %d x %d", name_.c_str(), decoded->w, decoded->h,
+            width_, height_);
+        SDL_FreeSurface(decoded);
+        decoded = nullptr;
+    }
+    std::vector<uint8_t>().swap(encoded_);
+    if (!decoded) {
+        decodeFailed_ = true;
+        return false;
+    }
+    surface_ = decoded;
+    opaque_ = everyPixelOpaque(decoded, format_);
+    return true;
+}
+
+SDL_Surface* Texture2D::surface() {
+    decode();
+    return surface_;
+}
+
+bool Texture2D::isOpaque() {
+    decode();
+    return opaque_;
+}
+
 Texture2D::~Texture2D() {
     if (gpu_ && gpuRenderer_) {
         SDL_DestroyTexture(gpu_);
         gpuRenderer_->forgetTexture(this);
     }
-    SDL_FreeSurface(surface_);
+    if (surface_) SDL_FreeSurface(surface_);
 }
 
 SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
@@ -108,12 +189,15 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
         // Made for another renderer that is still alive.
         SDL_DestroyTexture(gpu_);
         gpuRenderer_->forgetTexture(this);
+        gpu_ = nullptr;
+        gpuRenderer_ = nullptr;
     }
+    if (!decode()) return nullptr;
     gpu_ = SDL_CreateTextureFromSurface(renderer.sdlRenderer(), surface_);
     gpuRenderer_ = gpu_ ? &renderer : nullptr;
     gpuGeneration_ = renderer.generation();
     if (!gpu_) {
-        log("Texture2D: cannot upload %s: %s", name_.c_str(), SDL_GetError());
+        logError("Texture2D: cannot upload %s: %s", name_.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
@@ -144,8 +228,9 @@ TextureCache* TextureCache::getInstance() {
 }
 
 std::string TextureCache::keyFor(const std::string& path) const {
+    // One key for one file however the path is spelled ("a.png", "./a.png", "x/../a.png").
     const std::string full = FileService::instance().fullPath(path);
-    return full.empty() ? path : full;
+    return std::filesystem::path(full.empty() ? path : full).lexically_normal().string();
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
@@ -154,10 +239,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (auto it = textures.find(key); it != textures.end()) return it->second;
     auto bytes = FileService::instance().readAll(path);
     if (!bytes) {
-        log("TextureCache: cannot read %s: %s", path.c_str(), FileService::instance().lastError().c_str());
+        logWarning("TextureCache: cannot read %s: %s", path.c_str(), FileService::instance().lastError().c_str());
         return nullptr;
     }
-    Texture2D* texture = Texture2D::createWithImageData(*bytes, path);
+    Texture2D* texture = Texture2D::createDeferred(std::move(*bytes), path);
     if (!texture) return nullptr;
     texture->retain();
     textures.emplace(key, texture);

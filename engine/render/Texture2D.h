@@ -1,4 +1,6 @@
-// A decoded picture. The pixels stay in memory, so GPU copies can be rebuilt whenever the
+// A picture. A PNG is decoded when it is first drawn (or its pixels are asked for): until then
+// only its encoded bytes and its size from the header are held, so runs that never draw decode
+// nothing. Once decoded the pixels stay in memory, so GPU copies can be rebuilt whenever the
 // renderer is made anew (a lost graphics context).
 #pragma once
 
@@ -31,6 +33,9 @@ public:
 
     // Decodes PNG or JPG bytes; nullptr (logged with `name`) when they are not a picture.
     static Texture2D* createWithImageData(const std::vector<uint8_t>& bytes, const std::string& name);
+    // The same, but a PNG whose header is sound is only decoded when first needed, in the
+    // default format of now. Other pictures are decoded at once.
+    static Texture2D* createDeferred(std::vector<uint8_t> bytes, const std::string& name);
     // Takes ownership of `surface`, converted to the default format.
     static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name);
     // The same in a given format (glyph textures are always RGBA8888).
@@ -42,10 +47,13 @@ public:
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     PixelFormat getPixelFormat() const { return format_; }
     const std::string& getName() const { return name_; }
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels, decoded now if they were deferred; nullptr when they cannot be decoded.
+    SDL_Surface* surface();
+    // Whether the pixels have been decoded (a deferred picture not yet needed: false).
+    bool isDecoded() const { return surface_ != nullptr; }
     // No pixel lets anything show through (RGB565, or alpha 255 everywhere): drawn fully opaque,
     // it needs no blending.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque();
 
     // The GPU copy for `renderer`, made on first use and after the renderer changed.
     SDL_Texture* sdlTexture(Renderer& renderer);
@@ -60,8 +68,13 @@ public:
 
 private:
     Texture2D(SDL_Surface* surface, PixelFormat format, std::string name);
+    Texture2D(std::vector<uint8_t> encoded, int width, int height, PixelFormat format, std::string name);
+    // Decodes the deferred bytes once; false (logged once) when they are not a picture.
+    bool decode();
 
     SDL_Surface* surface_;
+    std::vector<uint8_t> encoded_;  // a deferred picture's bytes, dropped once decoded
+    bool decodeFailed_ = false;
     int width_;
     int height_;
     PixelFormat format_;

@@ -32,7 +32,7 @@ void Animation::addSpriteFrame(SpriteFrame* frame) {
 bool Animation::addSpriteFrameWithName(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (!frame) {
-        log("Animation: missing frame %s", frameName.c_str());
+        logWarning("Animation: missing frame %s", frameName.c_str());
         return false;
     }
     addSpriteFrame(frame);
@@ -42,7 +42,7 @@ bool Animation::addSpriteFrameWithName(const std::string& frameName) {
 bool Animation::addSpriteFrameWithFile(const std::string& file) {
     Texture2D* texture = TextureCache::getInstance()->addImage(file);
     if (!texture) {
-        log("Animation: missing picture %s", file.c_str());
+        logWarning("Animation: missing picture %s", file.c_str());
         return false;
     }
     addSpriteFrame(SpriteFrame::create(texture));

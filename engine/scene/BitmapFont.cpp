@@ -98,13 +98,13 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& fntPath) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto text = FileService::instance().readText(fntPath);
     if (!text) {
-        log("BitmapFont: cannot read %s: %s", fntPath.c_str(), FileService::instance().lastError().c_str());
+        logWarning("BitmapFont: cannot read %s: %s", fntPath.c_str(), FileService::instance().lastError().c_str());
         return nullptr;
     }
     std::string error;
     auto font = parse(*text, fntPath, error);
     if (!font) {
-        log("BitmapFont: %s: %s", fntPath.c_str(), error.c_str());
+        logError("BitmapFont: %s: %s", fntPath.c_str(), error.c_str());
         return nullptr;
     }
     cache[key] = font;

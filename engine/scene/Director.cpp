@@ -84,11 +84,11 @@ Vec2 Director::convertDesignToFrame(const Vec2& p) const {
 
 void Director::runWithScene(Scene* scene) {
     if (!scene) {
-        log("Director::runWithScene: null scene ignored");
+        logWarning("Director::runWithScene: null scene ignored");
         return;
     }
     if (!stack_.empty() || runningScene_) {
-        log("Director::runWithScene: a scene already runs; replacing it");
+        logWarning("Director::runWithScene: a scene already runs; replacing it");
         replaceScene(scene);
         return;
     }
@@ -97,7 +97,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) {
-        log("Director::replaceScene: null scene ignored");
+        logWarning("Director::replaceScene: null scene ignored");
         return;
     }
     if (stack_.empty()) {
@@ -111,7 +111,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (!scene) {
-        log("Director::pushScene: null scene ignored");
+        logWarning("Director::pushScene: null scene ignored");
         return;
     }
     scene->retain();

@@ -48,24 +48,24 @@ bool FontConfig::loadFromText(const std::string& json, const std::string& source
     rapidjson::Document doc;
     doc.Parse(json.c_str(), json.size());
     if (doc.HasParseError() || !doc.IsObject()) {
-        log("FontConfig: %s is not a JSON object (offset %zu)", source.c_str(), doc.GetErrorOffset());
+        logError("FontConfig: %s is not a JSON object (offset %zu)", source.c_str(), doc.GetErrorOffset());
         return false;
     }
     std::vector<std::string> defaults;
     std::map<std::string, std::vector<std::string>> fonts;
     if (doc.HasMember("default") && !readCandidates(doc["default"], defaults)) {
-        log("FontConfig: %s: \"default\" must be a file or a list of files", source.c_str());
+        logError("FontConfig: %s: \"default\" must be a file or a list of files", source.c_str());
         return false;
     }
     if (doc.HasMember("fonts")) {
         if (!doc["fonts"].IsObject()) {
-            log("FontConfig: %s: \"fonts\" must be an object", source.c_str());
+            logError("FontConfig: %s: \"fonts\" must be an object", source.c_str());
             return false;
         }
         for (const auto& member : doc["fonts"].GetObject()) {
             std::vector<std::string> candidates;
             if (!readCandidates(member.value, candidates)) {
-                log("FontConfig: %s: font \"%s\" must be a file or a list of files", source.c_str(),
+                logError("FontConfig: %s: font \"%s\" must be a file or a list of files", source.c_str(),
                     member.name.GetString());
                 return false;
             }
@@ -109,7 +109,7 @@ std::string FontConfig::fontFileFor(const std::string& name) {
     }
     if (file.empty()) file = firstExisting(defaults_);
     if (file.empty()) file = firstExisting(kSystemFonts);
-    if (file.empty()) log("FontConfig: no font file for \"%s\" and no default font", name.c_str());
+    if (file.empty()) logError("FontConfig: no font file for \"%s\" and no default font", name.c_str());
     resolved_[name] = file;
     return file;
 }

@@ -30,7 +30,7 @@ public:
     TTF_Font* open(const std::string& file, int size, int outline) {
         if (!initialised_) {
             if (TTF_Init() != 0) {
-                log("Label: cannot start the font renderer: %s", TTF_GetError());
+                logError("Label: cannot start the font renderer: %s", TTF_GetError());
                 return nullptr;
             }
             initialised_ = true;
@@ -39,7 +39,7 @@ public:
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
         TTF_Font* font = TTF_OpenFont(file.c_str(), size);
         if (!font) {
-            log("Label: cannot open font %s: %s", file.c_str(), TTF_GetError());
+            logError("Label: cannot open font %s: %s", file.c_str(), TTF_GetError());
         } else if (outline > 0) {
             TTF_SetFontOutline(font, outline);
         }

@@ -80,15 +80,15 @@ void Node::addChild(Node* child, int localZOrder) {
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) {
-        log("Node::addChild: null child ignored");
+        logWarning("Node::addChild: null child ignored");
         return;
     }
     if (child->parent_) {
-        log("Node::addChild: the child already has a parent; ignored");
+        logWarning("Node::addChild: the child already has a parent; ignored");
         return;
     }
     if (child == this) {
-        log("Node::addChild: a node cannot be its own child; ignored");
+        logWarning("Node::addChild: a node cannot be its own child; ignored");
         return;
     }
     child->tag_ = tag;
@@ -333,7 +333,7 @@ Node* Node::getRootNode() {
 
 Action* Node::runAction(Action* action) {
     if (!action) {
-        log("Node::runAction: null action ignored");
+        logWarning("Node::runAction: null action ignored");
         return nullptr;
     }
     actions().addAction(action, this, !running_, scheduler().currentFrame());

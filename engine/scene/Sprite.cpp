@@ -15,13 +15,13 @@ Sprite* Sprite::create() {
 
 Sprite* Sprite::create(const std::string& file) {
     Sprite* sprite = create();
-    if (!sprite->setTexture(file)) log("Sprite: missing picture %s", file.c_str());
+    if (!sprite->setTexture(file)) logWarning("Sprite: missing picture %s", file.c_str());
     return sprite;
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     Sprite* sprite = create();
-    if (!sprite->setSpriteFrame(frameName)) log("Sprite: missing frame %s", frameName.c_str());
+    if (!sprite->setSpriteFrame(frameName)) logWarning("Sprite: missing frame %s", frameName.c_str());
     return sprite;
 }
 

@@ -130,13 +130,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     if (store().byPlist.count(key)) return true;
     auto text = FileService::instance().readText(plistPath);
     if (!text) {
-        log("SpriteFrameCache: cannot read %s: %s", plistPath.c_str(), FileService::instance().lastError().c_str());
+        logWarning("SpriteFrameCache: cannot read %s: %s", plistPath.c_str(), FileService::instance().lastError().c_str());
         return false;
     }
     std::string error;
     auto plist = parsePlist(*text, error);
     if (!plist) {
-        log("SpriteFrameCache: %s: %s", plistPath.c_str(), error.c_str());
+        logError("SpriteFrameCache: %s: %s", plistPath.c_str(), error.c_str());
         return false;
     }
     std::string textureName;
@@ -153,7 +153,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     }
     Texture2D* texture = TextureCache::getInstance()->addImage(texturePath);
     if (!texture) {
-        log("SpriteFrameCache: %s: its texture %s cannot be loaded", plistPath.c_str(), texturePath.c_str());
+        logWarning("SpriteFrameCache: %s: its texture %s cannot be loaded", plistPath.c_str(), texturePath.c_str());
         return false;
     }
     return addSpriteFramesWithData(*text, texture, plistPath);
@@ -165,12 +165,12 @@ bool SpriteFrameCache::addSpriteFramesWithData(const std::string& plistText, Tex
     std::string error;
     auto plist = parsePlist(plistText, error);
     if (!plist) {
-        log("SpriteFrameCache: %s: %s", source.c_str(), error.c_str());
+        logError("SpriteFrameCache: %s: %s", source.c_str(), error.c_str());
         return false;
     }
     const PlistValue* frames = plist->find("frames");
     if (!frames || frames->kind != PlistValue::Kind::Dict) {
-        log("SpriteFrameCache: %s: no \"frames\" dictionary", source.c_str());
+        logError("SpriteFrameCache: %s: no \"frames\" dictionary", source.c_str());
         return false;
     }
     double formatNumber = 0;
@@ -179,7 +179,7 @@ bool SpriteFrameCache::addSpriteFramesWithData(const std::string& plistText, Tex
     }
     // Checked as a number first: a value outside int (or NaN) must not reach the cast.
     if (!(formatNumber >= 1 && formatNumber < 4)) {
-        log("SpriteFrameCache: %s: atlas format %g is not supported (1, 2 or 3)", source.c_str(), formatNumber);
+        logError("SpriteFrameCache: %s: atlas format %g is not supported (1, 2 or 3)", source.c_str(), formatNumber);
         return false;
     }
     const int format = static_cast<int>(formatNumber);
@@ -188,7 +188,7 @@ bool SpriteFrameCache::addSpriteFramesWithData(const std::string& plistText, Tex
     for (const auto& [name, dict] : frames->dict) {
         ParsedFrame parsed;
         if (dict.kind != PlistValue::Kind::Dict || !parseFrame(dict, format, parsed, error)) {
-            log("SpriteFrameCache: %s: frame \"%s\": %s", source.c_str(), name.c_str(),
+            logError("SpriteFrameCache: %s: frame \"%s\": %s", source.c_str(), name.c_str(),
                 dict.kind != PlistValue::Kind::Dict ? "not a dictionary" : error.c_str());
             continue;
         }

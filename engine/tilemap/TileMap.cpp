@@ -9,7 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
-#include "engine/tilemap/TmxReader.h"
+#include "engine/tmx/TmxReader.h"
 
 namespace engine {
 namespace {
@@ -23,9 +23,10 @@ constexpr int kFirstLayerZ = std::numeric_limits<int>::min() / 2;
 
 TileMap* TileMap::create(const std::string& tmxPath) {
     TmxReader reader;
-    std::optional<TmxMap> map = reader.readFile(tmxPath);
+    FileService& files = FileService::instance();
+    std::optional<TmxMap> map = reader.readFile(tmxPath, [&files](const std::string& path) { return files.readText(path); });
     if (!map) {
-        log("tilemap: %s", reader.error().c_str());
+        logError("tilemap: %s", reader.error().c_str());
         return nullptr;
     }
     return createAutoreleased<TileMap>(std::move(*map), tmxPath);
@@ -71,7 +72,7 @@ Texture2D* TileMap::tilesetTexture(size_t index) {
             if (textures_[index] != nullptr) textures_[index]->retain();
         }
         if (textures_[index] == nullptr) {
-            log("tilemap: %s: tileset '%s': missing picture %s", path_.c_str(), set.name.c_str(),
+            logWarning("tilemap: %s: tileset '%s': missing picture %s", path_.c_str(), set.name.c_str(),
                 set.image.empty() ? "(none)" : set.image.c_str());
         }
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "engine/tilemap/TmxMap.h"
+#include "engine/tmx/TmxMap.h"
 
 namespace engine {
 

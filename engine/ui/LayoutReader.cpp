@@ -42,9 +42,9 @@ LayoutReader* LayoutReader::getInstance() {
 LayoutReader::LayoutReader() = default;
 LayoutReader::~LayoutReader() = default;
 
-void LayoutReader::report(const std::string& message) {
+void LayoutReader::report(const std::string& message, LogLevel level) {
     if (reported_.insert(message).second) {
-        log("layout: %s", message.c_str());
+        Log::write("layout: " + message, level);
     }
 }
 
@@ -56,19 +56,20 @@ std::shared_ptr<LayoutDocument> LayoutReader::parse(const std::string& json, con
     auto document = std::make_shared<LayoutDocument>();
     rapidjson::ParseResult ok = document->json.Parse(json.c_str(), json.size());
     if (!ok) {
-        report(name + ": not JSON at " + lineAndColumn(json, ok.Offset()) + ": " + rapidjson::GetParseError_En(ok.Code()));
+        report(name + ": not JSON at " + lineAndColumn(json, ok.Offset()) + ": " + rapidjson::GetParseError_En(ok.Code()),
+               LogLevel::Error);
         return nullptr;
     }
     const rapidjson::Document& d = document->json;
     if (!d.IsObject() || !d.HasMember("root") || !d["root"].IsObject()) {
-        report(name + ": not a layout: no \"root\" widget object");
+        report(name + ": not a layout: no \"root\" widget object", LogLevel::Error);
         return nullptr;
     }
     return document;
 }
 
 Widget* LayoutReader::build(const LayoutDocument& document, const std::string& name) {
-    return buildWidgetTree(document.json["root"], name, [this](const std::string& message) { report(message); });
+    return buildWidgetTree(document.json["root"], name, [this](const std::string& message) { report(message, LogLevel::Warning); });
 }
 
 Widget* LayoutReader::widgetFromText(const std::string& json, const std::string& name) {
@@ -81,7 +82,7 @@ Widget* LayoutReader::widgetFromFile(const std::string& path) {
     if (cached == cache_.end()) {
         auto text = FileService::instance().readText(path);
         if (!text) {
-            report(path + ": cannot be read: " + FileService::instance().lastError());
+            report(path + ": cannot be read: " + FileService::instance().lastError(), LogLevel::Error);
             return nullptr;
         }
         auto document = parse(*text, path);

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "engine/base/Log.h"
+
 namespace engine::ui {
 
 class Widget;
@@ -33,7 +35,8 @@ private:
 
     std::shared_ptr<LayoutDocument> parse(const std::string& json, const std::string& name);
     Widget* build(const LayoutDocument& document, const std::string& name);
-    void report(const std::string& message);
+    // Logs each distinct message once.
+    void report(const std::string& message, LogLevel level);
 
     std::map<std::string, std::shared_ptr<LayoutDocument>> cache_;
     std::set<std::string> reported_;

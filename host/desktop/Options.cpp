@@ -1,61 +1,51 @@
 #include "Options.h"
 
 #include <cstdlib>
-#include <functional>
-#include <map>
+#include <filesystem>
+#include <limits>
+
+#include "cli/CommandLine.h"
 
 namespace {
 
-template <typename T>
-bool parseNumber(const std::string& text, T& out) {
-    try {
-        size_t used = 0;
-        if constexpr (std::is_floating_point_v<T>) {
-            out = static_cast<T>(std::stod(text, &used));
-        } else {
-            const long long value = std::stoll(text, &used, 10);
-            if (value < 0) {
-                return false;
-            }
-            out = static_cast<T>(value);
-        }
-        return used == text.size();
-    } catch (...) {
+constexpr const char* kDescription =
+    "brenmarch: plays the game in a window with the mouse (Escape is the back key), or steps fixed\n"
+    "frames of 1/60 s on a virtual clock, offscreen or headless, optionally driven by a script.";
+
+constexpr const char* kFooter =
+    "Without --frames, --seconds or --script the game runs in real time in a window (offscreen when no\n"
+    "display can be opened); otherwise it steps fixed frames offscreen.\n"
+    "Script commands (# starts a comment):\n"
+    "  wait SECONDS              let game time pass\n"
+    "  tap X Y                   tap a design point (750 x 1334, origin bottom-left)\n"
+    "  tap NODE                  tap the centre of a shown node: a name, #tag, or a/b/c\n"
+    "  type TEXT                 type into the focused text field\n"
+    "  back | background | foreground\n"
+    "  screenshot FILE           write a PNG of the screen now (not with --headless)\n"
+    "  expect NODE TEXT          fail unless the node shows exactly TEXT\n"
+    "The save key comes from BRENMARCH_DB_KEY, else the settings file, else the build's default.\n"
+    "Exit status: 0 done, 1 the game or its script failed, 2 wrong usage.";
+
+// An existing or creatable directory, made absolute against the current directory once, so that
+// nothing later resolves it against the asset roots.
+bool resolveWritableDir(std::string& directory, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code fsError;
+    const fs::path absolute = fs::absolute(directory, fsError);
+    if (fsError) {
+        error = "--writable-dir " + directory + ": " + fsError.message();
         return false;
     }
+    if (fs::exists(absolute, fsError) && !fs::is_directory(absolute, fsError)) {
+        error = "--writable-dir " + directory + " is a file, not a directory";
+        return false;
+    }
+    directory = absolute.lexically_normal().string();
+    if (directory.back() != '/') directory += '/';
+    return true;
 }
 
 }  // namespace
-
-const char* hostUsage() {
-    return "usage: brenmarch [options]\n"
-           "  --headless                no window, no rendering (logic only)\n"
-           "  --frames N                stop after N frames (fixed dt 1/60)\n"
-           "  --seconds S               stop after S seconds of game time (fixed dt 1/60)\n"
-           "  --writable-dir DIR        where the save (gamedb) and settings live\n"
-           "                            (default: $XDG_DATA_HOME/brenmarch or ~/.local/share/brenmarch)\n"
-           "  --resources DIR           extra asset root, searched first\n"
-           "  --server URL              game server (default: the build's, loopback port 3598)\n"
-           "  --wallet-server URL       wallet server (default: the build's, loopback port 4001)\n"
-           "  --package NAME            the channel package name the host reports\n"
-           "  --seed N                  seed of the random source\n"
-           "  --start-time UNIX         fixed-step runs: the virtual clock's start (default: now)\n"
-           "  --script FILE             drive the game with a script, one command a line; the run\n"
-           "                            ends with the script (or at --frames / --seconds)\n"
-           "  --screenshot FILE         write a PNG of the last frame\n"
-           "  --help                    this text\n"
-           "Without --frames, --seconds or --script the game runs in real time in a window, played\n"
-           "with the mouse (Escape is the back key); otherwise it steps fixed frames offscreen.\n"
-           "Script commands (# starts a comment):\n"
-           "  wait SECONDS              let game time pass\n"
-           "  tap X Y                   tap a design point (750 x 1334, origin bottom-left)\n"
-           "  tap NODE                  tap the centre of a shown node: a name, #tag, or a/b/c\n"
-           "  type TEXT                 type into the focused text field\n"
-           "  back | background | foreground\n"
-           "  screenshot FILE           write a PNG of the screen now\n"
-           "  expect NODE TEXT          fail unless the node shows exactly TEXT\n"
-           "The save key comes from BRENMARCH_DB_KEY, else the settings file, else the build's default.\n";
-}
 
 std::string defaultWritableDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -67,53 +57,83 @@ std::string defaultWritableDir() {
     return "./brenmarch-data/";
 }
 
-std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, std::string& error) {
+std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::ostream& out,
+                                            std::ostream& err, int& exitStatus) {
+    const auto parser = cli::makeApp("brenmarch", kDescription, kFooter);
+    CLI::App& app = *parser;
     HostOptions options;
-    using Setter = std::function<bool(const std::string&)>;
-    const std::map<std::string, Setter> withValue = {
-        {"--frames", [&](const std::string& v) { int64_t n = 0; return parseNumber(v, n) && (options.frames = n, true); }},
-        {"--seconds", [&](const std::string& v) { double s = 0; return parseNumber(v, s) && s >= 0 && (options.seconds = s, true); }},
-        {"--writable-dir", [&](const std::string& v) { options.writableDir = v; return !v.empty(); }},
-        {"--resources", [&](const std::string& v) { options.resourcesDir = v; return !v.empty(); }},
-        {"--server", [&](const std::string& v) { options.server = v; return !v.empty(); }},
-        {"--wallet-server", [&](const std::string& v) { options.walletServer = v; return !v.empty(); }},
-        {"--package", [&](const std::string& v) { options.package = v; return !v.empty(); }},
-        {"--seed", [&](const std::string& v) { uint32_t n = 0; return parseNumber(v, n) && (options.seed = n, true); }},
-        {"--start-time", [&](const std::string& v) { int64_t n = 0; return parseNumber(v, n) && (options.startTime = n, true); }},
-        {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
-        {"--screenshot", [&](const std::string& v) { options.screenshot = v; return !v.empty(); }},
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (auto it = withValue.find(arg); it != withValue.end()) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return std::nullopt;
-            }
-            const std::string value = argv[++i];
-            if (!it->second(value)) {
-                error = "bad value for " + arg + ": \"" + value + "\"";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option: " + arg;
-            return std::nullopt;
-        }
-    }
-    if (options.frames && options.seconds) {
-        error = "--frames and --seconds exclude each other";
+    int64_t frames = 0;
+    double seconds = 0;
+    double quitAfter = 0;
+    uint64_t seed = 0;
+    int64_t startTime = 0;
+    std::string server;
+    std::string walletServer;
+
+    app.add_flag("--headless", options.headless, "no window, no rendering (logic only)");
+    auto* framesOption = app.add_option("--frames", frames, "stop after N frames (fixed dt 1/60)")
+                             ->type_name("N")->check(cli::kNotNegative);
+    auto* secondsOption = app.add_option("--seconds", seconds, "stop after S seconds of game time (fixed dt 1/60)")
+                              ->type_name("S")->check(cli::kNotNegative)->excludes(framesOption);
+    auto* quitAfterOption =
+        app.add_option("--quit-after", quitAfter, "real time: end the window or offscreen run after S seconds")
+            ->type_name("S")->check(cli::kNotNegative)->excludes(framesOption)->excludes(secondsOption);
+    app.add_option("--writable-dir", options.writableDir,
+                   "where the save (gamedb) and settings live\n"
+                   "(default: $XDG_DATA_HOME/brenmarch or ~/.local/share/brenmarch)")
+        ->type_name("DIR")->check(cli::kNonEmpty);
+    app.add_option("--resources", options.resourcesDir, "extra asset root, searched first")
+        ->type_name("DIR")->check(cli::kNonEmpty);
+    auto* serverOption =
+        app.add_option("--server", server, "game server (default: the build's, loopback port 3598; \"\": offline)")
+            ->type_name("URL");
+    auto* walletOption =
+        app.add_option("--wallet-server", walletServer,
+                       "wallet server (default: the build's, loopback port 4001; \"\": offline)")
+            ->type_name("URL");
+    app.add_option("--package", options.package, "the channel package name the host reports")
+        ->type_name("NAME")->check(cli::kNonEmpty);
+    auto* seedOption = app.add_option("--seed", seed, "seed of the random source (0 to 4294967295)")
+                           ->type_name("N")
+                           ->check(CLI::Range(uint64_t{0}, uint64_t{std::numeric_limits<uint32_t>::max()}));
+    auto* startOption =
+        app.add_option("--start-time", startTime, "fixed-step runs: the virtual clock's start (default: now)")
+            ->type_name("UNIX")->check(cli::kNotNegative);
+    app.add_option("--script", options.script,
+                       "drive the game with a script, one command a line; the run\n"
+                       "ends with the script (or at --frames / --seconds)")
+            ->type_name("FILE")->check(cli::kNonEmpty)->excludes(quitAfterOption);
+    std::string pay;
+    auto* payOption =
+        app.add_option("--pay", pay,
+                       "how the stand-in for the phone's payment answers: approve\n"
+                       "(the wallet server marks the order paid), cancel, or ignore\n"
+                       "(as if the phone died); default approve, in a window a\n"
+                       "dialog asks at each payment")
+            ->type_name("MODE")->check(CLI::IsMember({"approve", "cancel", "ignore"}));
+    app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame")
+        ->type_name("FILE")->check(cli::kNonEmpty)->excludes("--headless");
+
+    if (auto status = cli::parse(app, args, out, err)) {
+        exitStatus = *status;
         return std::nullopt;
     }
-    if (options.headless && !options.screenshot.empty()) {
-        error = "--screenshot needs rendering; it excludes --headless";
-        return std::nullopt;
-    }
+    if (framesOption->count() > 0) options.frames = frames;
+    if (secondsOption->count() > 0) options.seconds = seconds;
+    if (quitAfterOption->count() > 0) options.quitAfter = quitAfter;
+    if (serverOption->count() > 0) options.server = server;
+    if (walletOption->count() > 0) options.walletServer = walletServer;
+    if (seedOption->count() > 0) options.seed = static_cast<uint32_t>(seed);
+    if (startOption->count() > 0) options.startTime = startTime;
+    if (payOption->count() > 0) options.pay = parsePayMode(pay);
     if (options.writableDir.empty()) {
         options.writableDir = defaultWritableDir();
     }
+    std::string error;
+    if (!resolveWritableDir(options.writableDir, error)) {
+        exitStatus = cli::usageError(app, error, err);
+        return std::nullopt;
+    }
+    exitStatus = cli::kExitOk;
     return options;
 }

@@ -16,6 +16,7 @@ namespace {
 
 // The finger scripts touch with (the mouse's).
 constexpr int kFinger = 0;
+constexpr const char* kScreenshotNeedsRendering = "screenshot needs rendering (run without --headless)";
 
 std::string trimmed(const std::string& text) {
     const size_t begin = text.find_first_not_of(" \t\r");
@@ -144,6 +145,16 @@ std::optional<Script> loadScript(const std::string& path, std::string& error) {
     return parseScript(text.str(), path, error);
 }
 
+bool checkRunsHeadless(const Script& script, std::string& error) {
+    for (const ScriptCommand& command : script.commands) {
+        if (command.kind == ScriptCommand::Kind::Screenshot) {
+            error = script.name + ":" + std::to_string(command.line) + ": " + kScreenshotNeedsRendering;
+            return false;
+        }
+    }
+    return true;
+}
+
 ScriptRunner::ScriptRunner(Script script, Host host) : script_(std::move(script)), host_(std::move(host)) {}
 
 bool ScriptRunner::beforeFrame() {
@@ -212,7 +223,7 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             return false;
         case Kind::Screenshot:
             if (director->getRenderer() == nullptr) {
-                fail(command, "screenshot needs rendering (run without --headless)");
+                fail(command, kScreenshotNeedsRendering);
             } else if (!director->saveScreenshot(command.text)) {
                 fail(command, "cannot write the screenshot " + command.text);
             }

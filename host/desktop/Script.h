@@ -44,6 +44,9 @@ struct Script {
 std::optional<Script> parseScript(const std::string& text, const std::string& name, std::string& error);
 // Reads and parses a script file.
 std::optional<Script> loadScript(const std::string& path, std::string& error);
+// A run without rendering cannot take screenshots: false with "NAME:LINE: why" for the first
+// command that needs them.
+bool checkRunsHeadless(const Script& script, std::string& error);
 
 // Runs a script between the frames of a fixed-step run: call beforeFrame() before every frame;
 // it runs the commands due and answers false when the script has ended (or failed).

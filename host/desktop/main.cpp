@@ -1,6 +1,7 @@
 // brenmarch: the desktop host of the game. Plays in a window with the mouse, or runs fixed frames
 // on a virtual clock, offscreen or headless, optionally driven by a script (see --help).
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include "Options.h"
@@ -25,20 +26,16 @@ engine::RunOptions::Display displayFor(const HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto options = parseHostOptions(argc, argv, error);
+    int exitStatus = 0;
+    auto options = parseHostOptions(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, exitStatus);
     if (!options) {
-        std::fprintf(stderr, "brenmarch: %s\n%s", error.c_str(), hostUsage());
-        return 2;
+        return exitStatus;
     }
-    if (options->help) {
-        std::fputs(hostUsage(), stdout);
-        return 0;
-    }
+    std::string error;
     std::optional<Script> parsedScript;
     if (!options->script.empty()) {
         parsedScript = loadScript(options->script, error);
-        if (!parsedScript) {
+        if (!parsedScript || (options->headless && !checkRunsHeadless(*parsedScript, error))) {
             std::fprintf(stderr, "brenmarch: %s\n", error.c_str());
             return 2;
         }
@@ -48,10 +45,12 @@ int main(int argc, char** argv) {
     }
 
     ServerConfig& servers = ServerConfig::instance();
-    if (!options->server.empty()) servers.gameServer = options->server;
-    if (!options->walletServer.empty()) servers.walletServer = options->walletServer;
+    if (options->server) servers.gameServer = *options->server;
+    if (options->walletServer) servers.walletServer = *options->walletServer;
 
     DesktopHostBridge bridge(options->package);
+    PaymentStandIn payment(options->payMode(), servers.walletServer);
+    payment.install(bridge);
     installHostBridge(&bridge);
 
     AppDelegate::Config config;
@@ -69,6 +68,7 @@ int main(int argc, char** argv) {
     run.fixedStep = options->fixedStep();
     if (options->frames) run.maxFrames = *options->frames;
     if (options->seconds) run.maxSeconds = *options->seconds;
+    if (options->quitAfter) run.maxSeconds = *options->quitAfter;
     run.startTime = options->startTime;
     run.screenshotPath = options->screenshot;
     run.onBackKey = [] { deliverKeyBack(false); };

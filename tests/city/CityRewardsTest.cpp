@@ -5,6 +5,7 @@
 #include "city/RandomEventOffer.h"
 #include "EconomyTestSupport.h"
 #include "net/ServerConfig.h"
+#include "save/SaveIds.h"
 #include "ui/TipLayer.h"
 
 namespace {
@@ -15,6 +16,11 @@ constexpr int kMidnight = static_cast<int>(kStart) + 64000;
 
 class CityRewardsTest : public economy_test::EconomyTest {
 protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        addShippedLayouts();  // the reward messages
+    }
+
     int messagesOn(engine::Node* scene) {
         int count = 0;
         for (engine::Node* child : scene->getChildren()) {
@@ -28,9 +34,9 @@ protected:
 
 TEST_F(CityRewardsTest, OwnedCardsPayOncePerDayOnTheMainScene) {
     postponeDailyReset();
-    player_->setMacros(24, 3);
-    player_->setMacros(64, 1);  // card of level 3: product 1
-    player_->setMacros(63, 1);  // card of level 2: product 2
+    player_->setMacros(counter::kVipLevel, 3);
+    player_->setMacros(counter::kCard1Owned + 2, 1);  // card of level 3: product 1
+    player_->setMacros(counter::kCard1Owned + 1, 1);  // card of level 2: product 2
     const CardReward reward = ownedCardReward();
     EXPECT_EQ(reward.gems, 150);
     EXPECT_EQ(reward.gold, 15000);
@@ -42,7 +48,7 @@ TEST_F(CityRewardsTest, OwnedCardsPayOncePerDayOnTheMainScene) {
     play(1);
     EXPECT_EQ(goods(2), gems0 + 150);
     EXPECT_EQ(gold(), gold0 + 15000);
-    EXPECT_EQ(player_->getMacrosCount(41), kMidnight);
+    EXPECT_EQ(player_->getMacrosCount(counter::kNextCardReward), kMidnight);
     EXPECT_EQ(messagesOn(city), 1);
     const std::vector<std::string> shown = tips();
     EXPECT_EQ(std::vector<std::string>(shown.end() - 2, shown.end()), (std::vector<std::string>{"钻石+150", "金币+15000"}));
@@ -52,12 +58,12 @@ TEST_F(CityRewardsTest, OwnedCardsPayOncePerDayOnTheMainScene) {
     clock_.advance(kMidnight - now());
     play(1);
     EXPECT_EQ(goods(2), gems0 + 300);
-    EXPECT_EQ(player_->getMacrosCount(41), kMidnight + 86400);
+    EXPECT_EQ(player_->getMacrosCount(counter::kNextCardReward), kMidnight + 86400);
 }
 
 TEST_F(CityRewardsTest, TheTotemAloneGivesItsGoods) {
     postponeDailyReset();
-    player_->setItemCount(1, 346, 1);
+    player_->setItemCount(itemtype::kGoods, goods::kDragonTotem, 1);
     const int gems0 = goods(2);
     engine::Scene* city = runSceneWithTick();
     play(1);
@@ -70,13 +76,13 @@ TEST_F(CityRewardsTest, TheTotemAloneGivesItsGoods) {
 
 TEST_F(CityRewardsTest, NothingIsPaidOffTheMainScene) {
     postponeDailyReset();
-    player_->setMacros(24, 1);
-    player_->setMacros(62, 1);
+    player_->setMacros(counter::kVipLevel, 1);
+    player_->setMacros(counter::kCard1Owned, 1);
     const int gems0 = goods(2);
     runSceneWithTick(false);
     play(5);
     EXPECT_EQ(goods(2), gems0);
-    EXPECT_EQ(player_->getMacrosCount(41), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kNextCardReward), 0);
 }
 
 class RandomEventTest : public CityRewardsTest {
@@ -127,7 +133,7 @@ TEST_F(RandomEventTest, NoOfferWhileAPanelOrThePopUpIsOpen) {
 
 TEST_F(RandomEventTest, EligibleEventsFollowTheMapGiftsAndReviewMode) {
     EXPECT_EQ(eligibleRandomEvents(), (std::vector<int>{2, 6}));  // review mode: no gamble
-    player_->setMacros(9, 3);
+    player_->setMacros(counter::kLastMap, 3);
     EXPECT_EQ(eligibleRandomEvents(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
     engine::Settings::instance().setInt("song4", 1);  // the gift of goods 4 was taken
     EXPECT_EQ(eligibleRandomEvents(), (std::vector<int>{2, 3, 4, 5, 7}));

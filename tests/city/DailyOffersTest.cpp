@@ -4,6 +4,7 @@
 #include <set>
 
 #include "EconomyTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(DailyOffersTest, MarketLotsAreSixDistinctOffersAndUnboughtPiecesAreReplac
     int pieces = 0;
     for (int round = 0; round < 8; ++round) {
         player_->refreshShichang(true);
-        const DbRows lots = player_->getItemVector(2);
+        const DbRows lots = player_->getItemVector(itemtype::kMarketOffer);
         ASSERT_EQ(lots.size(), 6u);
         std::set<int> ids;
         for (const DbRow& lot : lots) {
@@ -63,7 +64,7 @@ TEST_F(DailyOffersTest, MarketLotsAreSixDistinctOffersAndUnboughtPiecesAreReplac
             // The first piece offered is bought: its lot goes to 0 and it joins the store.
             if (boughtSeq == 0) {
                 boughtSeq = -id;
-                player_->setItemCount(2, id, 0);
+                player_->setItemCount(itemtype::kMarketOffer, id, 0);
                 db->updateData("update equip set isown = 1 where seq = ?", {boughtSeq});
             }
         }
@@ -73,7 +74,7 @@ TEST_F(DailyOffersTest, MarketLotsAreSixDistinctOffersAndUnboughtPiecesAreReplac
     // Only the bought piece is left besides the one on offer now.
     const DbRows stored = db->searchData("select seq, isown from equip order by seq");
     int onOffer = 0;
-    for (const DbRow& lot : player_->getItemVector(2)) {
+    for (const DbRow& lot : player_->getItemVector(itemtype::kMarketOffer)) {
         onOffer += rowInt(lot, "id") < 0 ? 1 : 0;
     }
     EXPECT_EQ(static_cast<int>(stored.size()), 1 + onOffer);

@@ -4,6 +4,7 @@
 #include "city/DailyReset.h"
 #include "city/Kuangchang.h"
 #include "EconomyTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -29,23 +30,23 @@ protected:
         for (int counter : {60, 61, 75, 27, 28, 29, 30, 69, 70, 411}) {
             player_->setMacros(counter, 5);
         }
-        player_->setMacros(26, 0);
-        player_->setMacros(412, 17);
+        player_->setMacros(counter::kTrialAttempts, 0);
+        player_->setMacros(counter::kBossHealth, 17);
     }
 };
 
 TEST_F(DailyResetTest, ANewGameResetsAtItsFirstPassAndThenAtEachLocalMidnight) {
     runSceneWithTick();
     play(1);
-    EXPECT_EQ(player_->getMacrosCount(59), kMidnight);
-    EXPECT_EQ(player_->getMacrosCount(26), 3);
-    EXPECT_EQ(player_->getMacrosCount(412), 1000000);
+    EXPECT_EQ(player_->getMacrosCount(counter::kNextDailyReset), kMidnight);
+    EXPECT_EQ(player_->getMacrosCount(counter::kTrialAttempts), 3);
+    EXPECT_EQ(player_->getMacrosCount(counter::kBossHealth), 1000000);
     // A new game's tavern is filled before tutorial step 21, its first candidate fixed.
     const DbRows first = tavern();
     ASSERT_EQ(first.size(), 6u);
     EXPECT_EQ(rowInt(first[0], "id"), 2);
     EXPECT_EQ(rowInt(first[0], "gold"), 300);
-    EXPECT_EQ(player_->getItemVector(2).size(), 6u);
+    EXPECT_EQ(player_->getItemVector(itemtype::kMarketOffer).size(), 6u);
     // The resource-point offer follows at the next pass (offline earnings are settled).
     play(1);
     EXPECT_EQ(DBUtil::getInstance()->searchData("select * from ziyuandian where isowning = 0").size(), 6u);
@@ -53,24 +54,24 @@ TEST_F(DailyResetTest, ANewGameResetsAtItsFirstPassAndThenAtEachLocalMidnight) {
     useTheDay();
     clock_.advance(kMidnight - 2 - now());
     play(1);  // one second before midnight
-    EXPECT_EQ(player_->getMacrosCount(27), 5);
+    EXPECT_EQ(player_->getMacrosCount(counter::kMarketRefreshes), 5);
     play(1);  // midnight
     for (int counter : {60, 61, 75, 27, 28, 29, 30, 411}) {
         EXPECT_EQ(player_->getMacrosCount(counter), 0) << counter;
     }
-    EXPECT_EQ(player_->getMacrosCount(26), 3);
-    EXPECT_EQ(player_->getMacrosCount(412), 1000000);
-    EXPECT_EQ(player_->getMacrosCount(59), kMidnight + 86400);
+    EXPECT_EQ(player_->getMacrosCount(counter::kTrialAttempts), 3);
+    EXPECT_EQ(player_->getMacrosCount(counter::kBossHealth), 1000000);
+    EXPECT_EQ(player_->getMacrosCount(counter::kNextDailyReset), kMidnight + 86400);
     // Wishes and sweeps only reset with their buildings.
-    EXPECT_EQ(player_->getMacrosCount(69), 5);
-    EXPECT_EQ(player_->getMacrosCount(70), 5);
+    EXPECT_EQ(player_->getMacrosCount(counter::kWishesToday), 5);
+    EXPECT_EQ(player_->getMacrosCount(counter::kEternalSweepsToday), 5);
     // Before tutorial step 21 the tavern stays as it is.
     EXPECT_EQ(tavern(), first);
 }
 
 TEST_F(DailyResetTest, LaterFeaturesAreResetOnceTheyExist) {
-    player_->setItemCount(5, 30, 1);
-    player_->setItemCount(5, 31, 1);
+    player_->setItemCount(itemtype::kBuildingLevel, 30, 1);
+    player_->setItemCount(itemtype::kBuildingLevel, 31, 1);
     player_->finishLead(21);
     player_->unlockMap(16);
     player_->unlockMap(19);
@@ -78,17 +79,17 @@ TEST_F(DailyResetTest, LaterFeaturesAreResetOnceTheyExist) {
     db->insertData("insert into judian(mapid, x, y, status) values(19, 1, 1, 2)");
     db->insertData("insert into judian(mapid, x, y, status) values(18, 1, 1, 2)");
     for (int slot = 1; slot <= 6; ++slot) {
-        player_->setItemCount(25, slot, 0);
+        player_->setItemCount(itemtype::kFieldTavernSlot, slot, 0);
     }
-    player_->setMacros(59, kMidnight);
+    player_->setMacros(counter::kNextDailyReset, kMidnight);
     player_->refreshJiuguanHero(6, false);
     const DbRows before = tavern();
     useTheDay();
 
     clock_.advance(kMidnight - now());
     runDailyReset();
-    EXPECT_EQ(player_->getMacrosCount(69), 0);
-    EXPECT_EQ(player_->getMacrosCount(70), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kWishesToday), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kEternalSweepsToday), 0);
     EXPECT_EQ(db->searchData("select * from judian where mapid = 19").size(), 0u);
     EXPECT_EQ(db->searchData("select * from judian where mapid = 18").size(), 1u);
     EXPECT_NE(tavern(), before);
@@ -96,7 +97,7 @@ TEST_F(DailyResetTest, LaterFeaturesAreResetOnceTheyExist) {
     // Three to six field-camp heroes, in the first slots.
     int filled = 0;
     for (int slot = 1; slot <= 6; ++slot) {
-        const int hero = player_->getItemCount(25, slot);
+        const int hero = player_->getItemCount(itemtype::kFieldTavernSlot, slot);
         if (hero != 0) {
             EXPECT_EQ(filled, slot - 1) << "slot " << slot;
             EXPECT_GE(hero, 1);
@@ -110,7 +111,7 @@ TEST_F(DailyResetTest, LaterFeaturesAreResetOnceTheyExist) {
 }
 
 TEST_F(DailyResetTest, PointsRemovedByTheRedrawStopPaying) {
-    player_->setMacros(59, kMidnight);
+    player_->setMacros(counter::kNextDailyReset, kMidnight);
     ownPoint(5, now());  // goods 11, 25 a payout, held 24 h: past midnight
     runSceneWithTick();
     play(31);
@@ -125,9 +126,9 @@ TEST_F(DailyResetTest, PointsRemovedByTheRedrawStopPaying) {
 }
 
 TEST_F(DailyResetTest, IsDueWhenNeverRunOrAtTheStoredMidnight) {
-    player_->setMacros(59, 0);
+    player_->setMacros(counter::kNextDailyReset, 0);
     EXPECT_TRUE(isDailyResetDue(now()));
-    player_->setMacros(59, kMidnight);
+    player_->setMacros(counter::kNextDailyReset, kMidnight);
     EXPECT_FALSE(isDailyResetDue(kMidnight - 1));
     EXPECT_TRUE(isDailyResetDue(kMidnight));
 }

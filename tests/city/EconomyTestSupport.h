@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "playdata/PlayDataTestSupport.h"
+#include "save/SaveIds.h"
 #include "ui/TipsLabel.h"
 #include "ui/UiTags.h"
 
@@ -34,16 +35,11 @@ protected:
         hadTz_ = std::getenv("TZ") != nullptr;
         setenv("TZ", "CST-8", 1);
         tzset();
-        resetCastleLoop();
-        TipsLabel::reset();
         player_ = launch();
         trustClock();
     }
 
     void TearDown() override {
-        setRandomEventPresenter(nullptr);
-        resetCastleLoop();
-        TipsLabel::reset();
         PlayDataTest::TearDown();
         if (hadTz_) {
             setenv("TZ", savedTz_.c_str(), 1);
@@ -69,7 +65,7 @@ protected:
     }
 
     // The daily reset is not due for ten days.
-    void postponeDailyReset() { player_->setMacros(59, static_cast<int>(kStart) + 10 * 86400); }
+    void postponeDailyReset() { player_->setMacros(counter::kNextDailyReset, static_cast<int>(kStart) + 10 * 86400); }
 
     // Game time passes in frames of kFrame seconds, the clock moving with them.
     void play(double seconds) {
@@ -105,8 +101,8 @@ protected:
         NetTime::getIns()->delta = 0;
     }
 
-    int gold() const { return player_->getItemCount(1, 1); }
-    int goods(int id) const { return player_->getItemCount(1, id); }
+    int gold() const { return player_->getItemCount(itemtype::kGoods, goods::kGold); }
+    int goods(int id) const { return player_->getItemCount(itemtype::kGoods, id); }
 
     // Texts of the floating tips shown since the test began.
     std::vector<std::string> tips() const {

@@ -7,6 +7,7 @@
 #include "city/CastleLoop.h"
 #include "city/XiulianEnd.h"
 #include "EconomyTestSupport.h"
+#include "save/SaveIds.h"
 #include "ui/TipLayer.h"
 
 namespace {
@@ -19,8 +20,8 @@ protected:
     // (kind 2: goods 10, 10 per payout, held 4 h) owned from now.
     void setUpProducers(int workers) {
         postponeDailyReset();
-        player_->setItemCount(5, 11, 1);
-        player_->setItemCount(6, 11, workers);
+        player_->setItemCount(itemtype::kBuildingLevel, 11, 1);
+        player_->setItemCount(itemtype::kWorkers, 11, workers);
         ownPoint(2, now());
     }
 
@@ -122,26 +123,26 @@ TEST_F(EconomyTickTest, UnknownTimePausesEverythingAndResumesWithOnePeriodAtMost
 TEST_F(EconomyTickTest, LastSeenTimeIsWrittenInEveryTenthSecondOnly) {
     runSceneWithTick();
     play(9);  // settled in the first frame; written during the first second only
-    EXPECT_EQ(player_->getMacrosCount(3), kStart);
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart);
     play(1.25);  // 10.25 s of running time
-    EXPECT_EQ(player_->getMacrosCount(3), kStart + 10);
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart + 10);
     play(9);
-    EXPECT_EQ(player_->getMacrosCount(3), kStart + 10);
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart + 10);
     play(1);
-    EXPECT_EQ(player_->getMacrosCount(3), kStart + 20);
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart + 20);
 }
 
 TEST_F(EconomyTickTest, AStudyEndsAtTheFirstPassAfterItsEndTime) {
-    player_->setItemCount(12, 1, 2);
-    player_->setItemCount(13, 1, kStart + 5);
+    player_->setItemCount(itemtype::kTechState, 1, 2);
+    player_->setItemCount(itemtype::kTechEnd, 1, kStart + 5);
     runSceneWithTick();
     play(4);
-    EXPECT_EQ(player_->getItemCount(12, 1), 2);
+    EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 1), 2);
     play(1);
-    EXPECT_EQ(player_->getItemCount(12, 1), 3);
+    EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 1), 3);
     EXPECT_EQ(player_->getStudingKejiId(), 0);
     // Technology 1 raises the hall's gold by 10 (counter 35, assistant bonus of position 1).
-    EXPECT_EQ(player_->getMacrosCount(35), 10);
+    EXPECT_EQ(player_->getMacrosCount(counter::kAssistantBase1), 10);
     EXPECT_EQ(player_->neizhengBonus, 10);
     const int gold0 = gold();
     play(15);
@@ -150,6 +151,11 @@ TEST_F(EconomyTickTest, AStudyEndsAtTheFirstPassAfterItsEndTime) {
 
 class XiulianEndTest : public EconomyTickTest {
 protected:
+    void SetUp() override {
+        EconomyTickTest::SetUp();
+        addShippedLayouts();  // the training message
+    }
+
     void addHero(int seq, int id, int staypos, std::initializer_list<int> skills) {
         std::vector<int> slots(skills);
         slots.resize(5, 0);
@@ -174,14 +180,14 @@ protected:
 
 TEST_F(XiulianEndTest, TrainingEndsOnAnySceneWithANewSkillAndAMessage) {
     addHero(1, 5, -888, {3, 70});
-    player_->setMacros(409, kStart + 10);
-    player_->setMacros(410, 1);
+    player_->setMacros(counter::kTrainingEnd, kStart + 10);
+    player_->setMacros(counter::kHeroInTraining, 1);
     engine::Scene* map = runSceneWithTick(false);
     play(9);
     EXPECT_EQ(rowInt(hero(1), "staypos"), -888);
     play(1);
-    EXPECT_EQ(player_->getMacrosCount(409), 0);
-    EXPECT_EQ(player_->getMacrosCount(410), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kTrainingEnd), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kHeroInTraining), 0);
     const DbRow row = hero(1);
     EXPECT_EQ(rowInt(row, "staypos"), 0);
     EXPECT_EQ(rowInt(row, "skill1"), 3);

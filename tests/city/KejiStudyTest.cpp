@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EconomyTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -26,11 +27,11 @@ TEST_F(KejiStudyTest, EachEffectTypeSetsItsParameter) {
     };
     for (const Case& c : cases) {
         player_->finishStudyKeji(c.keji);
-        EXPECT_EQ(player_->getItemCount(12, c.keji), 3) << c.keji;
+        EXPECT_EQ(player_->getItemCount(itemtype::kTechState, c.keji), 3) << c.keji;
         if (c.counter > 0) {
             EXPECT_EQ(player_->getMacrosCount(c.counter), c.value) << c.keji;
         } else {
-            EXPECT_EQ(player_->getItemCount(8, c.value), 1) << c.keji;
+            EXPECT_EQ(player_->getItemCount(itemtype::kFightPosition, c.value), 1) << c.keji;
         }
     }
     // The bonuses reach the economy at once.
@@ -42,24 +43,24 @@ TEST_F(KejiStudyTest, EachEffectTypeSetsItsParameter) {
 }
 
 TEST_F(KejiStudyTest, SuccessorsOpenWhenTheirPrerequisitesAreResearched) {
-    EXPECT_EQ(player_->getItemCount(12, 2), 0);
+    EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 2), 0);
     player_->finishStudyKeji(1);
-    EXPECT_EQ(player_->getItemCount(12, 2), 1);
+    EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 2), 1);
     // The last of a chain names no successor.
     player_->finishStudyKeji(25);
-    EXPECT_EQ(player_->getItemCount(12, 26), 1);  // from the new game, unchanged
+    EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 26), 1);  // from the new game, unchanged
 }
 
 TEST_F(KejiStudyTest, TheStudyIsTheTechnologyInState2) {
     EXPECT_EQ(player_->getStudingKejiId(), 0);
-    player_->setItemCount(12, 31, 2);
+    player_->setItemCount(itemtype::kTechState, 31, 2);
     EXPECT_EQ(player_->getStudingKejiId(), 31);
 }
 
 TEST_F(KejiStudyTest, AStudyWithoutARecordStillEnds) {
-    player_->setItemCount(12, 60, 2);
+    player_->setItemCount(itemtype::kTechState, 60, 2);
     player_->finishStudyKeji(60);
-    EXPECT_EQ(player_->getItemCount(12, 60), 3);
+    EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 60), 3);
     EXPECT_EQ(player_->getStudingKejiId(), 0);
 }
 

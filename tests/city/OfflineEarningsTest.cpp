@@ -4,6 +4,7 @@
 #include "city/MainScene.h"
 #include "city/OfflineEarnings.h"
 #include "EconomyTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ protected:
     // (kind 1: 5 of goods 12, held 2 h) owned from now; last seen now.
     void SetUp() override {
         EconomyTest::SetUp();
-        player_->setItemCount(5, 11, 1);
-        player_->setItemCount(6, 11, 3);
+        player_->setItemCount(itemtype::kBuildingLevel, 11, 1);
+        player_->setItemCount(itemtype::kWorkers, 11, 3);
         ownPoint(1, now());
-        player_->setMacros(3, now());
+        player_->setMacros(counter::kLastSeen, now());
     }
 
     void away(int seconds) {
@@ -72,13 +73,13 @@ TEST_F(OfflineEarningsTest, TenHoursAwayWithAOneHourCapPayOneHour) {
     // 240 hall, 180 workshop and 120 resource-point periods.
     EXPECT_EQ(gained(before), (std::map<int, int>{{1, 2400}, {3, 1080}, {12, 600}}));
     EXPECT_TRUE(player_->offlineSettled);
-    EXPECT_EQ(player_->getMacrosCount(3), now());
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), now());
     const std::vector<std::string> expected = {"L252", "L253", "金币+2400", "木材+1080", "硫磺+600", "L254 1", "L255"};
     EXPECT_EQ(tips(), expected);
 }
 
 TEST_F(OfflineEarningsTest, AssistantBonusesAndTheCapAreApplied) {
-    player_->setMacros(21, 24);
+    player_->setMacros(counter::kOfflineCapHours, 24);
     player_->neizhengBonus = 5;
     player_->kuangBonus[12 - 10] = 1;
     const auto before = stock();
@@ -96,12 +97,12 @@ TEST_F(OfflineEarningsTest, LessThanOneHallPeriodSettlesWithNothing) {
     MainScene::getLixianThins();
     EXPECT_TRUE(player_->offlineSettled);
     EXPECT_EQ(gained(before), (std::map<int, int>{}));
-    EXPECT_EQ(player_->getMacrosCount(3), now());
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), now());
     EXPECT_TRUE(tips().empty());
 }
 
 TEST_F(OfflineEarningsTest, AClockBeforeTheLastSeenTimeWaitsUntilItHasPassedIt) {
-    player_->setMacros(3, now() + 100);
+    player_->setMacros(counter::kLastSeen, now() + 100);
     player_->offlineSettled = false;
     const auto before = stock();
     MainScene::getLixianThins();
@@ -125,12 +126,12 @@ TEST_F(OfflineEarningsTest, NothingIsSettledWhileTheTimeIsUnknown) {
 }
 
 TEST_F(OfflineEarningsTest, TheFirstRunOnlyStartsTheLastSeenTime) {
-    player_->setMacros(3, 0);
+    player_->setMacros(counter::kLastSeen, 0);
     player_->offlineSettled = false;
     const auto before = stock();
     MainScene::getLixianThins();
     EXPECT_TRUE(player_->offlineSettled);
-    EXPECT_EQ(player_->getMacrosCount(3), now());
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), now());
     EXPECT_EQ(gained(before), (std::map<int, int>{}));
 }
 
@@ -138,7 +139,7 @@ TEST_F(OfflineEarningsTest, ARestartSettlesBeforeTheTickRuns) {
     away(90);
     resetCastleLoop();
     player_ = relaunch();
-    ASSERT_EQ(player_->getMacrosCount(14), 2);
+    ASSERT_EQ(player_->getMacrosCount(counter::kLaunchCount), 2);
     const auto before = stock();
     runSceneWithTick();
     // 6 hall, 4 workshop and 3 resource-point periods, settled by startGameLoop itself.

@@ -5,6 +5,7 @@
 #include "city/Kuangchang.h"
 #include "city/Produce.h"
 #include "EconomyTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace {
 
@@ -17,17 +18,17 @@ protected:
 };
 
 TEST_F(ProducersTest, TheDictionaryHoldsBuiltWorkshopsAndFollowsOnlyRedrawnCards) {
-    player_->setItemCount(5, 11, 1);  // goods 3, 2 per worker
-    player_->setItemCount(6, 11, 2);
-    player_->setItemCount(5, 13, 2);  // goods 5, 4 per worker
-    player_->setItemCount(6, 13, 1);
-    player_->setItemCount(5, 14, 9);  // no level record: left out
-    player_->setItemCount(6, 12, 4);  // workers but not built
+    player_->setItemCount(itemtype::kBuildingLevel, 11, 1);  // goods 3, 2 per worker
+    player_->setItemCount(itemtype::kWorkers, 11, 2);
+    player_->setItemCount(itemtype::kBuildingLevel, 13, 2);  // goods 5, 4 per worker
+    player_->setItemCount(itemtype::kWorkers, 13, 1);
+    player_->setItemCount(itemtype::kBuildingLevel, 14, 9);  // no level record: left out
+    player_->setItemCount(itemtype::kWorkers, 12, 4);  // workers but not built
     player_->gongfangBonus[5 - 3] = 3;
     EXPECT_EQ(getProduceDic(), (ProduceDic{{3, 4}, {5, 7}}));
 
     // Upgrades and bonuses reach the dictionary only through the card's redraw.
-    player_->setItemCount(5, 11, 2);
+    player_->setItemCount(itemtype::kBuildingLevel, 11, 2);
     player_->gongfangBonus[0] = 1;
     EXPECT_EQ(getProduceDic().at(3), 4);
     refreshWorkshopProduce(11);

@@ -5,6 +5,7 @@
 
 #include "CityScreenTest.h"
 #include "city/BuildingRules.h"
+#include "save/SaveIds.h"
 
 namespace city_test {
 namespace {
@@ -87,37 +88,37 @@ TEST_F(BuildingRulesTest, TutorialPinsTheUnbuiltHousesOrWorkshopFirst) {
 TEST_F(BuildingRulesTest, WorkersMoveBetweenThePoolAndAWorkshopWithinItsCapacity) {
     player_->buildBuilding(10);  // 4 idle workers
     player_->buildBuilding(11);  // level 1: room for 5
-    ASSERT_EQ(player_->getMacrosCount(8), 4);
+    ASSERT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 4);
     EXPECT_EQ(workshopCapacity(11), 5);
 
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(addWorkerToWorkshop(11), 132);
     }
     EXPECT_EQ(player_->getWorkerCount(11), 4);
-    EXPECT_EQ(player_->getMacrosCount(8), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 0);
     // An empty pool while the houses can still grow, then once they cannot.
     EXPECT_EQ(addWorkerToWorkshop(11), 133);
     player_->buildBuilding(10);
     player_->buildBuilding(10);  // maximum level 3; 8 more workers
-    player_->setMacros(8, 0);
+    player_->setMacros(counter::kIdleWorkers, 0);
     EXPECT_EQ(addWorkerToWorkshop(11), 134);
     EXPECT_EQ(player_->getWorkerCount(11), 4);
 
-    player_->setMacros(8, 3);
+    player_->setMacros(counter::kIdleWorkers, 3);
     EXPECT_EQ(addWorkerToWorkshop(11), 132);
     EXPECT_EQ(addWorkerToWorkshop(11), 131);  // full at 5
     EXPECT_EQ(player_->getWorkerCount(11), 5);
-    EXPECT_EQ(player_->getMacrosCount(8), 2);
+    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 2);
 
     EXPECT_EQ(removeWorkerFromWorkshop(11), 130);
     EXPECT_EQ(player_->getWorkerCount(11), 4);
-    EXPECT_EQ(player_->getMacrosCount(8), 3);
+    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 3);
 
     // Removing from an empty workshop changes nothing and says nothing.
     player_->buildBuilding(12);
     EXPECT_EQ(removeWorkerFromWorkshop(12), 0);
     EXPECT_EQ(player_->getWorkerCount(12), 0);
-    EXPECT_EQ(player_->getMacrosCount(8), 3);
+    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 3);
 }
 
 }  // namespace

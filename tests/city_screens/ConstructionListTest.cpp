@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TableView.h"
+#include "save/SaveIds.h"
 #include "ui/RowList.h"
 
 namespace city_test {
@@ -117,7 +118,7 @@ TEST_F(ConstructionListTest, RowsShowStatusLevelProfitsAndCosts) {
     EXPECT_FALSE(part(altarRow, "ImageView_9")->isVisible());
 
     // A shortage draws the amount red.
-    player_->setItemCount(1, 4, 39);
+    player_->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood + 1, 39);
     panel->refresh();
     EXPECT_EQ(part(row(1), "Label_18")->getColor(), engine::Color3B(255, 0, 0));
     EXPECT_EQ(part(row(1), "Label_17")->getColor(), engine::Color3B(0, 255, 0));
@@ -129,7 +130,7 @@ TEST_F(ConstructionListTest, HousesShowTwoPerLevelNotTheWorkerPool) {
     openHall();
     BuildItem* houses = row(10);
     ASSERT_NE(houses, nullptr);
-    EXPECT_EQ(player_->getMacrosCount(8), 4);
+    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 4);
     EXPECT_EQ(text(houses, "Label_11"), "工人L123：2");
     EXPECT_EQ(text(houses, "Label_12"), "工人 L124：+2");
     EXPECT_EQ(text(houses, "Label_15"), "等级:1");
@@ -140,8 +141,8 @@ TEST_F(ConstructionListTest, BuildingFromTheListPaysAndAppliesTheSideEffects) {
     ASSERT_FALSE(button(3)->isVisible());
     tapWidget(part(row(3), "Button_4"));
 
-    EXPECT_EQ(player_->getItemCountOnly(5, 3), 1);
-    EXPECT_EQ(player_->getItemCount(1, 1), 10000 - 200);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 3), 1);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGold), 10000 - 200);
     EXPECT_EQ(toast(), "L118 祭坛");
     EXPECT_TRUE(button(3)->isVisible());
     EXPECT_TRUE(button(3)->isTouchEnabled());
@@ -151,9 +152,9 @@ TEST_F(ConstructionListTest, BuildingFromTheListPaysAndAppliesTheSideEffects) {
     EXPECT_EQ(listed(), (std::vector<int>{1, 4}));
 
     tapWidget(part(row(1), "Button_4"));
-    EXPECT_EQ(player_->getItemCountOnly(5, 1), 2);
-    EXPECT_EQ(player_->getItemCount(1, 1), 10000 - 200 - 400);
-    EXPECT_EQ(player_->getItemCount(1, 4), 500 - 40);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 1), 2);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGold), 10000 - 200 - 400);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood + 1), 500 - 40);
     EXPECT_EQ(toast(), "L119 内政厅");
     EXPECT_EQ(text(row(1), "Label_15"), "等级:2");
     EXPECT_EQ(text(row(1), "Label_17"), "600");
@@ -162,15 +163,15 @@ TEST_F(ConstructionListTest, BuildingFromTheListPaysAndAppliesTheSideEffects) {
 }
 
 TEST_F(ConstructionListTest, ShortageSpendsNothingAndNamesEveryMissingItem) {
-    player_->setItemCount(1, 1, 100);
-    player_->setItemCount(1, 4, 10);
+    player_->setItemCount(itemtype::kGoods, goods::kGold, 100);
+    player_->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood + 1, 10);
     player_->addNewNotice(1, 1);
     openHall();
     tapWidget(part(row(1), "Button_4"));
 
-    EXPECT_EQ(player_->getItemCountOnly(5, 1), 1);
-    EXPECT_EQ(player_->getItemCount(1, 1), 100);
-    EXPECT_EQ(player_->getItemCount(1, 4), 10);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 1), 1);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGold), 100);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood + 1), 10);
     const std::string message = toast();
     EXPECT_NE(message.find("L164 金币 300"), std::string::npos) << message;
     EXPECT_NE(message.find("L164 石料 30"), std::string::npos) << message;
@@ -182,7 +183,7 @@ TEST_F(ConstructionListTest, WorkshopsComeWithTheHousesAndTheWorkshopHallWithThe
     player_->unlockBuilding(10);
     openHall();
     tapWidget(part(row(10), "Button_4"));
-    EXPECT_EQ(player_->getMacrosCount(8), 4);
+    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 4);
     EXPECT_TRUE(logged("BuildNongtianGuide is not built yet"));
     EXPECT_EQ(listed(), (std::vector<int>{1, 3, 10, 11, 12, 13, 14, 15, 16, 17}));
 
@@ -194,8 +195,8 @@ TEST_F(ConstructionListTest, WorkshopsComeWithTheHousesAndTheWorkshopHallWithThe
     ASSERT_NE(row(11), nullptr);
     ASSERT_FALSE(button(6)->isVisible());
     part(row(11), "Button_4")->simulateTap();
-    EXPECT_EQ(player_->getItemCountOnly(5, 11), 1);
-    EXPECT_EQ(player_->getItemCountOnly(5, 6), 1);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 11), 1);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 6), 1);
     EXPECT_TRUE(button(6)->isVisible());
     EXPECT_TRUE(logged("WorkerGuide is not built yet"));
 }
@@ -256,7 +257,7 @@ TEST_F(ConstructionListTest, EmptyListSaysSo) {
         return false;
     };
     EXPECT_FALSE(emptyTextShown());
-    player_->setItemCount(5, 3, 1);  // the altar, built without unlocking anything
+    player_->setItemCount(itemtype::kBuildingLevel, 3, 1);  // the altar, built without unlocking anything
     for (int level = 2; level <= 4; ++level) {
         player_->buildBuilding(1);
     }
@@ -270,6 +271,7 @@ TEST_F(ConstructionListTest, EmptyListSaysSo) {
 }
 
 TEST_F(ConstructionListTest, RowLayoutWithoutItsWidgetsLeavesTheRowsEmpty) {
+    strictLog_.expectError("lacks a widget of the construction row");
     const std::filesystem::path broken = std::filesystem::path(dir_) / "broken";
     std::filesystem::create_directories(broken / "data");
     std::ofstream(broken / "data" / "qelvo_builditem.ExportJson")

@@ -8,6 +8,7 @@
 #include "app/Setting.h"
 #include "net/BanCheck.h"
 #include "engine/scene/Sprite.h"
+#include "save/SaveIds.h"
 #include "ui/Badges.h"
 
 namespace city_test {
@@ -122,7 +123,7 @@ TEST_F(MainCityTest, TappingABuildingOpensItsPageClearsItsNewsAndPlaysTheSound) 
     EXPECT_EQ(std::count(driver_->logLines().begin(), driver_->logLines().end(), "Chengjiu is not built yet"), 1);
     button(16)->simulateTap();
     EXPECT_TRUE(logged("XiulianLayer is not built yet"));
-    player_->setMacros(410, 7);
+    player_->setMacros(counter::kHeroInTraining, 7);
     button(16)->simulateTap();
     EXPECT_TRUE(logged("XiulianingLayer is not built yet"));
 
@@ -159,10 +160,17 @@ TEST_F(MainCityTest, TouchLeavingTheBuildingHidesTheHighlightAndOpensNothing) {
 
 TEST_F(MainCityTest, SoundOffKeepsTheBuildingQuiet) {
     player_->setSoundTag(false);
+    player_->setMusicTag(true);
     player_->buildBuilding(2);
     showCity();
+    driver_->clearLog();
     tapWidget(button(2));
-    for (const std::string& call : driver_->audioCalls()) {
+    ASSERT_TRUE(logged("Chengjiu is not built yet")) << "the tap did not reach the building";
+    // The recorder hears the city (its music), and no effect among it.
+    const auto calls = driver_->audioCalls();
+    ASSERT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("playMusic", 0) == 0; }));
+    for (const std::string& call : calls) {
         EXPECT_EQ(call.find("playEffect"), std::string::npos) << call;
     }
 }
@@ -198,7 +206,7 @@ TEST_F(MainCityTest, ActivityColumnFollowsItsConditions) {
     EXPECT_EQ(itemPosition(MainCityLayer::kGonggaoTag), engine::Vec2(42 + 80, top - 130));
     EXPECT_EQ(itemPosition(MainCityLayer::kShouchongTag), engine::Vec2(42 + 160, top - 130));
 
-    player_->setMacros(58, 1);
+    player_->setMacros(counter::kFirstPurchaseClaimed, 1);
     city()->refreshShouchong();
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kShouchongTag), nullptr);
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kShouchongLightTag), nullptr);
@@ -210,7 +218,7 @@ TEST_F(MainCityTest, ActivityColumnFollowsItsConditions) {
     city()->refreshHongbao();
     EXPECT_EQ(itemPosition(MainCityLayer::kHongbaoTag), engine::Vec2(42, top - 310));
     const int now = NetTime::getIns()->getTime();
-    player_->setMacros(79, now + 100);
+    player_->setMacros(counter::kNextSignIn, now + 100);
     city()->refreshQiandao();
     city()->refreshHongbao();
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kQiandaoTag), nullptr);
@@ -218,7 +226,7 @@ TEST_F(MainCityTest, ActivityColumnFollowsItsConditions) {
     MainCityLayer::setHongbaoTest(nullptr);
 
     // No sign-in while the time is unknown (the device clock moved and the server is not reached).
-    player_->setMacros(79, 0);
+    player_->setMacros(counter::kNextSignIn, 0);
     NetTime::getIns()->valid = false;
     driver_->clock().setDeviceSeconds(kStartTime + 100000);
     ASSERT_EQ(NetTime::getIns()->getTime(), 0);
@@ -254,16 +262,16 @@ TEST_F(MainCityTest, EnteringWithManyGemsBeforeAnyLoginReplyChecksTheBan) {
         {101, "checkGem&-5", false, false},    // not positive: the default again
         {50001, "", true, false},              // the server has answered in this run
     };
-    player_->setMacros(76, 42);
+    player_->setMacros(counter::kAccountId, 42);
     for (const Case& c : cases) {
-        player_->setItemCount(1, 2, c.gems);
+        player_->setItemCount(itemtype::kGoods, goods::kGems, c.gems);
         player_->setSystemConfig(2, c.parameters);
         player_->loginAnswered = c.loginAnswered;
-        player_->setMacros(80, 1);  // the account is flagged
+        player_->setMacros(counter::kBanState, 1);  // the account is flagged
         showCity();
         driver_->step(2);
         EXPECT_EQ(isBanMessageShown(), c.banShown) << c.gems << " " << c.parameters << " " << c.loginAnswered;
-        player_->setMacros(80, 0);
+        player_->setMacros(counter::kBanState, 0);
         checkBan();
     }
 }
@@ -271,7 +279,7 @@ TEST_F(MainCityTest, EnteringWithManyGemsBeforeAnyLoginReplyChecksTheBan) {
 TEST_F(MainCityTest, FreeGemOfferWhileTheShareGiftIsUnclaimed) {
     showCity();
     EXPECT_TRUE(button(18)->isVisible());
-    player_->setMacros(75, 1);
+    player_->setMacros(counter::kShareGiftsToday, 1);
     city()->checkCanMianfeiNazuan();
     EXPECT_FALSE(button(18)->isVisible());
     EXPECT_FALSE(button(18)->isTouchEnabled());
@@ -314,17 +322,23 @@ TEST_F(MainCityTest, SceneHoldsTheTitleBarAndTheCityAndShowsOneLayerAtATime) {
 
 TEST_F(MainCityTest, MusicOffStartsNoTune) {
     player_->setMusicTag(false);
+    player_->setSoundTag(true);
+    player_->buildBuilding(2);
     showCity();
-    for (const std::string& call : driver_->audioCalls()) {
+    tapWidget(button(2));
+    // The recorder hears the city (the building's effect), and no tune among it.
+    const auto calls = driver_->audioCalls();
+    ASSERT_NE(std::find(calls.begin(), calls.end(), "playEffect ms/jianzhudakai.mp3"), calls.end());
+    for (const std::string& call : calls) {
         EXPECT_EQ(call.find("playMusic"), std::string::npos) << call;
     }
 }
 
 TEST_F(MainCityTest, UpperMapsAndTheFirstTutorialStep) {
     EXPECT_FALSE(MainScene::isUpmapOpen());
-    player_->setItemCount(16, 2, 1);
+    player_->setItemCount(itemtype::kMapOpen, 2, 1);
     EXPECT_FALSE(MainScene::isUpmapOpen());
-    player_->setItemCount(16, 23, 1);
+    player_->setItemCount(itemtype::kMapOpen, 23, 1);
     EXPECT_TRUE(MainScene::isUpmapOpen());
 
     MainScene* scene = showCity();

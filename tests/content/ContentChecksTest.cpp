@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "ContentFixture.h"
 #include "data/TableRecords.h"
+#include "map/WorldMapRules.h"
 #include "tablec/Commands.h"
 #include "tablec/TableCompiler.h"
 
@@ -169,6 +172,42 @@ TEST(BrokenContent, AnEmptyMonsterPoolIsReportedPerMap) {
     }
     const std::string errors = joined(copy.check());
     EXPECT_NE(errors.find("no monster roams map 9 "), std::string::npos) << errors;
+}
+
+// The maps are judged as the engine reads them: objects inside a group layer count, an infinite
+// map is refused.
+TEST(BrokenContent, MapsAreReadAsTheEngineReadsThem) {
+    namespace fs = std::filesystem;
+    const fs::path resources = content_test::shippedSources().resourceDir;
+    const fs::path copy = fs::path(BRENMARCH_BINARY_DIR) / "tests/content/map_reading";
+    fs::remove_all(copy);
+    fs::create_directories(copy / "data/map/map01");
+    fs::copy_file(resources / worldmap::kFogMapFile, copy / worldmap::kFogMapFile);
+    for (int id = worldmap::kFirstMap; id <= worldmap::kLastMap; ++id)
+        fs::copy_file(resources / worldmap::mapFile(id), copy / worldmap::mapFile(id));
+    auto edit = [&](int id, const std::string& from, const std::string& to) {
+        std::string text;
+        {
+            std::ifstream in(copy / worldmap::mapFile(id));
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(copy / worldmap::mapFile(id)) << text;
+    };
+    edit(3, "<objectgroup", "<group id=\"9\" name=\"places\"><objectgroup");
+    edit(3, "</objectgroup>", "</objectgroup></group>");
+    edit(5, "infinite=\"0\"", "infinite=\"1\"");
+
+    Diagnostics diagnostics;
+    const CompiledTables tables = compileTableDirectory(content_test::tablesDir(), diagnostics);
+    ContentSources sources = content_test::shippedSources();
+    sources.resourceDir = copy.string();
+    runContentChecks(tables, sources, diagnostics);
+    const std::string errors = joined(diagnostics);
+    EXPECT_EQ(errors.find("map03.tmx"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("map05.tmx: error: map: infinite maps are not supported"), std::string::npos) << errors;
 }
 
 }  // namespace

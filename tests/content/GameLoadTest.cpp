@@ -54,7 +54,9 @@ TEST_F(ShippedTables, TheIdsTheRulesNameAreThere) {
 
 TEST_F(ShippedTables, MonsterPoolsServeEveryMapAndTheWeakestTeam) {
     for (int map = 1; map <= 25; ++map)
-        if (map != 17 && map != 24) EXPECT_FALSE(tables().getRandMonster(map).empty()) << map;
+        if (map != 17 && map != 24) {
+            EXPECT_FALSE(tables().getRandMonster(map).empty()) << map;
+        }
     const std::vector<int> weakest = tables().getRandMonsterWithPower(6);
     ASSERT_FALSE(weakest.empty());
     const std::vector<int> strongest = tables().getRandMonsterWithPower(1000000);

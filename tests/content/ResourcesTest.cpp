@@ -104,7 +104,9 @@ TEST_F(Atlases, EveryTroopImageHasItsAnimationSheet) {
         for (const auto& [folder, count] : folders)
             for (int n = 1; n <= count; ++n)
                 EXPECT_TRUE(hasFrame("guaiwu/" + image + "/" + folder + "/" + std::to_string(n) + ".png", atlas)) << atlas << " " << folder << n;
-        if (troop.ranged) EXPECT_TRUE(hasFrame("guaiwu/" + image + "/zidan.png", atlas)) << atlas;
+        if (troop.ranged) {
+            EXPECT_TRUE(hasFrame("guaiwu/" + image + "/zidan.png", atlas)) << atlas;
+        }
         EXPECT_TRUE(isFile("data/icon/guaiwu/" + image + ".png")) << image;
     }
 }
@@ -115,11 +117,16 @@ TEST_F(Atlases, EverySkillEffectBuffIconAndSoundExists) {
     for (size_t i = 0; i < skills->rowCount(); ++i) {
         const auto s = skills->record<tagTHeroSkillCfg>(i);
         const std::string effect = text(s.effectAtlas);
-        if (!effect.empty())
+        if (!effect.empty()) {
             for (int n = 1; n <= s.frameCount; ++n)
                 EXPECT_TRUE(hasFrame("texiao/" + effect + "/" + std::to_string(n) + ".png", "data/texiao/" + effect + ".plist")) << effect << n;
-        if (!text(s.buffIcon).empty()) EXPECT_TRUE(isFile("data/texiao/BUFF/" + text(s.buffIcon) + ".jpg")) << s.id;
-        if (!text(s.sound).empty()) EXPECT_TRUE(isFile("ms/" + text(s.sound) + ".mp3")) << s.id;
+        }
+        if (!text(s.buffIcon).empty()) {
+            EXPECT_TRUE(isFile("data/texiao/BUFF/" + text(s.buffIcon) + ".jpg")) << s.id;
+        }
+        if (!text(s.sound).empty()) {
+            EXPECT_TRUE(isFile("ms/" + text(s.sound) + ".mp3")) << s.id;
+        }
     }
 }
 
@@ -144,7 +151,9 @@ TEST_F(Atlases, PicturesNamedByTableIdsExist) {
     for (size_t i = 0; i < maps->rowCount(); ++i) {
         const auto m = maps->record<tagTMapCfg>(i);
         EXPECT_TRUE(isFile("data/dabeijing/zhandoubeijing" + text(m.background) + ".jpg")) << m.id;
-        if (m.id <= 24) EXPECT_TRUE(hasFrame("ui/anning/bnt-" + std::to_string(m.id) + ".png")) << m.id;
+        if (m.id <= 24) {
+            EXPECT_TRUE(hasFrame("ui/anning/bnt-" + std::to_string(m.id) + ".png")) << m.id;
+        }
         char tmx[48];
         std::snprintf(tmx, sizeof tmx, "data/map/map01/map%02d.tmx", m.id);
         EXPECT_TRUE(fs::is_regular_file(content_test::builtResources() + "/" + tmx)) << tmx;
@@ -166,7 +175,9 @@ TEST_F(Atlases, PicturesNamedByTableIdsExist) {
         EXPECT_TRUE(hasFrame("ui/anning/" + text(t.find("random")->record<tagTRandomCfg>(i).buttonPicture) + ".png"));
     for (size_t i = 0; i < t.find("shop")->rowCount(); ++i) {
         const auto offer = t.find("shop")->record<tagTShopCfg>(i);
-        if (offer.kind == 3) EXPECT_TRUE(hasFrame("ui/anning/" + text(offer.picture) + ".png")) << offer.id;
+        if (offer.kind == 3) {
+            EXPECT_TRUE(hasFrame("ui/anning/" + text(offer.picture) + ".png")) << offer.id;
+        }
     }
 }
 
@@ -176,13 +187,16 @@ TEST_F(Atlases, UiFramesAreInTheLaunchAtlases) {
                                           "data/tex5.plist", "data/local_cn.plist"};
     for (const std::string& atlas : launch) EXPECT_TRUE(isFile(atlas)) << atlas;
     for (const auto& [frame, atlas] : *frames_)
-        if (frame.rfind("ui/", 0) == 0) EXPECT_TRUE(launch.count(atlas)) << frame << " is in " << atlas;
+        if (frame.rfind("ui/", 0) == 0) {
+            EXPECT_TRUE(launch.count(atlas)) << frame << " is in " << atlas;
+        }
 }
 
 // Every literal asset path in the game's sources: frames must be in an atlas, files on disk.
 TEST_F(Atlases, EveryAssetPathInTheSourcesResolves) {
     static const std::regex kPath("\"((?:data|ui|tex|texiao|guaiwu|heroes|ms)/[^\"%]*\\.(?:png|jpg|plist|fnt|tmx|mp3)|movecursor[0-9]\\.png|blackCloud2\\.tmx)\"");
-    int checked = 0;
+    int frames = 0;
+    int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(content_test::sourceDir() + "/Classes")) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
@@ -192,10 +206,13 @@ TEST_F(Atlases, EveryAssetPathInTheSourcesResolves) {
             const bool frame = path.rfind("ui/", 0) == 0 || path.rfind("texiao/", 0) == 0 || path.rfind("guaiwu/", 0) == 0 ||
                                path.rfind("heroes/", 0) == 0 || path.rfind("movecursor", 0) == 0;
             EXPECT_TRUE(frame ? hasFrame(path) : isFile(path)) << path << " named in " << entry.path().filename();
-            ++checked;
+            ++(frame ? frames : files);
         }
     }
-    RecordProperty("paths_checked", checked);
+    // A pattern that matches nothing would pass: the scan must have seen both kinds.
+    EXPECT_GT(frames, 0) << "no atlas frame named in the sources was found";
+    EXPECT_GT(files, 0) << "no asset file named in the sources was found";
+    RecordProperty("paths_checked", frames + files);
 }
 
 // Layouts name their static art as {"frame": …} (a launch-atlas frame) or {"file": …}; every

@@ -4,38 +4,25 @@
 
 #include <array>
 #include <deque>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "ContentFixture.h"
-#include "engine/tilemap/TmxReader.h"
+#include "engine/tmx/TmxReader.h"
+#include "map/WorldMapRules.h"
 
 namespace {
 
-constexpr int kTile = 128;
+using namespace worldmap::objectkind;
+constexpr int kTile = worldmap::kTileSize;
 
 std::optional<engine::TmxMap> readMap(const std::string& relative, std::string& error) {
-    std::ifstream in(content_test::sourceDir() + "/Resources/" + relative, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + relative;
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     engine::TmxReader reader;
-    auto map = reader.parse(text.str(), relative, [](const std::string&) { return std::nullopt; });
+    auto map = reader.readFile(relative, engine::TmxReader::filesUnder(content_test::sourceDir() + "/Resources"));
     error = reader.error();
     return map;
 }
 
-std::string worldMapPath(int id) {
-    char name[48];
-    std::snprintf(name, sizeof name, "data/map/map01/map%02d.tmx", id);
-    return name;
-}
-
-bool isShifted(int id) { return id >= 8 && id <= 23 && id != 17; }
+std::string worldMapPath(int id) { return worldmap::mapFile(id); }
 
 struct Placed {
     int kind, x, y;  // y as the game stores it
@@ -44,9 +31,9 @@ struct Placed {
 
 std::vector<Placed> gameObjects(const engine::TmxMap& map, int id) {
     std::vector<Placed> placed;
-    if (const engine::TmxObjectGroup* group = map.objectGroup("object"))
+    if (const engine::TmxObjectGroup* group = map.objectGroup(worldmap::kObjectGroup))
         for (const engine::TmxObject& o : group->objects)
-            placed.push_back({static_cast<int>(o.gid), static_cast<int>(o.x), static_cast<int>(o.y) + (isShifted(id) ? kTile : 0), o.name});
+            placed.push_back({static_cast<int>(o.gid), static_cast<int>(o.x), static_cast<int>(o.y) + worldmap::objectYShift(id), o.name});
     return placed;
 }
 
@@ -54,19 +41,19 @@ TEST(WorldMaps, TheMap13StrongholdReadsBackWhereTheKeyRuleLooksForIt) {
     std::string error;
     const auto map = readMap(worldMapPath(13), error);
     ASSERT_TRUE(map) << error;
-    const engine::TmxObjectGroup* group = map->objectGroup("object");
+    const engine::TmxObjectGroup* group = map->objectGroup(worldmap::kObjectGroup);
     ASSERT_NE(group, nullptr);
     bool found = false;
     for (const engine::TmxObject& o : group->objects)
-        if (o.gid == 16 && o.x == 10702 && o.y == 6688) found = true;  // stored (10702, 6816) after the +128 shift
+        if (o.gid == kEntrance && o.x == 10702 && o.y == 6688) found = true;  // stored (10702, 6816) after the +128 shift
     EXPECT_TRUE(found);
     EXPECT_GE(map->width, 85);
     EXPECT_GE(map->height, 55);
 }
 
 TEST(WorldMaps, EveryObjectIsAKnownKindInsideItsMap) {
-    const std::set<int> kinds = {5, 9, 10, 11, 13, 14, 16};
-    for (int id = 1; id <= 25; ++id) {
+    const std::set<int> kinds = {kShadow, kBlock, kCamp, kEquipChest, kPortal, kResChest, kEntrance};
+    for (int id = worldmap::kFirstMap; id <= worldmap::kLastMap; ++id) {
         SCOPED_TRACE("map " + std::to_string(id));
         std::string error;
         const auto map = readMap(worldMapPath(id), error);
@@ -81,7 +68,9 @@ TEST(WorldMaps, EveryObjectIsAKnownKindInsideItsMap) {
             EXPECT_GE(o.y, 0);
             EXPECT_LE(o.x + kTile, map->width * kTile) << o.name;
             EXPECT_LE(o.y + kTile, map->height * kTile) << o.name;
-            if (o.kind == 16) EXPECT_FALSE(o.name.empty());
+            if (o.kind == kEntrance) {
+                EXPECT_FALSE(o.name.empty());
+            }
         }
         // The ground layer covers the map with ground tiles (firstgid 17 and up).
         ASSERT_FALSE(map->layers.empty());
@@ -91,7 +80,7 @@ TEST(WorldMaps, EveryObjectIsAKnownKindInsideItsMap) {
 
 // Blocks stand on single cells; nothing the party must reach may be walled in by them.
 TEST(WorldMaps, EveryObjectCanBeReachedFromThePortal) {
-    for (int id = 1; id <= 25; ++id) {
+    for (int id = worldmap::kFirstMap; id <= worldmap::kLastMap; ++id) {
         SCOPED_TRACE("map " + std::to_string(id));
         std::string error;
         const auto map = readMap(worldMapPath(id), error);
@@ -101,8 +90,8 @@ TEST(WorldMaps, EveryObjectCanBeReachedFromThePortal) {
         const std::vector<Placed> objects = gameObjects(*map, id);
         std::pair<int, int> start{-1, -1};
         for (const Placed& o : objects) {
-            if (o.kind == 9) blocked[static_cast<size_t>((o.y / kTile) * w + o.x / kTile)] = 1;
-            if (o.kind == 13) start = {o.x / kTile, o.y / kTile};
+            if (o.kind == kBlock) blocked[static_cast<size_t>((o.y / kTile) * w + o.x / kTile)] = 1;
+            if (o.kind == kPortal) start = {o.x / kTile, o.y / kTile};
         }
         ASSERT_GE(start.first, 0);
         std::deque<std::pair<int, int>> open = {start};
@@ -110,7 +99,7 @@ TEST(WorldMaps, EveryObjectCanBeReachedFromThePortal) {
         while (!open.empty()) {
             const auto [x, y] = open.front();
             open.pop_front();
-            for (const auto [dx, dy] : std::array<std::pair<int, int>, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}) {
+            for (const auto& [dx, dy] : std::array<std::pair<int, int>, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}) {
                 const int nx = x + dx, ny = y + dy;
                 const size_t cell = static_cast<size_t>(ny * w + nx);
                 if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[cell] || blocked[cell]) continue;
@@ -119,14 +108,15 @@ TEST(WorldMaps, EveryObjectCanBeReachedFromThePortal) {
             }
         }
         for (const Placed& o : objects)
-            if (o.kind != 5 && o.kind != 9)
+            if (o.kind != kShadow && o.kind != kBlock) {
                 EXPECT_TRUE(seen[static_cast<size_t>((o.y / kTile) * w + o.x / kTile)]) << "kind " << o.kind << " " << o.name << " at " << o.x << "," << o.y;
+            }
     }
 }
 
 TEST(WorldMaps, TheFogMapStartsFullyFogged) {
     std::string error;
-    const auto fog = readMap("blackCloud2.tmx", error);
+    const auto fog = readMap(worldmap::kFogMapFile, error);
     ASSERT_TRUE(fog) << error;
     const engine::TmxLayer* clouds = fog->layer("cloudLayer");
     ASSERT_NE(clouds, nullptr);
@@ -140,7 +130,7 @@ TEST(WorldMaps, TheFogMapStartsFullyFogged) {
 
 TEST(WorldMaps, TheOverviewHasOneButtonPerSelectableMap) {
     std::string error;
-    const auto overview = readMap("data/bigmap.tmx", error);
+    const auto overview = readMap(worldmap::kOverviewFile, error);
     ASSERT_TRUE(overview) << error;
     const engine::TmxObjectGroup* group = overview->objectGroup("objects");
     ASSERT_NE(group, nullptr);

@@ -7,32 +7,25 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "data/TableFileHeader.h"
 #include "engine/base/Log.h"
 #include "fixtures/FixtureTables.h"
+#include "support/TempDir.h"
 
 namespace tabletest {
-
-// A path under the temporary directory that no other test process uses.
-inline std::filesystem::path uniqueTemporaryDirectory(const std::string& name) {
-    return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-}
 
 // The fixture's data/bin copied to a fresh directory, used as the only search path.
 class TableDirectory {
 public:
     explicit TableDirectory(const std::string& name)
-        : root_(uniqueTemporaryDirectory("brenmarch_data_" + name)) {
-        std::filesystem::remove_all(root_);
+        : dir_("brenmarch-data-" + name), root_(dir_.path()) {
         std::filesystem::create_directories(root_ / "data");
         std::filesystem::copy(fixtures::fixtureRoot() + "data/bin", root_ / "data/bin");
         engine::FileService::instance().setSearchPaths({root_.string()});
     }
     ~TableDirectory() {
-        std::filesystem::remove_all(root_);
         engine::FileService::instance().setSearchPaths({fixtures::fixtureRoot()});
     }
 
@@ -49,6 +42,7 @@ public:
     void remove(const std::string& file) const { std::filesystem::remove(path(file)); }
 
 private:
+    test_support::TempDir dir_;
     std::filesystem::path root_;
 };
 

@@ -251,8 +251,7 @@ TEST(Tablec, PrintingRefusesFilesItCannotReproduce) {
     std::fill(unterminated.begin() + text, unterminated.begin() + text + 512, 'x');
     std::vector<uint8_t> trailing = good;
     trailing[text + 100] = 7;
-    std::vector<uint8_t> partial = good;
-    partial.pop_back();
+    const std::vector<uint8_t> partial(good.begin(), good.end() - 1);
     std::vector<uint8_t> foreign = good;
     std::fill(foreign.begin(), foreign.begin() + 136, 0);
     const Case cases[] = {
@@ -274,12 +273,8 @@ TEST(Tablec, PrintingRefusesFilesItCannotReproduce) {
 class TablecCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = tabletest::uniqueTemporaryDirectory("brenmarch_tablec_command");
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
         std::filesystem::copy(fixtures::fixtureTableSources(), root / "csv");
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     int run(const std::vector<std::string>& args) {
         out.str("");
@@ -287,18 +282,20 @@ protected:
         return runTablec(args, out, err);
     }
 
-    std::filesystem::path root;
+    test_support::TempDir dir{"brenmarch-tablec"};
+    std::filesystem::path root = dir.path();
     std::ostringstream out;
     std::ostringstream err;
 };
 
 TEST_F(TablecCommand, BuildPrintAndCheck) {
     EXPECT_EQ(run({"--help"}), kTablecOk);
-    EXPECT_NE(out.str().find("tablec build DIR_CSV DIR_BIN"), std::string::npos);
-    EXPECT_NE(out.str().find("tablec check DIR_CSV [--content-root DIR]"), std::string::npos);
+    for (const char* listed : {"build", "DIR_CSV", "DIR_BIN", "csv", "FILE.bin", "check", "--content-root DIR"}) {
+        EXPECT_NE(out.str().find(listed), std::string::npos) << listed;
+    }
     EXPECT_EQ(run({}), kTablecUsage);
     EXPECT_EQ(run({"build", "only-one-argument"}), kTablecUsage);
-    EXPECT_NE(err.str().find("usage:"), std::string::npos);
+    EXPECT_EQ(err.str(), "tablec: DIR_BIN is required\nRun with --help for more information.\n");
 
     EXPECT_EQ(run({"check", (root / "csv").string()}), kTablecOk) << err.str();
     EXPECT_EQ(out.str().rfind("ok: 19 tables, ", 0), 0u);

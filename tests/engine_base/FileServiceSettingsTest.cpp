@@ -10,27 +10,13 @@
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/io/Xxtea.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        path_ = fs::temp_directory_path() /
-                ("brenmarch-io-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    std::string str() const { return path_.string(); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-    static inline int counter_ = 0;
-};
+using test_support::TempDir;
 
 void writeFile(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());
@@ -64,6 +50,23 @@ TEST(Xxtea, RoundTripsEveryLengthAndRejectsDamage) {
     EXPECT_FALSE(engine::xxtea::decrypt(odd, sizeof odd, "k").has_value());
 }
 
+// A known answer pins the cipher itself: a round trip passes with any consistent mistake.
+TEST(Xxtea, EncryptsTheKnownVectorAndDecryptsItBack) {
+    const std::string plain = "Brenmarch test vector";
+    const std::string key = "ostvik#bren2026";
+    const auto cipher = engine::xxtea::encrypt(reinterpret_cast<const uint8_t*>(plain.data()), plain.size(), key);
+    std::string hex;
+    for (uint8_t byte : cipher) {
+        static const char kDigits[] = "0123456789abcdef";
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    EXPECT_EQ(hex, "11e539d03c64626f448db159373c16d5efae31cfada4450734bea36d");
+    const auto back = engine::xxtea::decrypt(cipher.data(), cipher.size(), key);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(std::string(back->begin(), back->end()), plain);
+}
+
 TEST_F(FileServiceTest, FrontSearchPathWinsAndMissingFilesReadAsNothing) {
     TempDir shipped, downloaded;
     writeFile(shipped / "data/a.txt", "shipped");
@@ -71,13 +74,13 @@ TEST_F(FileServiceTest, FrontSearchPathWinsAndMissingFilesReadAsNothing) {
     writeFile(downloaded / "data/a.txt", "downloaded");
 
     auto& files = engine::FileService::instance();
-    files.setSearchPaths({shipped.str()});
-    files.addSearchPath(downloaded.str(), true);
+    files.setSearchPaths({shipped.path()});
+    files.addSearchPath(downloaded.path(), true);
     EXPECT_EQ(files.readText("data/a.txt").value_or(""), "downloaded");
     EXPECT_EQ(files.readText("data/b.txt").value_or(""), "only shipped");
-    EXPECT_EQ(files.searchPaths().front(), downloaded.str() + "/");
+    EXPECT_EQ(files.searchPaths().front(), downloaded.path());
 
-    files.addSearchPath(downloaded.str());  // moved to the back, not doubled
+    files.addSearchPath(downloaded.path());  // moved to the back, not doubled
     EXPECT_EQ(files.searchPaths().size(), 2u);
     EXPECT_EQ(files.readText("data/a.txt").value_or(""), "shipped");
 
@@ -95,7 +98,7 @@ TEST_F(FileServiceTest, SignedAssetsAreDecryptedAndBadOnesRefused) {
     writeFile(root / "plain.bin", plain);
 
     auto& files = engine::FileService::instance();
-    files.setSearchPaths({root.str()});
+    files.setSearchPaths({root.path()});
     files.setAssetDecryption("SIGN", "k1");
     EXPECT_EQ(files.readText("good.bin").value_or(""), plain);
     EXPECT_EQ(files.readText("plain.bin").value_or(""), plain);
@@ -110,7 +113,7 @@ TEST_F(FileServiceTest, AtomicWriteReplacesAndLeavesNoTemporary) {
     ASSERT_TRUE(files.writeFileAtomic(target, std::string("one")));
     ASSERT_TRUE(files.writeFileAtomic(target, std::string("two")));
     EXPECT_EQ(readFile(target), "two");
-    EXPECT_EQ(std::distance(fs::directory_iterator(root.str()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root.path()), fs::directory_iterator()), 1);
     EXPECT_FALSE(files.writeFileAtomic((root / "missing-dir/f.txt").string(), std::string("x")));
 }
 
@@ -118,17 +121,17 @@ TEST(Settings, ValuesPersistThroughFlushAndFollowTheWritableDirectory) {
     TempDir first, second;
     auto& files = engine::FileService::instance();
     auto& settings = engine::Settings::instance();
-    files.setWritablePath(first.str());
+    files.setWritablePath(first.path());
     settings.setInt("deltaTime", -42);
     settings.setBool("mt", true);
     settings.setString("duihuanma", "引号'和\"");
     ASSERT_TRUE(settings.flush());
 
-    files.setWritablePath(second.str());
+    files.setWritablePath(second.path());
     EXPECT_FALSE(settings.has("mt"));
     EXPECT_EQ(settings.getInt("deltaTime", 7), 7);
 
-    files.setWritablePath(first.str());
+    files.setWritablePath(first.path());
     EXPECT_EQ(settings.getInt("deltaTime"), -42);
     EXPECT_TRUE(settings.getBool("mt"));
     EXPECT_EQ(settings.getString("duihuanma"), "引号'和\"");
@@ -146,7 +149,7 @@ TEST(Settings, AnUnreadableFileIsReportedAndKeptAside) {
 
     auto& files = engine::FileService::instance();
     auto& settings = engine::Settings::instance();
-    files.setWritablePath(dir.str());
+    files.setWritablePath(dir.path());
     EXPECT_EQ(settings.getInt("mt", 5), 5);
     settings.setBool("mt", false);
     EXPECT_TRUE(settings.flush());

@@ -23,6 +23,31 @@ TEST(Log, FormatsOneLinePerCallToEverySink) {
     EXPECT_EQ(lines[1], "重复索引,表格错误item.bin，第3行,索引7");
 }
 
+TEST(Log, LevelSinksSeeTheLevelAndPlainSinksTheSameText) {
+    std::vector<std::pair<engine::LogLevel, std::string>> leveled;
+    std::vector<std::string> plain;
+    engine::Log::setEcho(false);
+    const int levelSink = engine::Log::addLevelSink(
+        [&](engine::LogLevel level, const std::string& line) { leveled.emplace_back(level, line); });
+    const int plainSink = engine::Log::addSink([&](const std::string& line) { plain.push_back(line); });
+    engine::log("shown %d", 1);
+    engine::logWarning("server reply to %s is not JSON", "firstLogin");
+    engine::logError("Load BinFile error: %s", "data/bin/item.bin");
+    engine::Log::removeSink(levelSink);
+    engine::Log::removeSink(plainSink);
+    engine::Log::setEcho(true);
+    using engine::LogLevel;
+    const std::vector<std::pair<LogLevel, std::string>> expected = {
+        {LogLevel::Info, "shown 1"},
+        {LogLevel::Warning, "server reply to firstLogin is not JSON"},
+        {LogLevel::Error, "Load BinFile error: data/bin/item.bin"},
+    };
+    EXPECT_EQ(leveled, expected);
+    EXPECT_EQ(plain, (std::vector<std::string>{"shown 1", "server reply to firstLogin is not JSON",
+                                               "Load BinFile error: data/bin/item.bin"}));
+    EXPECT_STREQ(engine::logLevelName(LogLevel::Error), "error");
+}
+
 TEST(Random, SeedReproducesTheSequence) {
     engine::Random::seed(42);
     std::vector<uint32_t> first;

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "Fixtures.h"
 #include "engine/io/FileService.h"
 #include "engine/render/Texture2D.h"
@@ -80,7 +84,7 @@ const char* kFormat3 = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>)";
 
 struct AtlasStage {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     Driver driver{{.render = true}};
     AtlasStage() {
         dir.write("data/tex1.plist", kFormat2);
@@ -247,4 +251,60 @@ TEST(TextureCacheTest, JpegBackgroundsLoadAndSixteenBitOnesDropAlpha) {
     ASSERT_NE(opaque, nullptr);
     EXPECT_EQ(opaque->getPixelFormat(), Texture2D::PixelFormat::RGB565);
     EXPECT_EQ(opaque->getPixelsHigh(), 32);
+}
+
+TEST(TextureCacheTest, PicturesAreDecodedWhenFirstDrawnNotWhenLoaded) {
+    AtlasStage stage;
+    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("data/tex1.plist"));
+    Texture2D* sheet = TextureCache::getInstance()->getTextureForKey("data/sheet.png");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getContentSize(), Size(64, 32));  // from the header
+    Scene* scene = Scene::create();
+    scene->addChild(Sprite::createWithSpriteFrameName("ui/plain.png"));
+    // Frames that are not drawn (as in headless and fixed-step runs) leave it encoded.
+    Director::getInstance()->setDrawEveryFrame(false);
+    stage.driver.runScene(scene);
+    stage.driver.step(10);
+    EXPECT_FALSE(sheet->isDecoded());
+    ASSERT_TRUE(stage.driver.screenshot(stage.dir.file("shot.png")));
+    EXPECT_TRUE(sheet->isDecoded());
+}
+
+TEST(TextureCacheTest, APictureDamagedAfterItsHeaderIsReportedOnceWhenDrawnAndDrawsNothing) {
+    AtlasStage stage;
+    std::string bytes;
+    {
+        std::ifstream in(stage.dir.file("data/sheet.png"), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 60u);
+    for (size_t i = 40; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0x5A);
+    stage.dir.write("data/broken.png", bytes);
+    Sprite* sprite = Sprite::create("data/broken.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(64, 32));
+    Scene* scene = Scene::create();
+    scene->addChild(sprite);
+    stage.driver.clearLog();
+    stage.driver.runScene(scene);
+    ASSERT_TRUE(stage.driver.screenshot(stage.dir.file("shot1.png")));
+    ASSERT_TRUE(stage.driver.screenshot(stage.dir.file("shot2.png")));
+    size_t reports = 0;
+    for (const std::string& line : stage.driver.logLines()) {
+        if (line.find("data/broken.png is not a readable picture") != std::string::npos) ++reports;
+    }
+    EXPECT_EQ(reports, 1u);
+    EXPECT_FALSE(sprite->getTexture()->isDecoded());
+}
+
+TEST(TextureCacheTest, OnePathSpelledTwoWaysIsOneTexture) {
+    AtlasStage stage;
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* plain = cache->addImage("data/sheet.png");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(cache->addImage("./data/sheet.png"), plain);
+    EXPECT_EQ(cache->addImage("data/./sheet.png"), plain);
+    EXPECT_EQ(cache->addImage("data//sheet.png"), plain);
+    cache->removeTextureForKey("data/sheet.png");
 }

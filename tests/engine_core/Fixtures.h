@@ -4,54 +4,29 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "support/TempDir.h"
 
 namespace fixtures {
 
-// A fresh directory under the build tree, removed at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        static int counter = 0;
-        path_ = std::filesystem::path(BRENMARCH_BINARY_DIR) / "tmp" /
-                ("engine_core_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+// Writes a PNG of `w` x `h` pixels to `path`: `fill` everywhere, `mark` in the top-left pixel.
+inline void writePng(const std::string& path, int w, int h, SDL_Color fill, SDL_Color mark = {0, 0, 0, 0}) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, fill.a));
+    if (mark.a) {
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_FillRect(s, &one, SDL_MapRGBA(s->format, mark.r, mark.g, mark.b, mark.a));
     }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::string path() const { return path_.string() + "/"; }
-
-    void write(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream(file(name), std::ios::binary) << text;
-    }
-
-    // A PNG of `w` x `h` pixels: `fill` everywhere, `mark` in the top-left pixel.
-    void writePng(const std::string& name, int w, int h, SDL_Color fill, SDL_Color mark = {0, 0, 0, 0}) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, fill.a));
-        if (mark.a) {
-            SDL_Rect one{0, 0, 1, 1};
-            SDL_FillRect(s, &one, SDL_MapRGBA(s->format, mark.r, mark.g, mark.b, mark.a));
-        }
-        IMG_SavePNG(s, file(name).c_str());
-        SDL_FreeSurface(s);
-    }
-
-private:
-    std::filesystem::path path_;
-};
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+}
 
 // Records its life-cycle calls into a shared journal.
 class JournalNode : public engine::Node {

@@ -128,7 +128,7 @@ TEST(LabelLayout, ChangingTextOrSizeRelaysOutAtOnceWithoutDrawing) {
 }
 
 TEST(LabelDrawing, ChineseTextWithOutlineIsDrawnAsGlyphs) {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     Driver driver({.render = true});
     Scene* scene = Scene::create();
     Label* label = Label::createWithSystemFont("三国", "微软雅黑", 60);
@@ -148,9 +148,9 @@ TEST(LabelDrawing, ChineseTextWithOutlineIsDrawnAsGlyphs) {
 }
 
 TEST(BitmapFontLabel, GlyphsAdvanceWithKerningAndBadFilesAreReportedByLine) {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     Driver driver;
-    dir.writePng("data/font/numbers.png", 64, 16, {255, 255, 255, 255});
+    fixtures::writePng(dir.file("data/font/numbers.png"), 64, 16, {255, 255, 255, 255});
     dir.write("data/font/numbers.fnt",
               "info face=\"numbers\" size=16\n"
               "common lineHeight=18 base=14 scaleW=64 scaleH=16 pages=1\n"

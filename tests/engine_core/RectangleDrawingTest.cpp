@@ -88,7 +88,7 @@ TEST(AxisAlignedQuad, RecognisesCopiesAndCoversThePixelsTheTriangleRasteriserWou
 // The pixels of what the driver's renderer has drawn, as RGBA bytes.
 class Frame {
 public:
-    Frame(Driver& driver, const fixtures::TempDir& dir) {
+    Frame(Driver& driver, const test_support::TempDir& dir) {
         const std::string png = dir.file("frame.png");
         if (!driver.screenshot(png)) return;
         SDL_Surface* loaded = IMG_Load(png.c_str());
@@ -127,7 +127,7 @@ SDL_Surface* patternSurface(int w, int h) {
 }
 
 TEST(RectangleDrawing, AnUnturnedPictureLargerThanTheScreenShowsEveryTexelInPlace) {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     constexpr int kW = 900, kH = 1500;  // overhangs the 750 x 1334 frame on every side
     SDL_Surface* source = patternSurface(kW, kH);
     struct Case {
@@ -167,7 +167,7 @@ TEST(RectangleDrawing, AnUnturnedPictureLargerThanTheScreenShowsEveryTexelInPlac
 }
 
 TEST(RectangleDrawing, TintAndOpacityBlendOverWhatLiesBelow) {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(solid, nullptr, SDL_MapRGBA(solid->format, 200, 100, 50, 255));
     struct Case {
@@ -205,7 +205,7 @@ TEST(RectangleDrawing, TintAndOpacityBlendOverWhatLiesBelow) {
 // Rectangles set the texture's modulation and blending; triangles drawn after them (a turned
 // sprite, a polygon) must not inherit it.
 TEST(RectangleDrawing, TrianglesAfterRectanglesDrawWithTheirOwnColourAndBlending) {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     Driver driver({.render = true});
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));  // opaque fill: drawn without blending

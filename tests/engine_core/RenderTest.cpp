@@ -48,7 +48,7 @@ const Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBlack{0, 0,
 }  // namespace
 
 TEST(Rendering, TheNoBorderMappingScalesDesignUnitsToAnyFrame) {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     // Half the design size, and a wider frame that crops top and bottom.
     for (auto [w, h] : {std::pair{375, 667}, std::pair{600, 800}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -75,7 +75,7 @@ TEST(Rendering, TheNoBorderMappingScalesDesignUnitsToAnyFrame) {
 }
 
 TEST(Rendering, AnInvertedClipShowsItsContentOutsideTheStencilOnly) {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     Driver driver({.render = true});
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
@@ -101,7 +101,7 @@ TEST(Rendering, AnInvertedClipShowsItsContentOutsideTheStencilOnly) {
 }
 
 TEST(Rendering, DrawingNeverChangesGameState) {
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     auto run = [&](bool render) {
         Driver driver({.render = render});
         Scene* scene = Scene::create();

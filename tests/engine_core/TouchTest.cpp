@@ -102,6 +102,26 @@ TEST(TouchDispatch, ALayerRemovingItselfInItsCallbackStaysAliveUntilItReturns) {
     EXPECT_FALSE(alive);
 }
 
+TEST(TouchDispatch, ASwallowingLayerRemovingItselfAsItClaimsStillHidesTheTouch) {
+    Stage stage;
+    stage.layer("below", 0, true);
+    struct Panel : Layer {
+        bool onTouchBegan(Touch*) override {
+            removeFromParent();
+            return true;
+        }
+    };
+    auto* panel = createAutoreleased<Panel>();
+    panel->setTouchPriority(-2000);
+    panel->setTouchEnabled(true);
+    stage.scene->addChild(panel);
+    stage.driver.tap(Vec2(1, 1));
+    EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_TRUE(stage.journal.empty());
+    stage.driver.tap(Vec2(1, 1));
+    EXPECT_EQ(stage.journal, (Journal{"below.began#0", "below.ended#0"}));
+}
+
 TEST(TouchDispatch, SeveralTouchIdsAreFollowedSeparately) {
     Stage stage;
     stage.layer("pinch", -999, false);

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "TempDir.h"
+#include "LogCapture.h"
+#include "support/TempDir.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -17,7 +18,7 @@ namespace {
 using engine::Audio;
 using engine::NullAudio;
 using engine_ui_test::LogCapture;
-using engine_ui_test::TempDir;
+using test_support::TempDir;
 
 // A short mono 16-bit PCM WAV of silence.
 std::string silentWav(int samples = 4410) {
@@ -73,7 +74,7 @@ protected:
     void TearDown() override {
         audio_.reset();
         auto paths = engine::FileService::instance().searchPaths();
-        std::erase(paths, dir_.path() + "/");
+        std::erase(paths, dir_.path());
         engine::FileService::instance().setSearchPaths(paths);
     }
 

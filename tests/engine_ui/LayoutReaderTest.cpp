@@ -4,7 +4,8 @@
 
 #include "SceneFixture.h"
 #include "Screenshot.h"
-#include "TempDir.h"
+#include "LogCapture.h"
+#include "support/TempDir.h"
 #include "engine/ui/WidgetLayer.h"
 #include "engine/io/FileService.h"
 #include "engine/render/Texture2D.h"
@@ -177,7 +178,7 @@ TEST_F(LayoutReaderTest, PicturesDrawAtTheirSizeAndMissingOnesShowAPlaceholder) 
 }
 
 TEST_F(LayoutReaderTest, UnreadableFilesGiveNoTreeAndOneReport) {
-    engine_ui_test::TempDir dir;
+    test_support::TempDir dir;
     dir.write("broken.json", "{\"root\": {\"kind\": \"Panel\",\n \"name\": }");
     dir.write("empty.json", "[]");
     LogCapture log;

@@ -88,7 +88,8 @@ TEST(Mapgen, RefusedMapsAndBadUsageFailWithAReason) {
 
     ToolRun usage = run("frobnicate");
     EXPECT_EQ(usage.status, 2);
-    EXPECT_NE(usage.out.find("usage: mapgen inspect"), std::string::npos) << usage.out;
+    EXPECT_NE(usage.out.find("mapgen: A subcommand is required"), std::string::npos)
+        << usage.out;
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "TempDir.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "support/TempDir.h"
 
 namespace engine_ui_test {
 
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    TempDir dir_;
+    test_support::TempDir dir_;
     engine::Renderer renderer_;
     SDL_Surface* surface_ = nullptr;
 };

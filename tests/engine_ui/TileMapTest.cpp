@@ -2,7 +2,8 @@
 
 #include "SceneFixture.h"
 #include "Screenshot.h"
-#include "TempDir.h"
+#include "LogCapture.h"
+#include "support/TempDir.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Sprite.h"
 #include "engine/tilemap/TileMap.h"
@@ -79,7 +80,7 @@ TEST_F(TileMapTest, DrawsEachTileFromItsTilesetWithRowZeroAtTheTop) {
 }
 
 TEST_F(TileMapTest, TilesOfAMissingTilesetPictureShowAsPlaceholders) {
-    engine_ui_test::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir.write("m.tmx", R"(<map width="1" height="1" tilewidth="32" tileheight="32">
       <tileset firstgid="1" name="lost" tilewidth="32" tileheight="32" tilecount="1" columns="1">
         <image source="lost.png" width="32" height="32"/></tileset>

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/FileService.h"
-#include "engine/tilemap/TileData.h"
-#include "engine/tilemap/TmxReader.h"
+#include "engine/tmx/TileData.h"
+#include "engine/tmx/TmxReader.h"
 
 namespace {
 
@@ -18,9 +17,8 @@ using engine::TmxReader;
 const std::string kDataDir = BRENMARCH_SOURCE_DIR "/tests/engine_ui/data";
 
 TmxMap readFixture(const std::string& name) {
-    engine::FileService::instance().addSearchPath(kDataDir);
     TmxReader reader;
-    auto map = reader.readFile("maps/" + name);
+    auto map = reader.readFile("maps/" + name, TmxReader::filesUnder(kDataDir));
     EXPECT_TRUE(map) << reader.error();
     return map ? *map : TmxMap{};
 }
@@ -204,7 +202,7 @@ TEST(TmxReader, ExternalTilesetErrorsNameTheTilesetFile) {
 
 TEST(TmxReader, MissingFileIsReported) {
     TmxReader reader;
-    EXPECT_FALSE(reader.readFile("maps/none.tmx"));
+    EXPECT_FALSE(reader.readFile("maps/none.tmx", TmxReader::filesUnder(kDataDir)));
     EXPECT_EQ(reader.error().rfind("maps/none.tmx: cannot be read", 0), 0u) << reader.error();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "net/BanCheck.h"
+#include "save/SaveIds.h"
 
 namespace net_test {
 namespace {
@@ -11,9 +12,10 @@ class BanCheckTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
+        addShippedLayouts();  // the ban message
         player_ = PlayData::data();
-        player_->setMacros(76, 100001);
-        player_->setMacros(80, 0);
+        player_->setMacros(counter::kAccountId, 100001);
+        player_->setMacros(counter::kBanState, 0);
         checkBan();  // whatever an earlier test left up comes down
         lines_.clear();
     }
@@ -54,13 +56,13 @@ TEST_F(BanCheckTest, TheMessageIsShownOnceWhileBannedAndRemovedAfterTheServerLif
 }
 
 TEST_F(BanCheckTest, AGivenTextCarriesTheAccountIdAndIsNeverAFormat) {
-    player_->setMacros(80, 1);
+    player_->setMacros(counter::kBanState, 1);
     checkBan("账号%d异常，请保持网络良好并重新进入游戏。");
     EXPECT_TRUE(logged("[blocking tip] 账号100001异常，请保持网络良好并重新进入游戏。"));
 
-    player_->setMacros(80, 0);
+    player_->setMacros(counter::kBanState, 0);
     checkBan();
-    player_->setMacros(80, 1);
+    player_->setMacros(counter::kBanState, 1);
     checkBan("%s%n %d %d");
     EXPECT_TRUE(logged("[blocking tip] %s%n 100001 %d"));
 }
@@ -72,11 +74,11 @@ TEST_F(BanCheckTest, TheMessageIsATaggedModalTipOnTheRunningSceneAndComesOffWith
     engine::Scene* scene = director->getRunningScene();
     ASSERT_NE(scene, nullptr);
 
-    player_->setMacros(80, 1);
+    player_->setMacros(counter::kBanState, 1);
     checkBan();
     EXPECT_NE(scene->getChildByTag(963852), nullptr);
 
-    player_->setMacros(80, 0);
+    player_->setMacros(counter::kBanState, 0);
     checkBan();
     director->mainLoop(0);
     EXPECT_EQ(scene->getChildByTag(963852), nullptr);

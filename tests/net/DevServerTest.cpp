@@ -6,6 +6,7 @@
 #include "NetTestSupport.h"
 #include "app/HostCalls.h"
 #include "net/BanCheck.h"
+#include "save/SaveIds.h"
 
 namespace net_test {
 namespace {
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(DevServerTest, LoginGivesOneAccountAndTheConfiguredTexts) {
     login();
-    const int account = player_->getMacrosCount(76);
+    const int account = player_->getMacrosCount(counter::kAccountId);
     EXPECT_EQ(account, DevStore::kFirstAccountId);
     EXPECT_TRUE(player_->loginAnswered);
     EXPECT_EQ(player_->gonggaoText, "公告&欢迎来到布伦马奇，祝您游戏愉快");
@@ -69,7 +70,7 @@ TEST_F(DevServerTest, LoginGivesOneAccountAndTheConfiguredTexts) {
     EXPECT_EQ(player_->getSystemParam("banhaoReviewing"), "no");
 
     login();
-    EXPECT_EQ(player_->getMacrosCount(76), account);
+    EXPECT_EQ(player_->getMacrosCount(counter::kAccountId), account);
     dev_->withStore([&](DevStore& store) {
         ASSERT_EQ(store.accounts().size(), 1u);
         EXPECT_EQ(store.accounts()[0].deviceId, getDeviceId());
@@ -80,10 +81,10 @@ TEST_F(DevServerTest, LoginGivesOneAccountAndTheConfiguredTexts) {
 
 TEST_F(DevServerTest, ABanAndASaveErrorReachTheGame) {
     login();
-    const int account = player_->getMacrosCount(76);
+    const int account = player_->getMacrosCount(counter::kAccountId);
     dev_->withStore([&](DevStore& store) { ASSERT_TRUE(store.setBanned(account, true, "test", 0)); });
     login();
-    EXPECT_EQ(player_->getMacrosCount(80), 1);
+    EXPECT_EQ(player_->getMacrosCount(counter::kBanState), 1);
     checkBan();
     EXPECT_TRUE(isBanMessageShown());
     dev_->withStore([&](DevStore& store) { ASSERT_TRUE(store.setBanned(account, false, "", 0)); });
@@ -105,7 +106,7 @@ TEST_F(DevServerTest, ServerTimeGemLogsAndReceiptsAreKept) {
     pump();
     EXPECT_EQ(NetTime::getIns()->getTime(), kServerTime);
 
-    player_->addItem(1, 2, 500, "充值");
+    player_->addItem(itemtype::kGoods, goods::kGems, 500, "充值");
     HttpHandler::getIns()->sendReceipt(HttpHandler::getIns()->getBaowenSeq(), false, "", "月卡", 1, 2);
     pump();
     dev_->withStore([&](DevStore& store) {
@@ -120,17 +121,17 @@ TEST_F(DevServerTest, ACodeIsRedeemedOncePerAccountWhileUsesLast) {
         ASSERT_FALSE(store.addRedeemCode("BROKEN", "3:500,x", -1));
     });
     login();
-    const int wood = player_->getItemCount(1, 3);
+    const int wood = player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood);
     HttpHandler::getIns()->useDuihuanma("WELCOME");
     pump();
-    EXPECT_EQ(player_->getItemCount(1, 3), wood + 500);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), wood + 500);
     EXPECT_EQ(engine::Settings::instance().getString("duihuanma"), "WELCOME");
 
     for (const char* code : {"WELCOME", "NOSUCHCODE", "x' or '1'='1"}) {
         HttpHandler::getIns()->useDuihuanma(code);
         pump();
     }
-    EXPECT_EQ(player_->getItemCount(1, 3), wood + 500);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), wood + 500);
     EXPECT_EQ(engine::Settings::instance().getString("duihuanma"), "WELCOME");
 
     // Used up: another account is refused too.
@@ -159,7 +160,7 @@ TEST_F(DevServerTest, AWalletOrderIsPaidQueriedGrantedAndFinished) {
         const DevStore::Order order = store.order("ORDER-PAY-1");
         EXPECT_EQ(order.status, DevStore::OrderStatus::Finished);
         EXPECT_EQ(order.buyType, 6);
-        EXPECT_EQ(order.userId, player_->getMacrosCount(76));
+        EXPECT_EQ(order.userId, player_->getMacrosCount(counter::kAccountId));
         EXPECT_FALSE(store.markOrderPaid("ORDER-PAY-1", 6, 0));  // finished stays finished
     });
 }

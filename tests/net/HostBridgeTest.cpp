@@ -5,6 +5,7 @@
 #include "NetTestSupport.h"
 #include "app/GameSwitches.h"
 #include "app/HostCalls.h"
+#include "save/SaveIds.h"
 
 namespace net_test {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(HostBridgeTest, TesterAccountsAreTheListedPositiveIds) {
         EXPECT_EQ(isTesterAccount(c.account, c.ids), c.tester) << c.account << " in " << c.ids;
     }
     // No account id yet: never a tester.
-    EXPECT_EQ(PlayData::data()->getMacrosCount(76), 0);
+    EXPECT_EQ(PlayData::data()->getMacrosCount(counter::kAccountId), 0);
     EXPECT_FALSE(isTestId());
 }
 

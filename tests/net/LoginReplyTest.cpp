@@ -1,6 +1,7 @@
 // What the login reply changes, and what a failed, malformed or oddly shaped reply leaves alone.
 #include "NetTestSupport.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveIds.h"
 
 namespace net_test {
 namespace {
@@ -39,8 +40,8 @@ TEST_F(LoginReplyTest, TheFirstLoginStoresTheAccountIdAndWhatTheServerHandsOut) 
     loginAnswered(R"({"isban":0,"id":100001,"error":0,"gonggao":"公告&欢迎#第二页&内容",)"
                   R"("config":"adInterval&300#checkGem&80000","huodong":"3&0&20&1700000000&1800000000"})");
     EXPECT_EQ(lastLoginBody().rfind("id=0&", 0), 0u);
-    EXPECT_EQ(player_->getMacrosCount(76), 100001);
-    EXPECT_EQ(player_->getMacrosCount(80), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kAccountId), 100001);
+    EXPECT_EQ(player_->getMacrosCount(counter::kBanState), 0);
     EXPECT_TRUE(player_->loginAnswered);
     EXPECT_EQ(player_->gonggaoText, "公告&欢迎#第二页&内容");
     EXPECT_EQ(refreshed, 1);
@@ -54,9 +55,9 @@ TEST_F(LoginReplyTest, TheFirstLoginStoresTheAccountIdAndWhatTheServerHandsOut) 
     // Later logins send the stored id and never replace it.
     loginAnswered(R"({"isban":0,"id":555})");
     EXPECT_EQ(lastLoginBody().rfind("id=100001&", 0), 0u);
-    EXPECT_EQ(player_->getMacrosCount(76), 100001);
+    EXPECT_EQ(player_->getMacrosCount(counter::kAccountId), 100001);
     PlayData::destroyInstance();
-    EXPECT_EQ(PlayData::data()->getMacrosCount(76), 100001);
+    EXPECT_EQ(PlayData::data()->getMacrosCount(counter::kAccountId), 100001);
 }
 
 TEST_F(LoginReplyTest, EveryReplySetsTheBanState) {
@@ -67,23 +68,23 @@ TEST_F(LoginReplyTest, EveryReplySetsTheBanState) {
     for (const Case c : {Case{R"({"isban":1})", 1}, Case{R"({"isban":7})", 1}, Case{R"({"isban":0})", 0},
                          Case{R"({"isban":-1})", 1}, Case{R"({})", 0}, Case{R"({"isban":"1"})", 0},
                          Case{R"({"isban":true})", 0}}) {
-        player_->setMacros(80, 1 - c.banned);
+        player_->setMacros(counter::kBanState, 1 - c.banned);
         loginAnswered(c.reply);
-        EXPECT_EQ(player_->getMacrosCount(80), c.banned) << c.reply;
+        EXPECT_EQ(player_->getMacrosCount(counter::kBanState), c.banned) << c.reply;
     }
 }
 
 TEST_F(LoginReplyTest, ASaveErrorBlocksTheGameAndStoresNoAccount) {
     loginAnswered(R"({"isban":0,"id":100001,"error":3,"config":"checkGem&1"})");
     EXPECT_TRUE(logged("存档100001异常！"));
-    EXPECT_EQ(player_->getMacrosCount(76), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kAccountId), 0);
     // The rest of the reply still applies.
     EXPECT_TRUE(player_->loginAnswered);
     EXPECT_EQ(player_->getSystemParam("checkGem"), "1");
 }
 
 TEST_F(LoginReplyTest, MissingOrMistypedMembersLeaveTheirStateAlone) {
-    player_->setMacros(76, 0);
+    player_->setMacros(counter::kAccountId, 0);
     player_->gonggaoText = "old";
     player_->setSystemConfig(2, "checkGem&5");
     player_->setHuodongConfig("2&0&0&1&2");
@@ -93,7 +94,7 @@ TEST_F(LoginReplyTest, MissingOrMistypedMembersLeaveTheirStateAlone) {
         player_->loginAnswered = false;
         loginAnswered(reply);
         EXPECT_TRUE(player_->loginAnswered);
-        EXPECT_EQ(player_->getMacrosCount(76), 0);
+        EXPECT_EQ(player_->getMacrosCount(counter::kAccountId), 0);
         EXPECT_EQ(player_->gonggaoText, "old");
         EXPECT_EQ(player_->getSystemParam("checkGem"), "5");
         ASSERT_EQ(activityRows().size(), 1u);
@@ -126,12 +127,12 @@ TEST_F(LoginReplyTest, FailedOrUnreadableRepliesReachNoHandler) {
         SCOPED_TRACE(c.what);
         lines_.clear();
         useServers(c.server, c.server);
-        player_->setMacros(80, 1);
+        player_->setMacros(counter::kBanState, 1);
         player_->loginAnswered = false;
         loginAnswered(c.reply, c.status);
         EXPECT_FALSE(player_->loginAnswered);
-        EXPECT_EQ(player_->getMacrosCount(80), 1);
-        EXPECT_EQ(player_->getMacrosCount(76), 0);
+        EXPECT_EQ(player_->getMacrosCount(counter::kBanState), 1);
+        EXPECT_EQ(player_->getMacrosCount(counter::kAccountId), 0);
         EXPECT_EQ(HttpHandler::getIns()->pendingCount(), 0u);
         EXPECT_TRUE(logged(c.logLine));
     }
@@ -140,7 +141,7 @@ TEST_F(LoginReplyTest, FailedOrUnreadableRepliesReachNoHandler) {
 TEST_F(LoginReplyTest, ServerTextsShapedLikeSqlAreStoredVerbatim) {
     const std::string config = "x&1'); drop table macros; --#checkGem&5\" or \"1\"=\"1";
     const std::string gonggao = "a'b\";--&body'); delete from item; --";
-    player_->setMacros(76, 100001);
+    player_->setMacros(counter::kAccountId, 100001);
     loginAnswered(std::string(R"({"id":100001,"gonggao":"a'b\";--&body'); delete from item; --",)") +
                   R"("config":"x&1'); drop table macros; --#checkGem&5\" or \"1\"=\"1"})");
     EXPECT_EQ(player_->gonggaoText, gonggao);
@@ -148,8 +149,8 @@ TEST_F(LoginReplyTest, ServerTextsShapedLikeSqlAreStoredVerbatim) {
     EXPECT_EQ(player_->getSystemParam("checkGem"), "5\" or \"1\"=\"1");
     EXPECT_EQ(DBUtil::getInstance()->searchData("select text from systemconfig where seq = 2").at(0).at("text"), config);
     PlayData::destroyInstance();
-    EXPECT_EQ(PlayData::data()->getMacrosCount(76), 100001);
-    EXPECT_EQ(PlayData::data()->getItemCount(1, 2), 100);
+    EXPECT_EQ(PlayData::data()->getMacrosCount(counter::kAccountId), 100001);
+    EXPECT_EQ(PlayData::data()->getItemCount(itemtype::kGoods, goods::kGems), 100);
 }
 
 }  // namespace

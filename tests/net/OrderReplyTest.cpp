@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "NetTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace net_test {
 namespace {
@@ -10,7 +11,7 @@ class OrderReplyTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        PlayData::data()->setMacros(76, 100001);
+        PlayData::data()->setMacros(counter::kAccountId, 100001);
         HttpHandler::getIns()->grantPurchase = [this](int buyType) { granted_.push_back(buyType); };
     }
     void TearDown() override {

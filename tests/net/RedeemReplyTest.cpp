@@ -2,6 +2,7 @@
 // redeemed codes.
 #include "NetTestSupport.h"
 #include "data/LocalLanguage.h"
+#include "save/SaveIds.h"
 
 namespace net_test {
 namespace {
@@ -11,7 +12,7 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         player_ = PlayData::data();
-        player_->setMacros(76, 100001);
+        player_->setMacros(counter::kAccountId, 100001);
         HttpHandler::getIns()->grantPurchase = [this](int buyType) { granted_.push_back(buyType); };
     }
     void TearDown() override {
@@ -32,12 +33,12 @@ protected:
 };
 
 TEST_F(RedeemReplyTest, EveryEntryIsGrantedInOrderAndTheCodeIsRecorded) {
-    const int wood = player_->getItemCount(1, 3);
-    const int gems = player_->getItemCount(1, 2);
+    const int wood = player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood);
+    const int gems = player_->getItemCount(itemtype::kGoods, goods::kGems);
     redeemAnswered(R"({"result":1,"maid":"GIFT","item":"3:500,90000:1,70005:1,2:200,70001:1"})");
-    EXPECT_EQ(player_->getItemCount(1, 3), wood + 500);
-    EXPECT_EQ(player_->getItemCount(1, 2), gems + 200);
-    EXPECT_EQ(player_->getMacrosCount(57), 1);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), wood + 500);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGems), gems + 200);
+    EXPECT_EQ(player_->getMacrosCount(counter::kPurchases), 1);
     EXPECT_EQ(granted_, (std::vector<int>{5, 1}));
     EXPECT_TRUE(logged(std::string("[tip] ") + localLanguage(258)));
     EXPECT_TRUE(logged("[tip] 木材+500"));
@@ -57,7 +58,7 @@ TEST_F(RedeemReplyTest, EveryEntryIsGrantedInOrderAndTheCodeIsRecorded) {
 }
 
 TEST_F(RedeemReplyTest, ARefusedOrIncompleteReplyGrantsNothing) {
-    const int wood = player_->getItemCount(1, 3);
+    const int wood = player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood);
     for (const char* reply : {R"({"result":0,"maid":"X","item":"3:5"})", R"({"maid":"X","item":"3:5"})",
                               R"({"result":1,"maid":"X"})", R"({"result":"1","maid":"X","item":"3:5"})",
                               R"({"result":1,"maid":"X","item":35})"}) {
@@ -65,7 +66,7 @@ TEST_F(RedeemReplyTest, ARefusedOrIncompleteReplyGrantsNothing) {
         lines_.clear();
         redeemAnswered(reply);
         EXPECT_TRUE(logged(std::string("[notice] ") + localLanguage(257)));
-        EXPECT_EQ(player_->getItemCount(1, 3), wood);
+        EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), wood);
         EXPECT_EQ(redeemed(), "");
     }
 }
@@ -78,10 +79,10 @@ TEST_F(RedeemReplyTest, AnOwnedCardEndsTheReplyAndTheCodeIsNotRecorded) {
     for (const Case c : {Case{70001, 64}, Case{70002, 63}, Case{70003, 62}}) {
         SCOPED_TRACE(c.entry);
         player_->setMacros(c.ownedCounter, 1);
-        const int wood = player_->getItemCount(1, 3);
+        const int wood = player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood);
         redeemAnswered(R"({"result":1,"maid":"CARD","item":"3:10,)" + std::to_string(c.entry) + R"(:1,3:20,90000:1"})");
-        EXPECT_EQ(player_->getItemCount(1, 3), wood + 10);
-        EXPECT_EQ(player_->getMacrosCount(57), 0);
+        EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), wood + 10);
+        EXPECT_EQ(player_->getMacrosCount(counter::kPurchases), 0);
         EXPECT_TRUE(granted_.empty());
         EXPECT_EQ(redeemed(), "");
         player_->setMacros(c.ownedCounter, 0);
@@ -89,11 +90,11 @@ TEST_F(RedeemReplyTest, AnOwnedCardEndsTheReplyAndTheCodeIsNotRecorded) {
 }
 
 TEST_F(RedeemReplyTest, MalformedEntriesAreSkippedAndNamed) {
-    const int wood = player_->getItemCount(1, 3);
-    const int stone = player_->getItemCount(1, 5);
+    const int wood = player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood);
+    const int stone = player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood + 2);
     redeemAnswered(R"({"result":1,"maid":"M","item":"3:5,abc,4:x,5:7,6:1:2"})");
-    EXPECT_EQ(player_->getItemCount(1, 3), wood + 5);
-    EXPECT_EQ(player_->getItemCount(1, 5), stone + 7);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), wood + 5);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood + 2), stone + 7);
     EXPECT_TRUE(logged("item entry \"abc\" is not id:count, skipped"));
     EXPECT_TRUE(logged("item entry \"4:x\" is not id:count, skipped"));
     EXPECT_TRUE(logged("item entry \"6:1:2\" is not id:count, skipped"));

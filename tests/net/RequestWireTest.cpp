@@ -2,6 +2,7 @@
 // form-encoded; message numbers; the request counter and its wrap.
 #include "NetTestSupport.h"
 #include "app/HostCalls.h"
+#include "save/SaveIds.h"
 
 namespace net_test {
 namespace {
@@ -11,7 +12,7 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         player_ = PlayData::data();
-        player_->setMacros(76, 100001);
+        player_->setMacros(counter::kAccountId, 100001);
         NetTime::getIns()->checkMachineTime();
         clock_.advance(0.25);  // utime = 250000
     }
@@ -78,7 +79,7 @@ TEST_F(RequestWireTest, ValuesThatCarrySeparatorsOrQuotesAreEncodedNotSpliced) {
 }
 
 TEST_F(RequestWireTest, LoginOfANewInstallSendsAccountZeroAndItsChannel) {
-    player_->setMacros(76, 0);
+    player_->setMacros(counter::kAccountId, 0);
     installHostBridge(nullptr);  // a host without its methods: empty device id and channel
     http_->login();
     expectPost(sent(), "/firstLogin", "id=0&deviceid=&gem=100&qudao=");
@@ -94,14 +95,14 @@ TEST_F(RequestWireTest, GemChangesAboveOneHundredAreReportedWithTheirReason) {
     for (const Case c : {Case{100, 100001, false}, Case{-100, 100001, false}, Case{101, 100001, true},
                          Case{-101, 100001, true}, Case{5000, 0, false}}) {
         SCOPED_TRACE(c.delta);
-        player_->setMacros(76, c.account);
-        player_->addItem(1, 2, c.delta, "充值");
+        player_->setMacros(counter::kAccountId, c.account);
+        player_->addItem(itemtype::kGoods, goods::kGems, c.delta, "充值");
         pump();
         const std::vector<CapturedRequest> requests = server_.takeRequests();
         ASSERT_EQ(requests.size(), c.reported ? 1u : 0u);
         if (c.reported) {
             const std::string expected = "/gemChange?seq=" + std::to_string(++seq) + "&id=100001&gemCount=" +
-                                         std::to_string(player_->getItemCount(1, 2)) + "&addGem=" +
+                                         std::to_string(player_->getItemCount(itemtype::kGoods, goods::kGems)) + "&addGem=" +
                                          std::to_string(c.delta) + "&time=1700000000&utime=250000&des=%E5%85%85%E5%80%BC";
             EXPECT_EQ(requests[0].target, expected);
         }
@@ -117,7 +118,7 @@ TEST_F(RequestWireTest, MessageNumbersSurviveARestartAndAGivenNumberIsUsedAsIs) 
 
     http_->sendGemLogRequest(200, "", 41);
     EXPECT_EQ(sent().target.rfind("/gemChange?seq=41&", 0), 0u);
-    EXPECT_EQ(player_->getMacrosCount(77), 3);
+    EXPECT_EQ(player_->getMacrosCount(counter::kMessageSeq), 3);
 }
 
 TEST_F(RequestWireTest, TheWalletServerMayBeMovedByTheSystemParameter) {
@@ -148,7 +149,7 @@ TEST_F(RequestWireTest, TheRequestCounterWrapsAfterOneBillion) {
     http_->login();
     pump();
     EXPECT_EQ(http_->pendingCount(), 0u);
-    EXPECT_EQ(player_->getMacrosCount(80), 1);
+    EXPECT_EQ(player_->getMacrosCount(counter::kBanState), 1);
     EXPECT_EQ(HttpHandler::getIndex(), 1);
 }
 
@@ -163,7 +164,7 @@ TEST_F(RequestWireTest, NothingIsSentWhileOffline) {
     pump();
     EXPECT_TRUE(server_.requests().empty());
     EXPECT_EQ(http_->pendingCount(), 0u);
-    EXPECT_EQ(player_->getMacrosCount(77), 0);  // no message number spent
+    EXPECT_EQ(player_->getMacrosCount(counter::kMessageSeq), 0);  // no message number spent
 }
 
 }  // namespace

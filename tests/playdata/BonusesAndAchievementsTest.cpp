@@ -1,5 +1,6 @@
 // Assistant bonuses, achievements with their points rewards, and the cumulative top-up reset.
 #include "PlayDataTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace playdata_test {
 namespace {
@@ -29,7 +30,7 @@ void insertHero(const Hero& hero) {
 // 7, 3, 4, 8 +10, 34..38 resource goods 14, 13, 10, 12, 11 +10, 83 market gem price -10 %.
 TEST_F(PlayDataTest, AssistantSkillsScaleWithGradeAndStar) {
     PlayData* player = launch();
-    player->setMacros(35, 100);
+    player->setMacros(counter::kAssistantBase1, 100);
     insertHero({1, 1, 2, 3, {21}});        // 10 x 3 x 2.2 = 66
     insertHero({2, 1, 3, 2, {22, 24}});    // -10 x 5 x 1.3 = -65 %; skill 24 works at position 2 only
     insertHero({3, 4, 1, 1, {83}});        // -10 x 1 x 1 at half value
@@ -54,9 +55,9 @@ TEST_F(PlayDataTest, AssistantSkillsScaleWithGradeAndStar) {
 
 TEST_F(PlayDataTest, WorkshopAndResourcePointBonusesStartFromTheTechnologyCounters) {
     PlayData* player = launch();
-    player->setMacros(36, 3);
-    player->setMacros(37, 5);
-    player->setMacros(38, 7);
+    player->setMacros(counter::kAssistantBase1 + 1, 3);
+    player->setMacros(counter::kAssistantBase1 + 2, 5);
+    player->setMacros(counter::kAssistantBase1 + 3, 7);
     insertHero({1, 2, 1, 1, {24, 25, 26, 27, 28}});  // goods 9, 6, 5, 7, 3
     insertHero({2, 2, 1, 1, {29, 30}});              // goods 4, 8
     insertHero({3, 5, 1, 2, {34, 36}});              // goods 14 and 10, 13 each
@@ -83,8 +84,8 @@ TEST_F(PlayDataTest, RecomputingOnePositionLeavesTheOthers) {
     ASSERT_EQ(player->neizhengBonus, 10);
     ASSERT_EQ(player->kuangBonus[14 - 10], 10);
 
-    player->setMacros(35, 50);
-    player->setMacros(38, 4);
+    player->setMacros(counter::kAssistantBase1, 50);
+    player->setMacros(counter::kAssistantBase1 + 3, 4);
     DBUtil::getInstance()->updateData("update hero set staypos = 0 where seq = 2");
     player->initZhushouData(1);
     EXPECT_EQ(player->neizhengBonus, 60);
@@ -105,69 +106,69 @@ TEST_F(PlayDataTest, AchievementsAreClaimedWhenTheirGoalIsMet) {
         int reachedValue = 0;  // reported once reached
     };
     const Case cases[] = {
-        {1, [](PlayData* p) { p->setMacros(53, 2); }, [](PlayData* p) { p->setMacros(53, 3); }},
-        {2, [](PlayData*) {}, [](PlayData* p) { p->setItemCount(19, 4, 1); }},
-        {3, [](PlayData* p) { p->setMacros(7, 1); }, [](PlayData* p) { p->setMacros(7, 2); }},
-        {4, [](PlayData* p) { p->setItemCount(12, 5, 2); }, [](PlayData* p) { p->setItemCount(12, 5, 3); }},
+        {1, [](PlayData* p) { p->setMacros(counter::kTrialWins, 2); }, [](PlayData* p) { p->setMacros(counter::kTrialWins, 3); }},
+        {2, [](PlayData*) {}, [](PlayData* p) { p->setItemCount(itemtype::kMapExplored, 4, 1); }},
+        {3, [](PlayData* p) { p->setMacros(counter::kGamblesWon, 1); }, [](PlayData* p) { p->setMacros(counter::kGamblesWon, 2); }},
+        {4, [](PlayData* p) { p->setItemCount(itemtype::kTechState, 5, 2); }, [](PlayData* p) { p->setItemCount(itemtype::kTechState, 5, 3); }},
         {5, [](PlayData*) { for (int seq = 1; seq <= 4; ++seq) insertHero({seq, 0, 1, 1, {}}); },
             [](PlayData*) { insertHero({5, 0, 1, 1, {}}); }},
         {6, [](PlayData*) {}, [](PlayData*) {}, 2, 3},
-        {7, [](PlayData* p) { p->setMacros(43, 9); }, [](PlayData* p) { p->setMacros(43, 10); }},
+        {7, [](PlayData* p) { p->setMacros(counter::kAltarGoldRefreshesAll, 9); }, [](PlayData* p) { p->setMacros(counter::kAltarGoldRefreshesAll, 10); }},
         {8, [](PlayData*) {}, [](PlayData*) {}, 4, 3},
-        {9, [](PlayData* p) { p->setMacros(47, 19); }, [](PlayData* p) { p->setMacros(47, 20); }},
-        {10, [](PlayData* p) { p->setMacros(49, 1); }, [](PlayData* p) { p->setMacros(52, 1); }},
-        {11, [](PlayData* p) { p->setMacros(12, 4); }, [](PlayData* p) { p->setMacros(12, 5); }},
-        {12, [](PlayData* p) { p->setMacros(45, 9); }, [](PlayData* p) { p->setMacros(45, 10); }},
-        {13, [](PlayData*) {}, [](PlayData* p) { p->setMacros(11, 1); }},
-        {14, [](PlayData* p) { p->setMacros(46, 1000); }, [](PlayData* p) { p->setMacros(46, 1001); }},
+        {9, [](PlayData* p) { p->setMacros(counter::kEnemyStacksDestroyed, 19); }, [](PlayData* p) { p->setMacros(counter::kEnemyStacksDestroyed, 20); }},
+        {10, [](PlayData* p) { p->setMacros(counter::kResourcePointsWon + 1, 1); }, [](PlayData* p) { p->setMacros(counter::kResourcePointsWon + 4, 1); }},
+        {11, [](PlayData* p) { p->setMacros(counter::kPotionsUsed, 4); }, [](PlayData* p) { p->setMacros(counter::kPotionsUsed, 5); }},
+        {12, [](PlayData* p) { p->setMacros(counter::kMarketPurchases, 9); }, [](PlayData* p) { p->setMacros(counter::kMarketPurchases, 10); }},
+        {13, [](PlayData*) {}, [](PlayData* p) { p->setMacros(counter::kShares, 1); }},
+        {14, [](PlayData* p) { p->setMacros(counter::kGemsGained, 1000); }, [](PlayData* p) { p->setMacros(counter::kGemsGained, 1001); }},
     };
     for (const Case& c : cases) {
         PlayData* player = launchOnNewSave();
         c.almost(player);
         player->checkAchieve(c.id, c.value);
-        EXPECT_EQ(player->getItemCountOnly(18, c.id), 0) << "achievement " << c.id << " claimed too early";
+        EXPECT_EQ(player->getItemCountOnly(itemtype::kAchievement, c.id), 0) << "achievement " << c.id << " claimed too early";
 
         c.reach(player);
         lines_.clear();
         player->checkAchieve(c.id, c.reachedValue);
-        EXPECT_EQ(player->getItemCountOnly(18, c.id), 11) << "achievement " << c.id;
+        EXPECT_EQ(player->getItemCountOnly(itemtype::kAchievement, c.id), 11) << "achievement " << c.id;
         EXPECT_EQ(linesStartingWith("[notice] L289 成就" + std::to_string(c.id)).size(), 1u) << "achievement " << c.id;
 
         // Claimed once only; other types are not touched.
         lines_.clear();
         player->checkAchieve(c.id, c.reachedValue);
         EXPECT_TRUE(linesStartingWith("[notice] L289").empty()) << "achievement " << c.id;
-        EXPECT_EQ(player->getSumCount(18), 11) << "achievement " << c.id;
+        EXPECT_EQ(player->getSumCount(itemtype::kAchievement), 11) << "achievement " << c.id;
     }
 }
 
 TEST_F(PlayDataTest, PointsRewardsArePaidOneStepPerClaim) {
     PlayData* player = launch();
-    const int gemsBefore = player->getItemCountOnly(1, 2);
+    const int gemsBefore = player->getItemCountOnly(itemtype::kGoods, goods::kGems);
 
     // 11 points reach both the 5 and the 10 threshold; one claim pays one step.
     lines_.clear();
     player->getAchieve(1);
-    EXPECT_EQ(player->getMacrosCount(56), 1);
-    EXPECT_EQ(player->getItemCountOnly(1, 2), gemsBefore + 30);
+    EXPECT_EQ(player->getMacrosCount(counter::kAchievePointsStep), 1);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kGoods, goods::kGems), gemsBefore + 30);
     EXPECT_EQ(linesStartingWith("[tip] L160 11 30").size(), 1u);
 
     player->getAchieve(2);  // 22 points: the 10 step
-    EXPECT_EQ(player->getMacrosCount(56), 2);
-    EXPECT_EQ(player->getItemCountOnly(1, 2), gemsBefore + 30 + 40);
+    EXPECT_EQ(player->getMacrosCount(counter::kAchievePointsStep), 2);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kGoods, goods::kGems), gemsBefore + 30 + 40);
 
     player->getAchieve(3);  // 33: the 20 step
     player->getAchieve(4);  // 44: the 40 step
     player->getAchieve(5);  // 55: below 60, nothing
-    EXPECT_EQ(player->getMacrosCount(56), 4);
-    EXPECT_EQ(player->getItemCountOnly(1, 2), gemsBefore + 30 + 40 + 50 + 60);
+    EXPECT_EQ(player->getMacrosCount(counter::kAchievePointsStep), 4);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kGoods, goods::kGems), gemsBefore + 30 + 40 + 50 + 60);
 
     // After the tenth step nothing more is paid.
-    player->setMacros(56, 10);
-    const int gems = player->getItemCountOnly(1, 2);
+    player->setMacros(counter::kAchievePointsStep, 10);
+    const int gems = player->getItemCountOnly(itemtype::kGoods, goods::kGems);
     player->getAchieve(6);
-    EXPECT_EQ(player->getMacrosCount(56), 10);
-    EXPECT_EQ(player->getItemCountOnly(1, 2), gems);
+    EXPECT_EQ(player->getMacrosCount(counter::kAchievePointsStep), 10);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kGoods, goods::kGems), gems);
 }
 
 TEST_F(PlayDataTest, CumulativeTopUpStartsAgainAfterItsEvent) {
@@ -183,7 +184,7 @@ TEST_F(PlayDataTest, CumulativeTopUpStartsAgainAfterItsEvent) {
         for (int counter : {403, 404, 405, 406, 414}) {
             player->setMacros(counter, 7);
         }
-        player->setMacros(407, now + c.endOffset);
+        player->setMacros(counter::kTopUpEventEnd, now + c.endOffset);
         engine::Settings::instance().remove(NetTime::kOpenMachineTimeKey);
         trustClock();
         if (c.clockMoved) {

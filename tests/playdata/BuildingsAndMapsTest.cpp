@@ -2,6 +2,7 @@
 #include <set>
 
 #include "PlayDataTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace playdata_test {
 namespace {
@@ -18,42 +19,42 @@ TEST_F(PlayDataTest, HousesUnlockTheWorkshopsOnceAndAddWorkersEveryLevel) {
     PlayData* player = launch();
     player->buildBuilding(10);
     for (int workshop = 11; workshop <= 17; ++workshop) {
-        EXPECT_EQ(player->getItemCountOnly(4, workshop), 1) << workshop;
+        EXPECT_EQ(player->getItemCountOnly(itemtype::kBuildingUnlocked, workshop), 1) << workshop;
         EXPECT_TRUE(player->hasNewNotice(1, workshop)) << workshop;
     }
-    EXPECT_EQ(player->getMacrosCount(8), 4);
+    EXPECT_EQ(player->getMacrosCount(counter::kIdleWorkers), 4);
     EXPECT_FALSE(player->hasNewNotice(10, 0));  // the houses have no badge
 
     player->buildBuilding(10);
-    EXPECT_EQ(player->getItemCountOnly(5, 10), 2);
-    EXPECT_EQ(player->getMacrosCount(8), 8);
-    EXPECT_EQ(player->getItemCountOnly(4, 11), 1);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kBuildingLevel, 10), 2);
+    EXPECT_EQ(player->getMacrosCount(counter::kIdleWorkers), 8);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kBuildingUnlocked, 11), 1);
 }
 
 TEST_F(PlayDataTest, FirstWorkshopBringsTheWorkshopHall) {
     PlayData* player = launch();
     player->buildBuilding(11);
     EXPECT_TRUE(player->isBuildingUnlock(6));
-    EXPECT_EQ(player->getItemCountOnly(5, 6), 1);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kBuildingLevel, 6), 1);
     EXPECT_FALSE(player->hasNewNotice(1, 6));  // the hall is never listed as new
     EXPECT_TRUE(player->hasNewNotice(6, 11));
     EXPECT_TRUE(player->hasNewNotice(6, 0));
 
     // Upgrading the workshop leaves the hall (maximum level 1) as it is.
     player->buildBuilding(11);
-    EXPECT_EQ(player->getItemCountOnly(5, 11), 2);
-    EXPECT_EQ(player->getItemCountOnly(5, 6), 1);
-    EXPECT_EQ(player->getItemCountOnly(4, 6), 1);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kBuildingLevel, 11), 2);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kBuildingLevel, 6), 1);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kBuildingUnlocked, 6), 1);
 }
 
 TEST_F(PlayDataTest, EachBarracksLevelUnlocksTheNextTroopType) {
     PlayData* player = launch();
     for (int level = 1; level <= 3; ++level) {
         player->buildBuilding(4);
-        EXPECT_EQ(player->getItemCountOnly(9, 5000 + level), 1) << level;
+        EXPECT_EQ(player->getItemCountOnly(itemtype::kTroopUnlocked, 5000 + level), 1) << level;
         EXPECT_TRUE(player->hasNewNotice(4, 5000 + level)) << level;
     }
-    EXPECT_EQ(player->getItemCountOnly(9, 5004), 0);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kTroopUnlocked, 5004), 0);
     EXPECT_TRUE(player->hasNewNotice(4, 0));
     EXPECT_TRUE(player->isBuildingUnlock(10));  // the barracks' unlock field
 }
@@ -76,7 +77,7 @@ TEST_F(PlayDataTest, BuildingBadgesByKind) {
 
 TEST_F(PlayDataTest, ResourcePointOfficeDrawsAnOfferUpToTheReferenceMap) {
     PlayData* player = launch();
-    player->setItemCount(16, 2, 1);
+    player->setItemCount(itemtype::kMapOpen, 2, 1);
     player->buildBuilding(8);
 
     DbRows offer = DBUtil::getInstance()->searchData("select * from ziyuandian");
@@ -88,7 +89,7 @@ TEST_F(PlayDataTest, ResourcePointOfficeDrawsAnOfferUpToTheReferenceMap) {
     }
 
     // A low-level redraw on map 13 replaces everything and keeps to levels 1 and 2.
-    player->setItemCount(16, 13, 1);
+    player->setItemCount(itemtype::kMapOpen, 13, 1);
     for (int round = 0; round < 10; ++round) {
         player->refreshZiyuandian(true);
         offer = DBUtil::getInstance()->searchData("select * from ziyuandian");
@@ -158,7 +159,7 @@ TEST_F(PlayDataTest, MapUnlockStepsWaitForTheirMap) {
     };
     for (const Case& c : cases) {
         PlayData* player = launchOnNewSave();
-        ASSERT_EQ(player->getMacrosCount(14), 1);
+        ASSERT_EQ(player->getMacrosCount(counter::kLaunchCount), 1);
         player->unlockMap(c.map);
         EXPECT_TRUE(player->isMapOpen(c.map)) << c.what;
         EXPECT_TRUE(c.granted(player)) << c.what;

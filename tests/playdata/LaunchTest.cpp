@@ -11,6 +11,7 @@
 #include <rapidjson/document.h>
 
 #include "PlayDataTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace playdata_test {
 namespace {
@@ -86,10 +87,10 @@ TEST_F(PlayDataTest, FirstLaunchStoresExactlyTheNewGame) {
     }
 
     // The caches hold what was stored.
-    EXPECT_EQ(player->getItemCount(1, 1), 10000);
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kGold), 10000);
     EXPECT_TRUE(player->isBuildingBuilt(1));
     EXPECT_TRUE(player->isMapOpen(1));
-    EXPECT_EQ(player->getMacrosCount(14), 1);
+    EXPECT_EQ(player->getMacrosCount(counter::kLaunchCount), 1);
 }
 
 TEST_F(PlayDataTest, SecondLaunchOnlyCountsTheLaunch) {
@@ -100,11 +101,11 @@ TEST_F(PlayDataTest, SecondLaunchOnlyCountsTheLaunch) {
     PlayData* player = relaunch();
 
     Snapshot after = snapshot();
-    EXPECT_EQ(player->getMacrosCount(14), 2);
+    EXPECT_EQ(player->getMacrosCount(counter::kLaunchCount), 2);
     EXPECT_EQ(storedCounters().at(14), 2);
     for (DbRow& row : before.at("macros")) {
         if (row.at("id") == "14") {
-            row["count"] = "2";
+            row["count"] = std::string("2");
         }
     }
     std::sort(before["macros"].begin(), before["macros"].end());
@@ -175,6 +176,8 @@ TEST_F(PlayDataTest, SaveToolDumpShowsTheNewGame) {
 }
 
 TEST_F(PlayDataTest, UnreadableSaveStartsNoGameAndIsLeftAlone) {
+    strictLog_.expectError("打开数据库失败");
+    strictLog_.expectError("The save cannot be read, no game is started");
     const std::string garbage(8192, 'x');
     {
         std::FILE* file = std::fopen(savePath().c_str(), "wb");
@@ -186,8 +189,8 @@ TEST_F(PlayDataTest, UnreadableSaveStartsNoGameAndIsLeftAlone) {
     PlayData* player = launch();
 
     EXPECT_NE(player->saveOpenError(), "");
-    EXPECT_EQ(player->getMacrosCount(14), 0);
-    EXPECT_EQ(player->getItemCount(1, 1), 0);
+    EXPECT_EQ(player->getMacrosCount(counter::kLaunchCount), 0);
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kGold), 0);
     EXPECT_EQ(std::filesystem::file_size(savePath()), garbage.size());
     std::FILE* file = std::fopen(savePath().c_str(), "rb");
     std::string content(garbage.size(), '\0');
@@ -223,7 +226,7 @@ TEST_F(PlayDataTest, FieldTavernIsFilledOnceAndFollowsTheSeed) {
 TEST_F(PlayDataTest, FieldTavernOutsideReviewModeDrawsEveryTemplate) {
     PlayData* player = launch();
     player->setSystemConfig(2, "banhaoReviewing&no");
-    player->setMacros(408, 0);
+    player->setMacros(counter::kFieldTavernSeeded, 0);
 
     std::set<int> drawn;
     for (int launchCount = 0; launchCount < 30; ++launchCount) {
@@ -234,7 +237,7 @@ TEST_F(PlayDataTest, FieldTavernOutsideReviewModeDrawsEveryTemplate) {
                 drawn.insert(id);
             }
         }
-        player->setMacros(408, 0);
+        player->setMacros(counter::kFieldTavernSeeded, 0);
     }
     // Templates outside the review list turn up.
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](int id) { return kReviewHeroIds.count(id) == 0; }));

@@ -1,5 +1,6 @@
 // New-item markers, system parameters and the festival window.
 #include "PlayDataTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace playdata_test {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(PlayDataTest, SystemParameterTextIsStoredVerbatim) {
 
     EXPECT_EQ(DBUtil::getInstance()->searchData("select text from systemconfig where seq = 2").front().at("text"), text);
     EXPECT_EQ(player->getSystemParam("checkGem"), "'5'");
-    EXPECT_EQ(player->getMacrosCount(14), 2);  // the counters are still there
+    EXPECT_EQ(player->getMacrosCount(counter::kLaunchCount), 2);  // the counters are still there
     EXPECT_EQ(DBUtil::getInstance()->searchData("select * from systemconfig").size(), 2u);
 }
 

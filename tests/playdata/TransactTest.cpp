@@ -66,6 +66,7 @@ TEST_F(TransactTest, AnAcceptedRuleCommitsEveryRowTogether) {
 }
 
 TEST_F(TransactTest, OnAFullDiskTheShownStateIsTheSavedOneAndTheFailureIsReported) {
+    strictLog_.expectError("提交事务记录失败");
     const int gold = player_->getItemCountOnly(itemtype::kGoods, goods::kGold);
     {
         test_support::FullDisk full;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "PlayDataTestSupport.h"
+#include "save/SaveIds.h"
 
 namespace playdata_test {
 namespace {
@@ -66,23 +67,23 @@ TEST_F(PlayDataTest, SaveWrittenByTheCommandLineToolOpensAndUpgradesOnce) {
     PlayData* player = launch();
     ASSERT_EQ(player->saveOpenError(), "");
 
-    EXPECT_EQ(player->getMacrosCount(9), 17);
-    EXPECT_EQ(player->getMacrosCount(33), 1600);
-    EXPECT_EQ(player->getItemCount(1, 186), 1);
-    EXPECT_EQ(player->getItemCount(1, 194), 1);
+    EXPECT_EQ(player->getMacrosCount(counter::kLastMap), 17);
+    EXPECT_EQ(player->getMacrosCount(counter::kMaxStamina), 1600);
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kFieldBarracksKey), 1);
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kFieldTavernKey), 1);
     EXPECT_TRUE(player->isBuildingBuilt(33));
     EXPECT_TRUE(player->isBuildingBuilt(32));
     EXPECT_TRUE(player->hasNewNotice(33, 0));
     EXPECT_TRUE(player->hasNewNotice(32, 0));
-    EXPECT_EQ(player->getMacrosCount(14), 8);
+    EXPECT_EQ(player->getMacrosCount(counter::kLaunchCount), 8);
     // No new game over an existing save.
-    EXPECT_EQ(player->getItemCount(1, 1), 777);
-    EXPECT_EQ(player->getItemCountOnly(5, 1), 3);
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kGold), 777);
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kBuildingLevel, 1), 3);
 
     Snapshot upgraded = snapshot();
     player = relaunch();
     Snapshot again = snapshot();
-    EXPECT_EQ(player->getMacrosCount(14), 9);
+    EXPECT_EQ(player->getMacrosCount(counter::kLaunchCount), 9);
     for (DbRow& row : upgraded.at("macros")) {
         if (row.at("id") == "14") {
             row["count"] = "9";
@@ -107,7 +108,7 @@ TEST_F(PlayDataTest, OldStaminaAndMapNumbersAreRewrittenOnce) {
     PlayData* player = launch();
     for (const Case& c : cases) {
         player->setMacros(c.counter, c.stored);
-        player->setItemCount(12, 19, c.technology19 ? 3 : 1);
+        player->setItemCount(itemtype::kTechState, 19, c.technology19 ? 3 : 1);
         player = relaunch();
         EXPECT_EQ(player->getMacrosCount(c.counter), c.expected) << "counter " << c.counter << " = " << c.stored;
         player = relaunch();
@@ -117,14 +118,14 @@ TEST_F(PlayDataTest, OldStaminaAndMapNumbersAreRewrittenOnce) {
 
 TEST_F(PlayDataTest, FieldCampKeysAreGivenOnlyWhenMissing) {
     PlayData* player = launch();
-    player->setItemCount(3, 194, 1);  // the key travels with the party
-    player->setItemCount(16, 15, 1);
+    player->setItemCount(itemtype::kBag, 194, 1);  // the key travels with the party
+    player->setItemCount(itemtype::kMapOpen, 15, 1);
     DBUtil::getInstance()->insertData("insert into judian (mapid,x,y,status,mid,mlevel,mcount) values(13, 10702, 6816, 1, 0, 0, 0)");
 
     player = relaunch();
 
-    EXPECT_EQ(player->getItemCountOnly(1, 194), 0);
-    EXPECT_EQ(player->getItemCount(1, 186), 0);  // the stronghold is not won yet
+    EXPECT_EQ(player->getItemCountOnly(itemtype::kGoods, goods::kFieldTavernKey), 0);
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kFieldBarracksKey), 0);  // the stronghold is not won yet
     EXPECT_TRUE(player->isBuildingBuilt(32));
 }
 

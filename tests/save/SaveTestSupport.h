@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "save/DBUtil.h"
+#include "support/TempDir.h"
 
 namespace save_test {
 
@@ -70,9 +72,8 @@ class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-save-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
+        tempDir_.emplace("brenmarch-save");
+        dir_ = tempDir_->path();
         useDirectory(dir_);
         engine::Log::setEcho(false);
         sink_ = engine::Log::addSink([this](const std::string& line) { lines_.push_back(line); });
@@ -83,8 +84,7 @@ protected:
         engine::Log::removeSink(sink_);
         engine::Log::setEcho(true);
         unsetenv(DBUtil::kKeyEnvironment);
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
+        tempDir_.reset();
     }
 
     // Points the game at `directory` with a closed connection, as a fresh process would start.
@@ -106,6 +106,7 @@ protected:
         return false;
     }
 
+    std::optional<test_support::TempDir> tempDir_;
     std::string dir_;
     std::vector<std::string> lines_;
     int sink_ = 0;

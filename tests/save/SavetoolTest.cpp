@@ -209,7 +209,9 @@ TEST_F(SavetoolTest, AnUnfinishedTransactionIsExplainedAndTheGameRollsItBack) {
 TEST_F(SavetoolTest, HelpAndUsageErrors) {
     const ToolRun help = run("--help");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("savetool dump --writable-dir DIR"), std::string::npos);
+    for (const char* listed : {"--writable-dir DIR", "dump", "sql", "QUERY"}) {
+        EXPECT_NE(help.out.find(listed), std::string::npos) << listed;
+    }
 
     const std::vector<std::string> usageErrors = {"",
                                                   "dump",
@@ -220,7 +222,8 @@ TEST_F(SavetoolTest, HelpAndUsageErrors) {
     for (const std::string& arguments : usageErrors) {
         const ToolRun result = run(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
-        EXPECT_NE(result.err.find("usage:"), std::string::npos) << arguments;
+        EXPECT_EQ(result.err.rfind("savetool: ", 0), 0u) << arguments;
+        EXPECT_NE(result.err.find("Run with --help"), std::string::npos) << arguments;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/LoadingLayer.h"
 #include "app/StartGame.h"
 #include "engine/scene/Label.h"
+#include "save/SaveIds.h"
 
 namespace scenario {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(ScenarioTest, TheOpeningTakesItsTimeAndTheEconomyStartsOneSecondIntoIt) {
     EXPECT_FALSE(player()->offlineSettled);
     driver().advance(1.1);
     EXPECT_TRUE(player()->offlineSettled);
-    EXPECT_GT(player()->getMacrosCount(3), 0);
+    EXPECT_GT(player()->getMacrosCount(counter::kLastSeen), 0);
     // Pages change every 5 s; the opening music starts with page 1 only.
     driver().advance(4.0);
     EXPECT_EQ(shownLayer<Kaichang>()->getPageId(), 2);
@@ -84,7 +85,7 @@ TEST_F(ScenarioTest, ASecondStartGoesStraightToTheCity) {
         return cityShown();
     }, 4));
     EXPECT_FALSE(sawOpening);
-    EXPECT_EQ(player()->getMacrosCount(14), 2);
+    EXPECT_EQ(player()->getMacrosCount(counter::kLaunchCount), 2);
 }
 
 struct SavedState {
@@ -109,10 +110,10 @@ TEST_P(PickFirstSceneTest, FollowsTheSavedExpedition) {
     engine::Settings& settings = engine::Settings::instance();
     settings.setInt(kShowKaichangKey, state.showKaichang);
     settings.setInt(kCrashInMapKey, state.crashInMap);
-    player()->setMacros(15, state.partyX);
-    player()->setMacros(16, state.partyY);
-    player()->setMacros(9, state.lastMap);
-    player()->setItemCount(11, 5001, state.marchingSoldiers);
+    player()->setMacros(counter::kPartyX, state.partyX);
+    player()->setMacros(counter::kPartyY, state.partyY);
+    player()->setMacros(counter::kLastMap, state.lastMap);
+    player()->setItemCount(itemtype::kSoldiersMarching, 5001, state.marchingSoldiers);
 
     EXPECT_EQ(pickFirstScene(), state.expected);
     EXPECT_EQ(settings.getInt(kCrashInMapKey), state.crashInMapAfter);
@@ -134,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapOnceTheMapExists) {
     playFirstRunToCity();
-    player()->setMacros(15, 700);
-    player()->setMacros(16, 900);
-    player()->setMacros(9, 2);
-    player()->setItemCount(11, 5001, 20);
+    player()->setMacros(counter::kPartyX, 700);
+    player()->setMacros(counter::kPartyY, 900);
+    player()->setMacros(counter::kLastMap, 2);
+    player()->setItemCount(itemtype::kSoldiersMarching, 5001, 20);
 
     // Without a world map the city opens and says why.
     relaunch(kStartTime + 600);

@@ -6,19 +6,18 @@
 #include "app/KeybackLayer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Widget.h"
+#include "save/SaveIds.h"
 #include "ui/WidgetLookup.h"
 
 namespace scenario {
 namespace {
 
-constexpr int kGold = 1;
-constexpr int kLastSeen = 3;
 
-int gold() { return PlayData::data()->getItemCountOnly(1, kGold); }
+int gold() { return PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold); }
 
 // Gold the domestic hall pays per period at its level.
 int hallGold() {
-    const int level = std::max(1, PlayData::data()->getItemCount(5, 1));
+    const int level = std::max(1, PlayData::data()->getItemCount(itemtype::kBuildingLevel, 1));
     const tagTBuildingLevelCfg* record = DataConfigMgr::GetInstance()->getBuildingLevelCfg(1, static_cast<unsigned short>(level));
     return (record != nullptr ? record->amount : 0) + PlayData::data()->neizhengBonus;
 }
@@ -36,7 +35,7 @@ TEST_F(ScenarioTest, BackgroundThenForegroundSettlesTheTimeAwayOnce) {
     const int leftAt = now();
 
     app_->applicationDidEnterBackground();
-    EXPECT_EQ(player()->getMacrosCount(kLastSeen), leftAt);
+    EXPECT_EQ(player()->getMacrosCount(counter::kLastSeen), leftAt);
     EXPECT_FALSE(player()->offlineSettled);
     EXPECT_FALSE(NetTime::getIns()->valid);
     // The file alone holds the save: a phone may end the game in the background unasked.
@@ -46,10 +45,10 @@ TEST_F(ScenarioTest, BackgroundThenForegroundSettlesTheTimeAwayOnce) {
     driver().clock().advance(2 * 3600);
     app_->applicationWillEnterForeground();
 
-    ASSERT_EQ(player()->getMacrosCount(21), 1);
+    ASSERT_EQ(player()->getMacrosCount(counter::kOfflineCapHours), 1);
     EXPECT_EQ(gold(), before + 240 * hallGold());
     EXPECT_TRUE(player()->offlineSettled);
-    EXPECT_EQ(player()->getMacrosCount(kLastSeen), leftAt + 2 * 3600);
+    EXPECT_EQ(player()->getMacrosCount(counter::kLastSeen), leftAt + 2 * 3600);
 
     // The tick goes on with at most one hall period of its own; nothing is settled again.
     driver().advance(5);
@@ -65,7 +64,7 @@ TEST_F(ScenarioTest, GoingToTheBackgroundBeforeTheGameStartsStoresNothing) {
     app_->applicationDidEnterBackground();
     driver().clock().advance(3600);
     app_->applicationWillEnterForeground();
-    EXPECT_EQ(player()->getMacrosCount(kLastSeen), 0);
+    EXPECT_EQ(player()->getMacrosCount(counter::kLastSeen), 0);
     EXPECT_FALSE(driver().logContains("analytics: background"));
     // The frames stopped and started again; the music was paused and resumed.
     const std::vector<std::string> audio = driver().audioCalls();
@@ -105,7 +104,7 @@ TEST_F(ScenarioTest, TwoBackKeysOpenThenCloseTheQuitPopup) {
     auto* popup = dynamic_cast<KeybackLayer*>(city->getChildByTag(KeybackLayer::kTag));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), KeybackLayer::kDepth);
-    EXPECT_EQ(player()->getMacrosCount(kLastSeen), now());
+    EXPECT_EQ(player()->getMacrosCount(counter::kLastSeen), now());
     EXPECT_EQ(driver().text("Label_1"), "确定要离开游戏吗？");
     EXPECT_EQ(driver().text("Label_2"), "城池会在你离开时继续运转");
 

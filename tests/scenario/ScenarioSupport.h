@@ -16,10 +16,10 @@
 #include "BuildSettings.h"
 #include "app/Analytics.h"
 #include "app/AppDelegate.h"
+#include "app/ProcessReset.h"
 #include "app/DesktopHostBridge.h"
 #include "app/HostEvents.h"
 #include "app/WorldMapHooks.h"
-#include "city/CastleLoop.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileService.h"
@@ -27,12 +27,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Driver.h"
-#include "engine/ui/LayoutReader.h"
 #include "net/NetTime.h"
 #include "net/ServerConfig.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
-#include "ui/StandingNotices.h"
+#include "support/StrictLog.h"
+#include "support/TempDir.h"
 
 namespace scenario {
 
@@ -64,52 +64,13 @@ T* shownLayer() {
     return nullptr;
 }
 
-// What a new process starts from: no player state, the save closed, the settings of `dir` read
-// again, and every process-wide cache, clock and hook of the game empty.
-inline void resetGameProcess(const std::string& dir) {
-    PlayData::destroyInstance();
-    DBUtil::getInstance()->closeDB();
-    engine::FileService::instance().setWritablePath(dir);
-    engine::Settings::instance().reload();
-    engine::ui::LayoutReader::getInstance()->clearCache();
-    NetTime* time = NetTime::getIns();
-    time->valid = false;
-    time->delta = 0;
-    time->pending = false;
-    resetCastleLoop();
-    Analytics::reset();
-    hostEvents() = HostEvents{};
-    worldMapHooks() = WorldMapHooks{};
-    standing_notices::reset();
-    engine::Random::seed(20240601);
-}
-
-// A fresh writable directory, removed with its owner.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-scenario-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
-    }
-    ~TempDir() {
-        std::error_code error;
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 class ScenarioTest : public ::testing::Test {
 protected:
     static constexpr int64_t kStartTime = 1700000000;
 
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
-        ASSERT_FALSE(tempDir_.path().empty());
+        strictLog_.start();
         dir_ = tempDir_.path();
         ServerConfig::instance().gameServer.clear();
         ServerConfig::instance().walletServer.clear();
@@ -118,7 +79,10 @@ protected:
         startProcess(kStartTime);
     }
 
-    void TearDown() override { endProcess(); }
+    void TearDown() override {
+        endProcess();
+        strictLog_.check();
+    }
 
     // A new process on the same directory, its clock at `startTime`. The engine, the player state
     // and every process-wide clock of the game start from nothing.
@@ -127,6 +91,7 @@ protected:
         // Drawn only for screenshots.
         engine::Director::getInstance()->setDrawEveryFrame(false);
         resetGameProcess(dir_);
+        engine::Random::seed(20240601);
         // The desktop host's answers: seconds since boot follow the manual clock.
         bridge_ = std::make_unique<DesktopHostBridge>();
         installHostBridge(bridge_.get());
@@ -135,10 +100,7 @@ protected:
 
     void endProcess() {
         app_.reset();
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        worldMapHooks() = WorldMapHooks{};
-        hostEvents() = HostEvents{};
+        resetGameProcess(dir_);
         installHostBridge(nullptr);
         bridge_.reset();
         driver_.reset();
@@ -181,7 +143,9 @@ protected:
     }
 
     bool render_ = false;
-    TempDir tempDir_;
+    // An error line the test did not declare with strictLog_.expectError() fails it.
+    test_support::StrictLog strictLog_;
+    test_support::TempDir tempDir_{"brenmarch-scenario"};
     std::string dir_;
     std::optional<engine::testing::Driver> driver_;
     std::unique_ptr<DesktopHostBridge> bridge_;

@@ -71,17 +71,18 @@ class ScriptRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
+        strictLog_.start();
         ServerConfig::instance().gameServer.clear();
         ServerConfig::instance().walletServer.clear();
         resetGameProcess(dir_.path());
+        engine::Random::seed(20240601);
         installHostBridge(&bridge_);
     }
 
     void TearDown() override {
         installHostBridge(nullptr);
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        hostEvents() = HostEvents{};
+        resetGameProcess(dir_.path());
+        strictLog_.check();
     }
 
     // Runs `text` as a script; the frame loop's status.
@@ -116,7 +117,8 @@ protected:
         return engine::FrameLoop::run(app, options);
     }
 
-    TempDir dir_;
+    test_support::StrictLog strictLog_;
+    test_support::TempDir dir_{"brenmarch-script"};
     std::string writableDir_ = dir_.path();
     uint64_t terminateAtFrame_ = 0;
     DesktopHostBridge bridge_;
@@ -147,8 +149,8 @@ TEST_F(ScriptRunTest, ABackgroundStretchIsTimeAwayForTheCity) {
     EXPECT_FALSE(runner_->failed()) << runner_->error();
     EXPECT_TRUE(runner_->finished());
     // Ten minutes away pay 40 hall periods on top of what the city earned while it ran.
-    EXPECT_GE(PlayData::data()->getItemCountOnly(1, 1), 10000 + 40 * 10);
-    EXPECT_EQ(PlayData::data()->getMacrosCount(3), 1700000000 + 24 + 600);
+    EXPECT_GE(PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold), 10000 + 40 * 10);
+    EXPECT_EQ(PlayData::data()->getMacrosCount(counter::kLastSeen), 1700000000 + 24 + 600);
 }
 
 TEST_F(ScriptRunTest, TypingNeedsAFocusedField) {
@@ -208,18 +210,18 @@ TEST_F(ScriptRunTest, EveryOrderlyEndLeavesTheSaveInOneFile) {
     };
     for (const End& end : ends) {
         SCOPED_TRACE(end.label);
-        TempDir run;
-        resetGameProcess(run.path());
-        writableDir_ = run.path();
+        test_support::TempDir runDir{"brenmarch-script"};
+        resetGameProcess(runDir.path());
+        writableDir_ = runDir.path();
         terminateAtFrame_ = end.terminateAtFrame;
-        EXPECT_EQ(this->run(end.script), 0);
+        EXPECT_EQ(run(end.script), 0);
         terminateAtFrame_ = 0;
-        const std::string save = run.path() + DBUtil::kFileName;
+        const std::string save = runDir.path() + DBUtil::kFileName;
         EXPECT_FALSE(std::filesystem::exists(save + "-wal"));
         EXPECT_FALSE(std::filesystem::exists(save + "-shm"));
 
         // The file alone holds the game: a copy of it starts no new game.
-        TempDir copy;
+        test_support::TempDir copy{"brenmarch-script"};
         std::filesystem::copy_file(save, copy.path() + DBUtil::kFileName);
         resetGameProcess(copy.path());
         EXPECT_EQ(PlayData::data()->getMacrosCount(counter::kLaunchCount), 2);
@@ -234,7 +236,7 @@ TEST_F(ScriptRunTest, BackgroundTripsChangeNoPayout) {
     const int stayed = PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold);
     ASSERT_GT(stayed, 10000);
 
-    TempDir second;
+    test_support::TempDir second{"brenmarch-script"};
     resetGameProcess(second.path());
     writableDir_ = second.path();
     run("wait 24\nwait 20\nbackground\nwait 1\nforeground\nwait 20\nbackground\nwait 1\nforeground\n"

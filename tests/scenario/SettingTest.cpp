@@ -32,7 +32,9 @@ protected:
         driver().step();
         auto* panel = dynamic_cast<Setting*>(cityLayer()->getChildByTag(kSettingTag));
         EXPECT_NE(panel, nullptr) << "the settings button opened no panel";
-        if (panel != nullptr) EXPECT_EQ(panel->getLocalZOrder(), kSettingDepth);
+        if (panel != nullptr) {
+            EXPECT_EQ(panel->getLocalZOrder(), kSettingDepth);
+        }
         return panel;
     }
 

@@ -18,7 +18,7 @@ TEST_F(ScenarioTest, TheBanAndTheSaveErrorStayOnEverySceneOfTheOpening) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        TempDir fresh;
+        test_support::TempDir fresh{"brenmarch-scenario"};
         dir_ = fresh.path();
         endProcess();
         startProcess(kStartTime);

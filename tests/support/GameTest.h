@@ -1,18 +1,20 @@
 // Base fixture of the tests that run the game's rules: each test starts like a new process on a
 // fresh writable directory, with the fixture tables, no player state and no open save, a manual
 // clock, a seeded random source, no trusted time yet, and every log line captured (the stderr
-// echo is off meanwhile). The area's CMakeLists.txt adds `add_dependencies(test_<area> fixture_tables)`.
+// echo is off meanwhile). An error line the test did not declare with strictLog_.expectError()
+// fails it. The area's CMakeLists.txt adds `add_dependencies(test_<area> fixture_tables)`.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/ProcessReset.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -20,10 +22,11 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "fixtures/FixtureTables.h"
+#include "support/StrictLog.h"
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
-#include "ui/StandingNotices.h"
+#include "support/TempDir.h"
 
 namespace test_support {
 
@@ -38,33 +41,28 @@ protected:
         unsetenv(DBUtil::kKeyEnvironment);
         engine::Log::setEcho(false);
         sink_ = engine::Log::addSink([this](const std::string& line) { lines_.push_back(line); });
+        strictLog_.start();
         ASSERT_EQ(fixtures::useFixtureTables(), 1);
-        std::string pattern = (std::filesystem::temp_directory_path() / (directoryStem_ + "-XXXXXX")).string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern + "/";
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::FileService::instance().setWritablePath(dir_);
-        engine::Settings::instance().reload();
+        tempDir_.emplace(directoryStem_);
+        dir_ = tempDir_->path();
+        resetGameProcess(dir_);
         engine::Clock::install(&clock_);
         engine::Random::seed(seed_);
-        NetTime* time = NetTime::getIns();
-        time->valid = false;
-        time->delta = 0;
-        time->pending = false;
-        standing_notices::reset();
     }
 
     void TearDown() override {
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
+        resetGameProcess(dir_);
         engine::Director::getInstance()->reset();
         engine::Clock::install(nullptr);
-        NetTime::getIns()->valid = false;
+        strictLog_.check();
         engine::Log::removeSink(sink_);
         engine::Log::setEcho(true);
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
+        tempDir_.reset();
+    }
+
+    // The committed layouts behind the fixture tables, for rules that show a screen or a tip.
+    static void addShippedLayouts() {
+        engine::FileService::instance().addSearchPath(std::string(BRENMARCH_SOURCE_DIR) + "/Resources");
     }
 
     // Some captured line contains `fragment`.
@@ -91,8 +89,10 @@ protected:
     std::string dir_;
     std::vector<std::string> lines_;
     int sink_ = 0;
+    StrictLog strictLog_;
 
 private:
+    std::optional<test_support::TempDir> tempDir_;
     std::string directoryStem_;
     uint32_t seed_;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "save/DBUtil.h"
+#include "save/SaveIds.h"
 #include "ui/HeroItem.h"
 #include "ui/ItemItem.h"
 #include "UiTestSupport.h"
@@ -68,14 +69,16 @@ TEST_F(CellsTest, HeroPortraitShowsStarsQualityStatusAndLock) {
         item->setHeroSeq(seq);
         engine::ui::Widget* badge = widget(item->getLayout(), "ImageView_15");
         EXPECT_EQ(badge->isVisible(), c.badgeWidth > 0) << c.staypos;
-        if (c.badgeWidth > 0) EXPECT_FLOAT_EQ(badge->getContentSize().width, c.badgeWidth);
+        if (c.badgeWidth > 0) {
+            EXPECT_FLOAT_EQ(badge->getContentSize().width, c.badgeWidth);
+        }
         EXPECT_EQ(stars(item->getLayout()), 4);
         EXPECT_FLOAT_EQ(widget(item->getLayout(), "ImageView_color")->getContentSize().width, 153);
         EXPECT_FALSE(widget(item->getLayout(), "ImageView_1")->isVisible());
         ++seq;
     }
 
-    data()->setItemCount(20, 1, 1);  // hero 1 locked
+    data()->setItemCount(itemtype::kHeroLocked, 1, 1);  // hero 1 locked
     HeroItem* locked = HeroItem::create();
     locked->setHeroSeq(1);
     EXPECT_TRUE(widget(locked->getLayout(), "ImageView_1")->isVisible());
@@ -100,12 +103,12 @@ TEST_F(CellsTest, EmptyHeroSlotShowsOneStarAndTheLowestQuality) {
 
 TEST_F(CellsTest, ItemIconShowsTheCountOnlyAboveOne) {
     ItemItem* item = ItemItem::create();
-    data()->setItemCount(1, 3, 1);
+    data()->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood, 1);
     item->setId(false, 3, true, false, nullptr);
     EXPECT_FALSE(widget(item->getLayout(), "Label_count")->isVisible());
     EXPECT_FALSE(widget(item->getLayout(), "ImageView_14")->isVisible());
 
-    data()->setItemCount(1, 3, 25);
+    data()->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood, 25);
     item->setId(false, 3, true, true, "木材");
     auto* count = dynamic_cast<engine::ui::Text*>(widget(item->getLayout(), "Label_count"));
     EXPECT_TRUE(count->isVisible());
@@ -128,7 +131,7 @@ TEST_F(CellsTest, EquipmentIconShowsItsQualityAndEnhancementStars) {
     EXPECT_FALSE(widget(item->getLayout(), "Label_count")->isVisible());
     EXPECT_FALSE(widget(item->getLayout(), "ImageView_estar1")->isVisible());
 
-    data()->setItemCount(21, 9, 8);  // enhanced eight times: six stars at most
+    data()->setItemCount(itemtype::kEnhanceLevel, 9, 8);  // enhanced eight times: six stars at most
     item->setId(true, 9, true, false, nullptr);
     for (int i = 1; i <= 6; ++i) {
         EXPECT_TRUE(widget(item->getLayout(), "ImageView_estar" + std::to_string(i))->isVisible());

@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
+#include "save/SaveIds.h"
 #include "ui/Animations.h"
 #include "ui/Badges.h"
 #include "ui/CostLine.h"
@@ -25,8 +26,6 @@ namespace {
 using ui_test::addFrame;
 using ui_test::UiTest;
 
-constexpr int kGold = 1;
-constexpr int kGems = 2;
 constexpr int kWood = 3;
 constexpr int kStone = 4;
 
@@ -55,7 +54,7 @@ protected:
 };
 
 TEST_F(HelpersTest, StockCheckPassesWhenEnoughIsHeld) {
-    data()->setItemCount(1, kWood, 30);
+    data()->setItemCount(itemtype::kGoods, kWood, 30);
     EXPECT_TRUE(itemCountCheck(kWood, 30));
     EXPECT_TRUE(itemCountCheck(1, kWood, 30));
     EXPECT_FALSE(itemCountCheck(1, kWood, 31));
@@ -67,23 +66,23 @@ TEST_F(HelpersTest, StockCheckPassesWhenEnoughIsHeld) {
 
 TEST_F(HelpersTest, EveryFifthGemShortageOpensTheGemPage) {
     installGemPage();
-    data()->setItemCount(1, kGems, 3);
+    data()->setItemCount(itemtype::kGoods, goods::kGems, 3);
     std::vector<int> openedAt;
     for (int shortage = 0; shortage < 11; ++shortage) {
         const int before = gemPagesOpened;
-        EXPECT_FALSE(itemCountCheck(kGems, 10));
+        EXPECT_FALSE(itemCountCheck(goods::kGems, 10));
         if (gemPagesOpened > before) openedAt.push_back(shortage);
     }
     EXPECT_EQ(openedAt, (std::vector<int>{0, 5, 10}));
-    EXPECT_EQ(data()->getMacrosCount(81), 11);
+    EXPECT_EQ(data()->getMacrosCount(counter::kLackedGems), 11);
     EXPECT_EQ(notices().size(), 11u);
     EXPECT_EQ(notices().front(), "L163 钻石 7");
 }
 
 TEST_F(HelpersTest, GemShortageMessageGoesOnThePushedGemPageScene) {
     installGemPage();
-    data()->setItemCount(1, kGems, 3);
-    EXPECT_FALSE(itemCountCheck(kGems, 10));
+    data()->setItemCount(itemtype::kGoods, goods::kGems, 3);
+    EXPECT_FALSE(itemCountCheck(goods::kGems, 10));
     engine::Director* director = engine::Director::getInstance();
     EXPECT_EQ(director->getSceneStackSize(), 2u);
     engine::Scene* pushed = director->getNextScene();
@@ -93,32 +92,32 @@ TEST_F(HelpersTest, GemShortageMessageGoesOnThePushedGemPageScene) {
 }
 
 TEST_F(HelpersTest, GemShortageWithoutAGemPageStillShowsTheMessage) {
-    data()->setItemCount(1, kGems, 3);
-    EXPECT_FALSE(itemCountCheck(kGems, 10));
+    data()->setItemCount(itemtype::kGoods, goods::kGems, 3);
+    EXPECT_FALSE(itemCountCheck(goods::kGems, 10));
     EXPECT_TRUE(driver().logContains("GemLayer"));
     EXPECT_EQ(notices().size(), 1u);
     EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
 }
 
 TEST_F(HelpersTest, CheckingSeveralCostsReportsAllShortagesInOneMessage) {
-    data()->setItemCount(1, kGold, 500);
-    data()->setItemCount(1, kWood, 5);
-    data()->setItemCount(1, kStone, 0);
-    const int items[] = {kGold, kWood, 0, kStone};
+    data()->setItemCount(itemtype::kGoods, goods::kGold, 500);
+    data()->setItemCount(itemtype::kGoods, kWood, 5);
+    data()->setItemCount(itemtype::kGoods, kStone, 0);
+    const int items[] = {goods::kGold, kWood, 0, kStone};
     const int needs[] = {400, 20, 99, 3};
     EXPECT_FALSE(itemCountCheckMore(items, needs, 4));
     EXPECT_EQ(notices(), std::vector<std::string>{"L164 木材 15，L164 石料 3"});
 
-    data()->setItemCount(1, kWood, 20);
-    data()->setItemCount(1, kStone, 3);
+    data()->setItemCount(itemtype::kGoods, kWood, 20);
+    data()->setItemCount(itemtype::kGoods, kStone, 3);
     EXPECT_TRUE(itemCountCheckMore(items, needs, 4));
     EXPECT_EQ(notices().size(), 1u);
 }
 
 TEST_F(HelpersTest, CostLineColoursEachCostByTheStockAndChainsTheLabels) {
-    data()->setItemCount(1, kGold, 100);
-    data()->setItemCount(1, kWood, 4);
-    const int items[] = {kGold, kWood, 0, kStone};
+    data()->setItemCount(itemtype::kGoods, goods::kGold, 100);
+    data()->setItemCount(itemtype::kGoods, kWood, 4);
+    const int items[] = {goods::kGold, kWood, 0, kStone};
     const int counts[] = {100, 5, 7, 0};
     engine::Node* line = getColorLabel(items, counts, 4, false, false);
     ASSERT_EQ(line->getChildrenCount(), 2u);
@@ -210,8 +209,8 @@ TEST_F(HelpersTest, ClickSoundFollowsTheSoundSetting) {
 }
 
 TEST_F(HelpersTest, TitleBarShowsTheStocksAndRefreshesOnRequest) {
-    data()->setItemCount(1, kGold, 1200);
-    data()->setItemCount(1, kGems, 35);
+    data()->setItemCount(itemtype::kGoods, goods::kGold, 1200);
+    data()->setItemCount(itemtype::kGoods, goods::kGems, 35);
     TitleLayer* title = TitleLayer::create();
     scene()->addChild(title, 100, kTitleLayerTag);
     driver().step();
@@ -220,7 +219,7 @@ TEST_F(HelpersTest, TitleBarShowsTheStocksAndRefreshesOnRequest) {
     EXPECT_EQ(text("Label_7"), "35");
     EXPECT_FLOAT_EQ(title->getPositionY() + title->getLayout()->getRootWidget()->getContentSize().height, 1334);
 
-    data()->setItemCount(1, kGems, 40);
+    data()->setItemCount(itemtype::kGoods, goods::kGems, 40);
     refreshTitle(false);
     EXPECT_EQ(text("Label_7"), "40");
 }

@@ -156,6 +156,7 @@ TEST_F(UiTest, ItemPurchasePopupClosesWithItsOwnSoundAndHandsItselfToTheAction) 
 }
 
 TEST_F(UiTest, MissingLayoutGivesAnEmptyPopupInsteadOfACrash) {
+    strictLog_.expectError("data/qelvo_missing.ExportJson");
     RecordingPopup* popup = show(RecordingPopup::create("data/qelvo_missing.ExportJson"));
     EXPECT_EQ(seekWidgetByName(popup, "Button_1"), nullptr);
     EXPECT_TRUE(driver().logContains("data/qelvo_missing.ExportJson"));

@@ -57,8 +57,6 @@ protected:
         driver_ = std::make_unique<engine::testing::Driver>();
         engine::FileService::instance().addSearchPath(std::string(BRENMARCH_SOURCE_DIR) + "/Resources");
         ASSERT_EQ(PlayData::data()->saveOpenError(), "");
-        TipsLabel::reset();
-        page_hooks::reset();
         scene_ = engine::Scene::create();
         driver_->runScene(scene_);
     }
@@ -66,8 +64,6 @@ protected:
     // The driver goes first: its scenes may still reach the player state.
     void TearDown() override {
         driver_.reset();
-        TipsLabel::reset();
-        page_hooks::reset();
         GameTest::TearDown();
     }
 

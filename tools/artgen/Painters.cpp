@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -28,16 +30,40 @@ void paintRing(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts) 
     c.label(fonts, e.label, w - thickness * 2.0f - 8, thickness * 2.0f + 4, w / 2, std::max(12, h / 5), 14, kWhite, kInk);
 }
 
+// FNV-1a of the picture's path: the same picture always varies the same way.
+uint32_t pathHash(const std::string& path) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char ch : path) {
+        hash = (hash ^ ch) * 16777619u;
+    }
+    return hash;
+}
+
+// Half the family colour, half one of twelve hues picked by the path, so that portraits of
+// different people tell apart at a glance.
+Rgba portraitColor(const Rgba& family, uint32_t hash) {
+    static const Rgba kHues[] = {{200, 60, 60, 255},  {60, 160, 70, 255},  {60, 90, 200, 255},  {200, 160, 40, 255},
+                                 {150, 60, 180, 255}, {40, 170, 170, 255}, {210, 110, 40, 255}, {120, 120, 120, 255},
+                                 {180, 70, 130, 255}, {100, 150, 40, 255}, {70, 120, 170, 255}, {160, 110, 80, 255}};
+    const Rgba& hue = kHues[hash % (sizeof(kHues) / sizeof(kHues[0]))];
+    return {static_cast<uint8_t>((family.r + hue.r) / 2), static_cast<uint8_t>((family.g + hue.g) / 2),
+            static_cast<uint8_t>((family.b + hue.b) / 2), 255};
+}
+
 void paintPortrait(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts) {
     const int w = c.width(), h = c.height();
-    c.verticalGradient(f.color.scaled(1.35f), f.color.scaled(0.5f));
-    const Rgba figure = f.color.scaled(0.3f).withAlpha(220);
+    const uint32_t hash = pathHash(e.path);
+    const Rgba color = portraitColor(f.color, hash);
+    c.verticalGradient(color.scaled(1.35f), color.scaled(0.5f));
+    const Rgba figure = color.scaled(0.3f).withAlpha(220);
     const float cx = w / 2.0f;
-    c.fillEllipse(cx, h * 0.30f, w * 0.17f, w * 0.17f, figure);       // head
-    c.fillEllipse(cx, h * 0.72f, w * 0.36f, h * 0.30f, figure);       // shoulders and body
+    const float head = 0.13f + 0.01f * static_cast<float>((hash >> 8) % 6);   // 0.13 .. 0.18 of the width
+    const float body = 0.30f + 0.02f * static_cast<float>((hash >> 16) % 6);  // 0.30 .. 0.40
+    c.fillEllipse(cx, h * 0.30f, w * head, w * head, figure);       // head
+    c.fillEllipse(cx, h * 0.72f, w * body, h * 0.30f, figure);      // shoulders and body
     c.fillRect(0, static_cast<int>(h * 0.78f), w, h - static_cast<int>(h * 0.78f), kInk.withAlpha(150));
     c.label(fonts, e.label, cx, h * 0.89f, w - 6, static_cast<int>(h * 0.2f), std::clamp(w / 6, 10, 48), kWhite, kInk);
-    c.strokeRoundRect(0, 0, w, h, 0, std::max(2, w / 40), f.color.scaled(0.35f));
+    c.strokeRoundRect(0, 0, w, h, 0, std::max(2, w / 40), color.scaled(0.35f));
 }
 
 void paintIcon(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts) {

@@ -1,14 +1,8 @@
-// artgen: draws the placeholder art named by a manifest into a resource root.
-//
-//   artgen --manifest content/art/manifest.txt --tables content/tables --out <build>/Resources [--font FILE]
-//
-// Needs no display: everything is drawn on memory surfaces. Exit status 0 on success, 1 when an
-// entry is wrong or a file cannot be written (every problem is printed), 2 on wrong usage.
+// artgen: draws the placeholder art named by a manifest into a resource root (see --help).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -18,15 +12,11 @@
 #include "artgen/BitmapFontWriter.h"
 #include "artgen/Manifest.h"
 #include "artgen/Painters.h"
+#include "cli/CommandLine.h"
 
 namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
-int usage() {
-    std::cerr << "usage: artgen --manifest FILE --tables DIR --out DIR [--font FILE]\n";
-    return 2;
-}
 
 bool isJpg(const std::string& path) {
     const auto ext = std::filesystem::path(path).extension().string();
@@ -36,16 +26,23 @@ bool isJpg(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto parser = cli::makeApp(
+        "artgen", "artgen: draws the placeholder art named by a manifest into a resource root.",
+        "Needs no display: everything is drawn on memory surfaces.\n"
+        "Exit status: 0 done, 1 an entry is wrong or a file cannot be written (every problem is printed),\n"
+        "2 wrong usage.");
+    CLI::App& app = *parser;
     std::string manifestPath, tablesDir, outDir, fontPath = kDefaultFont;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i];
-        if (key == "--manifest") manifestPath = argv[i + 1];
-        else if (key == "--tables") tablesDir = argv[i + 1];
-        else if (key == "--out") outDir = argv[i + 1];
-        else if (key == "--font") fontPath = argv[i + 1];
-        else return usage();
+    app.add_option("--manifest", manifestPath, "the art manifest (content/art/manifest.txt)")
+        ->type_name("FILE")->required()->check(cli::kNonEmpty);
+    app.add_option("--tables", tablesDir, "the game-data CSV tables the manifest reads names from")
+        ->type_name("DIR")->required()->check(cli::kNonEmpty);
+    app.add_option("--out", outDir, "the resource root to draw into")->type_name("DIR")->required()->check(cli::kNonEmpty);
+    app.add_option("--font", fontPath, std::string("the font of the labels (default ") + kDefaultFont + ")")
+        ->type_name("FILE")->check(cli::kNonEmpty);
+    if (auto status = cli::parse(app, argc, argv)) {
+        return *status;
     }
-    if (argc % 2 == 0 || manifestPath.empty() || tablesDir.empty() || outDir.empty()) return usage();
 
     std::vector<std::string> errors;
     const Manifest manifest = readManifest(manifestPath, tablesDir, errors);

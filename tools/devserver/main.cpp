@@ -4,146 +4,119 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DevServer.h"
+#include "cli/CommandLine.h"
 
 namespace {
 
-const char* const kUsage =
-    "usage: devserver [options]                 serve both servers until interrupted\n"
-    "       devserver [--db FILE] COMMAND ...   change or show the state\n"
-    "\n"
-    "options:\n"
-    "  --host ADDR         address to listen on (default 127.0.0.1)\n"
-    "  --game-port N       game server port (default 3598; 0 = any free port)\n"
-    "  --wallet-port N     wallet server port (default 4001; 0 = any free port)\n"
-    "  --db FILE           state database (default devserver.db)\n"
-    "  --config FILE       announcements, system parameters and activity (JSON, re-read at each login)\n"
-    "  --help              this text\n"
-    "\n"
-    "commands:\n"
-    "  accounts                    list the accounts\n"
-    "  ban ID [REASON]             ban an account\n"
-    "  unban ID                    lift a ban\n"
-    "  save-error ID CODE          flag an account's save as faulty (CODE 0 clears it)\n"
-    "  add-code CODE ITEMS [USES]  add a redeem code; ITEMS like 1:5000,2:100; USES default unlimited\n"
-    "  pay ORDER [BUYTYPE]         mark a wallet order paid\n"
-    "  stats                       count the gem logs and receipts\n";
-
-bool parsePort(const char* text, int& port) {
-    char* end = nullptr;
-    const long n = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || n < 0 || n > 65535) {
-        return false;
-    }
-    port = static_cast<int>(n);
-    return true;
-}
-
-bool parseInt(const std::string& text, int& value) {
-    char* end = nullptr;
-    const long n = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || n < INT32_MIN || n > INT32_MAX) {
-        return false;
-    }
-    value = static_cast<int>(n);
-    return true;
-}
+constexpr const char* kDescription =
+    "devserver: the game server and the wallet server for development and tests, on loopback.\n"
+    "Without a command it serves both servers until interrupted; a command changes or shows the state.";
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "devserver: %s\n", message.c_str());
-    return 1;
+    return cli::kExitFailed;
 }
 
-int runCommand(DevStore& store, const std::vector<std::string>& args) {
-    const std::string& command = args[0];
-    const int64_t now = std::time(nullptr);
+// The state commands; each runs against the store when its subcommand was given.
+struct Commands {
     int id = 0;
-    auto needs = [&](size_t low, size_t high) { return args.size() >= low && args.size() <= high; };
-    if (command == "accounts" && needs(1, 1)) {
-        for (const DevStore::Account& a : store.accounts()) {
-            std::printf("%d device=%s qudao=%s gem=%d%s%s\n", a.id, a.deviceId.c_str(), a.qudao.c_str(), a.gem,
-                        a.banned ? " banned" : "", a.saveError != 0 ? (" save-error=" + std::to_string(a.saveError)).c_str() : "");
-        }
-        return 0;
+    std::string reason;
+    int code = 0;
+    std::string redeemCode;
+    std::string items;
+    int uses = -1;
+    std::string order;
+    int buyType = 0;
+    std::vector<std::pair<CLI::App*, std::function<int(DevStore&)>>> all;
+
+    void add(CLI::App& app) {
+        const int64_t now = std::time(nullptr);
+        CLI::App* accounts = app.add_subcommand("accounts", "list the accounts");
+        all.emplace_back(accounts, [](DevStore& store) {
+            for (const DevStore::Account& a : store.accounts()) {
+                std::printf("%d device=%s qudao=%s gem=%d%s%s\n", a.id, a.deviceId.c_str(), a.qudao.c_str(), a.gem,
+                            a.banned ? " banned" : "",
+                            a.saveError != 0 ? (" save-error=" + std::to_string(a.saveError)).c_str() : "");
+            }
+            return cli::kExitOk;
+        });
+        CLI::App* ban = app.add_subcommand("ban", "ban an account");
+        ban->add_option("ID", id, "the account id")->required()->check(cli::kPositive);
+        ban->add_option("REASON", reason, "shown to the player");
+        all.emplace_back(ban, [this, now](DevStore& store) {
+            return store.setBanned(id, true, reason, now) ? cli::kExitOk : fail(store.error());
+        });
+        CLI::App* unban = app.add_subcommand("unban", "lift a ban");
+        unban->add_option("ID", id, "the account id")->required()->check(cli::kPositive);
+        all.emplace_back(unban, [this, now](DevStore& store) {
+            return store.setBanned(id, false, "", now) ? cli::kExitOk : fail(store.error());
+        });
+        CLI::App* saveError = app.add_subcommand("save-error", "flag an account's save as faulty (CODE 0 clears it)");
+        saveError->add_option("ID", id, "the account id")->required();
+        saveError->add_option("CODE", code, "the save-error code")->required();
+        all.emplace_back(saveError, [this](DevStore& store) {
+            return store.setSaveError(id, code) ? cli::kExitOk : fail(store.error());
+        });
+        CLI::App* addCode = app.add_subcommand("add-code", "add a redeem code");
+        addCode->add_option("CODE", redeemCode, "the code players type")->required();
+        addCode->add_option("ITEMS", items, "what it grants, like 1:5000,2:100")->required();
+        addCode->add_option("USES", uses, "how often it can be used (default unlimited)")
+            ->check(cli::kNotNegative);
+        all.emplace_back(addCode, [this](DevStore& store) {
+            return store.addRedeemCode(redeemCode, items, uses) ? cli::kExitOk : fail(store.error());
+        });
+        CLI::App* pay = app.add_subcommand("pay", "mark a wallet order paid");
+        pay->add_option("ORDER", order, "the order number")->required();
+        pay->add_option("BUYTYPE", buyType, "the buy type reported with it");
+        all.emplace_back(pay, [this, now](DevStore& store) {
+            return store.markOrderPaid(order, buyType, now) ? cli::kExitOk : fail(store.error());
+        });
+        CLI::App* stats = app.add_subcommand("stats", "count the gem logs and receipts");
+        all.emplace_back(stats, [](DevStore& store) {
+            std::printf("gem logs: %lld\nreceipts: %lld\n", static_cast<long long>(store.gemLogCount()),
+                        static_cast<long long>(store.receiptCount()));
+            return cli::kExitOk;
+        });
     }
-    if ((command == "ban" && needs(2, 3)) || (command == "unban" && needs(2, 2))) {
-        if (!parseInt(args[1], id) || id < 1) {
-            return fail("not an account id: " + args[1]);
-        }
-        return store.setBanned(id, command == "ban", args.size() > 2 ? args[2] : "", now) ? 0 : fail(store.error());
-    }
-    if (command == "save-error" && needs(3, 3)) {
-        int code = 0;
-        if (!parseInt(args[1], id) || !parseInt(args[2], code)) {
-            return fail("usage: save-error ID CODE");
-        }
-        return store.setSaveError(id, code) ? 0 : fail(store.error());
-    }
-    if (command == "add-code" && needs(3, 4)) {
-        int uses = -1;
-        if (args.size() > 3 && (!parseInt(args[3], uses) || uses < 0)) {
-            return fail("USES must be a count: " + args[3]);
-        }
-        return store.addRedeemCode(args[1], args[2], uses) ? 0 : fail(store.error());
-    }
-    if (command == "pay" && needs(2, 3)) {
-        int buyType = 0;
-        if (args.size() > 2 && !parseInt(args[2], buyType)) {
-            return fail("not a buy type: " + args[2]);
-        }
-        return store.markOrderPaid(args[1], buyType, now) ? 0 : fail(store.error());
-    }
-    if (command == "stats" && needs(1, 1)) {
-        std::printf("gem logs: %lld\nreceipts: %lld\n", static_cast<long long>(store.gemLogCount()),
-                    static_cast<long long>(store.receiptCount()));
-        return 0;
-    }
-    std::fputs(kUsage, stderr);
-    return 2;
-}
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto parser = cli::makeApp("devserver", kDescription, "Exit status: 0 done, 1 failed, 2 wrong usage.");
+    CLI::App& app = *parser;
     DevServerOptions options;
-    std::vector<std::string> command;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (!command.empty() || arg.rfind("--", 0) != 0) {
-            command.push_back(arg);
-        } else if (arg == "--host" && hasValue) {
-            options.host = argv[++i];
-        } else if (arg == "--game-port" && hasValue) {
-            if (!parsePort(argv[++i], options.gamePort)) return fail(std::string("bad port: ") + argv[i]);
-        } else if (arg == "--wallet-port" && hasValue) {
-            if (!parsePort(argv[++i], options.walletPort)) return fail(std::string("bad port: ") + argv[i]);
-        } else if (arg == "--db" && hasValue) {
-            options.dbPath = argv[++i];
-        } else if (arg == "--config" && hasValue) {
-            options.configPath = argv[++i];
-        } else {
-            std::fprintf(stderr, "devserver: unknown or incomplete option %s\n%s", arg.c_str(), kUsage);
-            return 2;
-        }
+    app.add_option("--host", options.host, "address to listen on (default 127.0.0.1)")->type_name("ADDR");
+    app.add_option("--game-port", options.gamePort, "game server port (default 3598; 0 = any free port)")
+        ->type_name("N")->check(CLI::Range(0, 65535));
+    app.add_option("--wallet-port", options.walletPort, "wallet server port (default 4001; 0 = any free port)")
+        ->type_name("N")->check(CLI::Range(0, 65535));
+    app.add_option("--db", options.dbPath, "state database (default devserver.db)")
+        ->type_name("FILE")->check(cli::kNonEmpty);
+    app.add_option("--config", options.configPath,
+                   "announcements, system parameters and activity (JSON, re-read at each login)")
+        ->type_name("FILE");
+    app.require_subcommand(0, 1);
+    app.fallthrough();
+    Commands commands;
+    commands.add(app);
+    if (auto status = cli::parse(app, argc, argv)) {
+        return *status;
     }
 
-    if (!command.empty()) {
+    for (const auto& [command, run] : commands.all) {
+        if (!command->parsed()) continue;
         DevStore store(options.dbPath);
         if (!store.ok()) {
             return fail(store.error());
         }
-        return runCommand(store, command);
+        return run(store);
     }
 
     // The listener threads inherit the blocked signals; only sigwait below receives them.

@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/tilemap/TmxReader.h"
+#include "engine/io/FileService.h"
+#include "engine/tmx/TmxReader.h"
 
 namespace mapgen {
 namespace {
@@ -103,7 +104,9 @@ int inspect(const std::string& file) {
     std::error_code ec;
     const std::string absolute = std::filesystem::absolute(file, ec).lexically_normal().string();
     engine::TmxReader reader;
-    auto map = reader.readFile(ec ? file : absolute);
+    // Through the file service, which decrypts maps stored like the other assets.
+    engine::FileService& files = engine::FileService::instance();
+    auto map = reader.readFile(ec ? file : absolute, [&files](const std::string& path) { return files.readText(path); });
     if (!map) {
         std::fprintf(stderr, "mapgen: %s\n", reader.error().c_str());
         return 1;

@@ -1,42 +1,40 @@
 // mapgen: tools for the game's Tiled maps.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "BuildSettings.h"
+#include "Generate.h"
 #include "MapReport.h"
+#include "cli/CommandLine.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileService.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: mapgen inspect FILE.tmx\n"
-    "  inspect  print the map as the engine reads it, as JSON (object y from the bottom)\n"
-    "  --help   this text\n"
-    "Exit status: 0 done, 1 the map cannot be read, 2 usage.\n";
-
-int usage() {
-    std::fputs(kUsage, stderr);
-    return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        return usage();
+    const auto parser =
+        cli::makeApp("mapgen", "mapgen: tools for the game's Tiled maps.",
+                     "Exit status: 0 done, 1 the map or the plan cannot be read or a file not written, 2 usage.");
+    CLI::App& app = *parser;
+    app.require_subcommand(1);
+    std::string mapFile;
+    CLI::App* inspectCommand =
+        app.add_subcommand("inspect", "print the map as the engine reads it, as JSON (object y from the bottom)");
+    inspectCommand->add_option("FILE.tmx", mapFile, "a Tiled map")->required();
+    std::string plan;
+    std::string resources;
+    CLI::App* generateCommand = app.add_subcommand(
+        "generate",
+        "write the world maps, the fog map and the overview from the plan (content/maps-src/campaign.txt) below "
+        "RESOURCES_DIR; same plan, same files");
+    generateCommand->add_option("PLAN", plan, "the campaign plan")->required();
+    generateCommand->add_option("RESOURCES_DIR", resources, "the asset root the maps are written below")->required();
+    if (auto status = cli::parse(app, argc, argv)) {
+        return *status;
     }
     engine::Log::setEcho(true);
     // Shipped maps may be stored encrypted like every other asset.
     engine::FileService::instance().setAssetDecryption(build_settings::kAssetSignature, build_settings::kAssetKey);
-    const std::string command = argv[1];
-    if (argc == 2 && (command == "--help" || command == "-h")) {
-        std::fputs(kUsage, stdout);
-        return 0;
+    if (generateCommand->parsed()) {
+        return mapgen::generate(plan, resources);
     }
-    if (command == "inspect" && argc == 3) {
-        return mapgen::inspect(argv[2]);
-    }
-    return usage();
+    return mapgen::inspect(mapFile);
 }

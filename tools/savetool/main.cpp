@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "SaveReader.h"
+#include "cli/CommandLine.h"
 #include "engine/io/FileService.h"
 #include "save/DBUtil.h"
 
@@ -13,65 +13,40 @@ namespace {
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-const char* kUsage =
-    "usage: savetool dump --writable-dir DIR\n"
-    "       savetool sql --writable-dir DIR \"select ...\"\n"
-    "\n"
-    "Reads DIR/gamedb, the game's encrypted save, without changing it.\n"
-    "  dump   the whole save as one JSON object: counters (macros), stocks (items), every table\n"
-    "         and the settings store (the dbKey setting is shown redacted)\n"
-    "  sql    one read-only query; its rows as a JSON array of objects\n"
-    "\n"
+constexpr const char* kDescription =
+    "savetool: reads DIR/gamedb, the game's encrypted save, without changing it.";
+
+constexpr const char* kFooter =
     "The key is found as the game finds it: $BRENMARCH_DB_KEY, else the \"dbKey\" setting in\n"
     "DIR/settings.json, else the built-in default.\n"
-    "Exit status: 0 done, 1 the save cannot be read or the query failed or was refused, 2 usage.\n";
-
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "savetool: %s\n%s", message.c_str(), kUsage);
-    return kExitUsage;
-}
+    "Exit status: 0 done, 1 the save cannot be read or the query failed or was refused, 2 usage.";
 
 int failure(const std::string& message) {
     std::fprintf(stderr, "savetool: %s\n", message.c_str());
-    return kExitFailed;
+    return cli::kExitFailed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string command;
+    const auto parser = cli::makeApp("savetool", kDescription, kFooter);
+    CLI::App& app = *parser;
     std::string writableDir;
-    std::vector<std::string> operands;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (argument == "--writable-dir") {
-            if (i + 1 >= argc) {
-                return usageError("--writable-dir needs a directory");
-            }
-            writableDir = argv[++i];
-        } else if (argument.rfind("--", 0) == 0) {
-            return usageError("unknown option " + argument);
-        } else if (command.empty()) {
-            command = argument;
-        } else {
-            operands.push_back(argument);
-        }
-    }
-    if (command != "dump" && command != "sql") {
-        return usageError(command.empty() ? "no command given" : "unknown command " + command);
-    }
-    if (writableDir.empty()) {
-        return usageError("--writable-dir is required");
-    }
-    if (command == "dump" && !operands.empty()) {
-        return usageError("dump takes no query");
-    }
-    if (command == "sql" && operands.size() != 1) {
-        return usageError("sql takes exactly one query (quote it)");
+    std::string query;
+    app.add_option("--writable-dir", writableDir, "the directory of the save (required)")
+        ->type_name("DIR")
+        ->required()
+        ->check(cli::kNonEmpty);
+    app.require_subcommand(1);
+    app.fallthrough();
+    CLI::App* dumpCommand = app.add_subcommand(
+        "dump", "the whole save as one JSON object: counters (macros), stocks\n"
+                "(items), every table and the settings store (the dbKey setting\n"
+                "is shown redacted)");
+    CLI::App* sqlCommand = app.add_subcommand("sql", "one read-only query; its rows as a JSON array of objects");
+    sqlCommand->add_option("QUERY", query, "the query (quote it)")->required();
+    if (auto status = cli::parse(app, argc, argv)) {
+        return *status;
     }
 
     std::error_code fsError;
@@ -90,11 +65,11 @@ int main(int argc, char** argv) {
         return failure("cannot read the save: " + error);
     }
     std::string json;
-    const bool ok = command == "dump" ? reader->dumpJson(json, error) : reader->queryJson(operands[0], json, error);
+    const bool ok = dumpCommand->parsed() ? reader->dumpJson(json, error) : reader->queryJson(query, json, error);
     if (!ok) {
         return failure(error);
     }
     std::fwrite(json.data(), 1, json.size(), stdout);
     std::fputc('\n', stdout);
-    return 0;
+    return cli::kExitOk;
 }

@@ -4,27 +4,18 @@
 #include <fstream>
 #include <iterator>
 
+#include "cli/CommandLine.h"
 #include "tablec/ContentChecks.h"
 #include "tablec/TableCompiler.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage:\n"
-    "  tablec build DIR_CSV DIR_BIN  compile every <table>.csv of DIR_CSV into DIR_BIN/<table>.bin;\n"
-    "                                nothing is written when a table has errors\n"
-    "  tablec csv FILE.bin           print a table file as CSV; compiling that CSV gives the\n"
-    "                                same file byte for byte\n"
-    "  tablec check DIR_CSV [--content-root DIR]\n"
-    "                                validate every <table>.csv (fields and keys); with\n"
-    "                                --content-root, also the content checks against the\n"
-    "                                checkout at DIR (its Resources/ maps, content/audio/sounds.txt\n"
-    "                                and Classes/ sources)\n"
-    "  tablec --help                 this text\n"
-    "\n"
+constexpr const char* kDescription = "tablec: compiles the game-data tables from CSV, prints them back and checks them.";
+
+constexpr const char* kFooter =
     "CSV: UTF-8, a header row of field names, one row per record, RFC 4180 quoting.\n"
     "Errors are printed as file:line:column (column = field number).\n"
-    "Exit status: 0 success, 1 errors in the tables, 2 wrong usage.\n";
+    "Exit status: 0 success, 1 errors in the tables, 2 wrong usage.";
 
 int finish(const Diagnostics& diagnostics, std::ostream& err) {
     diagnostics.print(err);
@@ -104,22 +95,38 @@ int decompile(const std::string& binPath, std::ostream& out, std::ostream& err) 
 }  // namespace
 
 int runTablec(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-        out << kUsage;
-        return kTablecOk;
+    const auto parser = cli::makeApp("tablec", kDescription, kFooter);
+    CLI::App& app = *parser;
+    app.require_subcommand(1);
+    std::string csvDirectory, binDirectory, binFile, contentRoot;
+
+    CLI::App* buildCommand = app.add_subcommand(
+        "build", "compile every <table>.csv of DIR_CSV into DIR_BIN/<table>.bin;\n"
+                 "nothing is written when a table has errors");
+    buildCommand->add_option("DIR_CSV", csvDirectory, "the folder of the CSV tables")->required();
+    buildCommand->add_option("DIR_BIN", binDirectory, "the folder the table files are written to")->required();
+
+    CLI::App* csvCommand = app.add_subcommand(
+        "csv", "print a table file as CSV; compiling that CSV gives the\nsame file byte for byte");
+    csvCommand->add_option("FILE.bin", binFile, "a table file")->required();
+
+    CLI::App* checkCommand = app.add_subcommand("check", "validate every <table>.csv (fields and keys)");
+    checkCommand->add_option("DIR_CSV", csvDirectory, "the folder of the CSV tables")->required();
+    checkCommand
+        ->add_option("--content-root", contentRoot,
+                     "also the content checks against the checkout at DIR (its Resources/ maps,\n"
+                     "content/audio/sounds.txt and Classes/ sources)")
+        ->type_name("DIR")
+        ->check(cli::kNonEmpty);
+
+    if (auto status = cli::parse(app, args, out, err)) {
+        return *status;
     }
-    if (args.size() == 3 && args[0] == "build") {
-        return build(args[1], args[2], out, err);
+    if (buildCommand->parsed()) {
+        return build(csvDirectory, binDirectory, out, err);
     }
-    if (args.size() == 2 && args[0] == "csv") {
-        return decompile(args[1], out, err);
+    if (csvCommand->parsed()) {
+        return decompile(binFile, out, err);
     }
-    if (args.size() == 2 && args[0] == "check") {
-        return check(args[1], "", out, err);
-    }
-    if (args.size() == 4 && args[0] == "check" && args[2] == "--content-root" && !args[3].empty()) {
-        return check(args[1], args[3], out, err);
-    }
-    err << kUsage;
-    return kTablecUsage;
+    return check(csvDirectory, contentRoot, out, err);
 }

@@ -1,7 +1,5 @@
 #include "tablec/ContentChecks.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,12 +7,15 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "data/TableRecords.h"
+#include "engine/tmx/TmxReader.h"
+#include "map/WorldMapRules.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +80,7 @@ size_t characters(const std::string& s) {
 
 struct MapObject {
     int kind = 0;
-    int x = 0, y = 0;  // as the game stores them: read-back y, plus 128 on maps 8..23 except 17
+    int x = 0, y = 0;  // as the game stores them: read-back y plus the map's object shift
     std::string name;
     int line = 0;
 };
@@ -93,15 +94,6 @@ struct WorldMap {
     std::vector<MapObject> objects;
 };
 
-constexpr int kShadow = 5, kBlock = 9, kCamp = 10, kEquipChest = 11, kPortal = 13, kResChest = 14, kEntrance = 16;
-constexpr int kFieldBarracks = 127, kFieldTavern = 135;
-
-bool isShiftedMap(int id) { return id >= 8 && id <= 23 && id != 17; }
-
-int lineOf(const std::string& textBuffer, ptrdiff_t offset) {
-    return 1 + static_cast<int>(std::count(textBuffer.begin(), textBuffer.begin() + std::max<ptrdiff_t>(0, offset), '\n'));
-}
-
 std::string readFile(const std::string& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
     ok = static_cast<bool>(in);
@@ -110,48 +102,45 @@ std::string readFile(const std::string& path, bool& ok) {
     return buffer.str();
 }
 
-// Objects are converted as the engine's reader does: y = map pixel height - file y - height.
-WorldMap loadWorldMap(const std::string& path, int id, std::vector<std::pair<SourceLocation, std::string>>& problems) {
-    WorldMap map;
-    map.id = id;
-    map.file = path;
-    bool ok = false;
-    const std::string content = readFile(path, ok);
-    if (!ok) return map;
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(content.data(), content.size());
-    if (!parsed) {
-        problems.push_back({{path, lineOf(content, parsed.offset), 0}, std::string("not a readable map: ") + parsed.description()});
-        return map;
-    }
-    const pugi::xml_node root = doc.child("map");
-    map.loaded = true;
-    map.width = root.attribute("width").as_int();
-    map.height = root.attribute("height").as_int();
-    map.tileWidth = root.attribute("tilewidth").as_int();
-    map.tileHeight = root.attribute("tileheight").as_int();
-    const int pixelHeight = map.height * map.tileHeight;
-    for (pugi::xml_node group : root.children("objectgroup")) {
-        if (std::string(group.attribute("name").as_string()) != "object") continue;
-        map.hasObjectGroup = true;
-        for (pugi::xml_node object : group.children("object")) {
-            MapObject o;
-            o.kind = static_cast<int>(object.attribute("gid").as_uint() & 0x0fffffffu);
-            o.x = static_cast<int>(object.attribute("x").as_double());
-            o.y = static_cast<int>(pixelHeight - object.attribute("y").as_double() - object.attribute("height").as_double());
-            if (isShiftedMap(id)) o.y += 128;
-            o.name = object.attribute("name").as_string();
-            o.line = lineOf(content, object.offset_debug());
-            map.objects.push_back(o);
-        }
+// Reads a map as the engine does; a map the engine refuses is reported and comes back empty.
+std::optional<engine::TmxMap> readTileMap(const std::string& path, Diagnostics& diagnostics) {
+    engine::TmxReader reader;
+    std::optional<engine::TmxMap> map = reader.readFile(path, engine::TmxReader::filesUnder(""));
+    if (!map) {
+        const std::string prefix = path + ": ";
+        const std::string& why = reader.error();
+        diagnostics.error({path, 0, 0}, why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why);
     }
     return map;
 }
 
-std::string worldMapPath(const std::string& resourceDir, int id) {
-    char name[32];
-    std::snprintf(name, sizeof name, "map%02d.tmx", id);
-    return resourceDir + "/data/map/map01/" + name;
+// A missing file leaves the map unloaded for the rules to report.
+WorldMap loadWorldMap(const std::string& path, int id, Diagnostics& diagnostics) {
+    WorldMap map;
+    map.id = id;
+    map.file = path;
+    if (!fs::exists(path)) return map;
+    const std::optional<engine::TmxMap> tmx = readTileMap(path, diagnostics);
+    if (!tmx) return map;
+    map.loaded = true;
+    map.width = tmx->width;
+    map.height = tmx->height;
+    map.tileWidth = tmx->tileWidth;
+    map.tileHeight = tmx->tileHeight;
+    for (const engine::TmxObjectGroup& group : tmx->objectGroups) {
+        if (group.name != worldmap::kObjectGroup) continue;
+        map.hasObjectGroup = true;
+        for (const engine::TmxObject& object : group.objects) {
+            MapObject o;
+            o.kind = static_cast<int>(object.gid);
+            o.x = static_cast<int>(object.x);
+            o.y = static_cast<int>(object.y) + worldmap::objectYShift(id);
+            o.name = object.name;
+            o.line = object.line;
+            map.objects.push_back(o);
+        }
+    }
+    return map;
 }
 
 // ------------------------------------------------------------------ the context every rule sees
@@ -249,7 +238,7 @@ void fixedIdsExist(Content& c) {
     products.push_back(99);
     requireIds(c, c.gems.file(), "gem products", products, in(c.gems));
     requireIds(c, c.sets.file(), "equipment sets", range(1, 6), in(c.sets));
-    requireIds(c, c.strongholds.file(), "strongholds", {90, 112, 147, kFieldBarracks, kFieldTavern}, in(c.strongholds));
+    requireIds(c, c.strongholds.file(), "strongholds", {90, 112, 147, worldmap::kFieldBarracks, worldmap::kFieldTavern}, in(c.strongholds));
     std::vector<int> buildings = range(1, 17);
     for (int id : {30, 31, 32, 33}) buildings.push_back(id);
     requireIds(c, c.buildings.file(), "buildings", buildings, in(c.buildings));
@@ -561,10 +550,10 @@ void worldMapRules(Content& c) {
         for (const MapObject& o : map.objects) {
             const SourceLocation at{map.file, o.line, 0};
             if (!positions.insert({o.x, o.y}).second) c.error(at, "two objects at (" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")");
-            if (id == 24 && o.kind != kPortal && o.kind != kResChest) c.error(at, "map 24 holds only the portal and resource chests");
-            if (o.kind == kPortal) ++portals;
-            if (o.kind == kCamp || o.kind == kEquipChest || o.kind == kResChest) ++explorable;
-            if (o.kind != kEntrance) continue;
+            if (id == worldmap::kActivityMap && o.kind != worldmap::objectkind::kPortal && o.kind != worldmap::objectkind::kResChest) c.error(at, "map 24 holds only the portal and resource chests");
+            if (o.kind == worldmap::objectkind::kPortal) ++portals;
+            if (o.kind == worldmap::objectkind::kCamp || o.kind == worldmap::objectkind::kEquipChest || o.kind == worldmap::objectkind::kResChest) ++explorable;
+            if (o.kind != worldmap::objectkind::kEntrance) continue;
             int sid = 0;
             try {
                 sid = std::stoi(o.name);
@@ -576,11 +565,11 @@ void worldMapRules(Content& c) {
                 c.error(at, "stronghold " + std::to_string(sid) + " is not in " + v.file().file);
                 continue;
             }
-            if (sid != kFieldBarracks && sid != kFieldTavern) ++explorable;
+            if (worldmap::countsAsExplorable(sid)) ++explorable;
             if (!c.entranceOf.count(sid)) c.entranceOf[sid] = {id, o};
             if (id == 19 && sid < 140) c.error(at, "map 19 strongholds have ids of 140 and more (their wall has id x 100000 - 13900000 health)");
-            if (sid == kFieldBarracks && (id < 13 || (id >= 21 && id <= 23))) c.error(at, "the field barracks stands on map 13 or later, not on maps 21..23");
-            if (sid == kFieldTavern && (id < 15 || (id >= 21 && id <= 23))) c.error(at, "the field tavern stands on map 15 or later, not on maps 21..23");
+            if (sid == worldmap::kFieldBarracks && (id < 13 || (id >= 21 && id <= 23))) c.error(at, "the field barracks stands on map 13 or later, not on maps 21..23");
+            if (sid == worldmap::kFieldTavern && (id < 15 || (id >= 21 && id <= 23))) c.error(at, "the field tavern stands on map 15 or later, not on maps 21..23");
         }
         if (portals != 1) c.error(file, "map " + std::to_string(id) + ": exactly one start portal, found " + std::to_string(portals));
         if (explorable == 0) c.error(file, "map " + std::to_string(id) + ": nothing to explore (the exploration percentage divides by it)");
@@ -625,24 +614,17 @@ void worldMapRules(Content& c) {
 // The fog map covers every world map plus one cell, in one 16-tile set.
 void fogMapRules(Content& c) {
     if (!c.hasMaps()) return;
-    const std::string path = c.sources.resourceDir + "/blackCloud2.tmx";
-    bool ok = false;
-    const std::string content = readFile(path, ok);
-    if (!ok) return c.error({path, 0, 0}, "no fog map");
-    pugi::xml_document doc;
-    if (!doc.load_buffer(content.data(), content.size())) return c.error({path, 0, 0}, "not a readable map");
-    const pugi::xml_node root = doc.child("map");
-    const int w = root.attribute("width").as_int(), h = root.attribute("height").as_int();
-    if (root.attribute("tilewidth").as_int() != 128 || root.attribute("tileheight").as_int() != 128)
-        c.error({path, 0, 0}, "fog tiles are 128 x 128");
+    const std::string path = c.sources.resourceDir + "/" + worldmap::kFogMapFile;
+    if (!fs::exists(path)) return c.error({path, 0, 0}, "no fog map");
+    const std::optional<engine::TmxMap> fog = readTileMap(path, c.diagnostics);
+    if (!fog) return;
+    const int w = fog->width, h = fog->height;
+    if (fog->tileWidth != 128 || fog->tileHeight != 128) c.error({path, 0, 0}, "fog tiles are 128 x 128");
     if (h > w) c.error({path, 0, 0}, "the fog map is no taller than wide (fog ids decode as (f / W, f mod W))");
     if ((w - 1) * w + (h - 1) > 65535) c.error({path, 0, 0}, "fog ids of this size do not fit in 16 bits");
-    const pugi::xml_node tileset = root.child("tileset");
-    if (tileset.attribute("firstgid").as_int() != 1 || tileset.attribute("tilecount").as_int() != 16)
+    if (fog->tilesets.empty() || fog->tilesets.front().firstGid != 1 || fog->tilesets.front().tileCount != 16)
         c.error({path, 0, 0}, "the fog tileset holds exactly 16 tiles from gid 1");
-    bool cloudLayer = false;
-    for (pugi::xml_node layer : root.children("layer")) cloudLayer |= std::string(layer.attribute("name").as_string()) == "cloudLayer";
-    if (!cloudLayer) c.error({path, 0, 0}, "no layer named \"cloudLayer\"");
+    if (fog->layer("cloudLayer") == nullptr) c.error({path, 0, 0}, "no layer named \"cloudLayer\"");
     for (const auto& [id, map] : c.worldMaps)
         if (map.loaded && (map.width + 1 > w || map.height + 1 > h))
             c.error({path, 0, 0}, "map " + std::to_string(id) + " (" + std::to_string(map.width) + " x " + std::to_string(map.height) + ") is not covered by the fog map");
@@ -983,9 +965,8 @@ ContentSources contentSourcesAt(const std::string& root) {
 void runContentChecks(const CompiledTables& tables, const ContentSources& sources, Diagnostics& diagnostics) {
     Content content(tables, sources, diagnostics);
     if (content.hasMaps()) {
-        std::vector<std::pair<SourceLocation, std::string>> problems;
-        for (int id = 1; id <= 25; ++id) content.worldMaps[id] = loadWorldMap(worldMapPath(sources.resourceDir, id), id, problems);
-        for (const auto& [where, why] : problems) diagnostics.error(where, why);
+        for (int id = worldmap::kFirstMap; id <= worldmap::kLastMap; ++id)
+            content.worldMaps[id] = loadWorldMap(sources.resourceDir + "/" + worldmap::mapFile(id), id, diagnostics);
     }
     for (const Rule& rule : kRules) rule(content);
 }

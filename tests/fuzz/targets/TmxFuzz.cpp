@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FuzzTarget.h"
-#include "engine/tilemap/TmxReader.h"
+#include "engine/tmx/TmxReader.h"
 
 FUZZ_TARGET(tmx) {
     static const std::string tileset =

@@ -1,0 +1,42 @@
+#include "app/ProcessReset.h"
+
+#include "app/Analytics.h"
+#include "app/HostEvents.h"
+#include "app/WorldMapHooks.h"
+#include "city/CastleLoop.h"
+#include "city/MainCityLayer.h"
+#include "city/RandomEventOffer.h"
+#include "engine/io/FileService.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/LayoutReader.h"
+#include "net/HttpHandler.h"
+#include "net/NetTime.h"
+#include "save/DBUtil.h"
+#include "save/PlayData.h"
+#include "ui/PageHooks.h"
+#include "ui/StandingNotices.h"
+#include "ui/TipsLabel.h"
+
+void resetGameProcess(const std::string& writableDir) {
+    PlayData::destroyInstance();
+    DBUtil::getInstance()->closeDB();
+    engine::FileService::instance().setWritablePath(writableDir);
+    engine::Settings::instance().reload();
+    engine::ui::LayoutReader::getInstance()->clearCache();
+    NetTime* time = NetTime::getIns();
+    time->valid = false;
+    time->delta = 0;
+    time->pending = false;
+    resetCastleLoop();
+    Analytics::reset();
+    hostEvents() = HostEvents{};
+    worldMapHooks() = WorldMapHooks{};
+    page_hooks::reset();
+    setRandomEventPresenter(nullptr);
+    MainCityLayer::setHongbaoTest(nullptr);
+    HttpHandler* http = HttpHandler::getIns();
+    http->onGonggaoChanged = nullptr;
+    http->grantPurchase = nullptr;
+    TipsLabel::reset();
+    standing_notices::reset();
+}

@@ -1,0 +1,55 @@
+// What the battle asks of subsystems built on top of it: the world map (removing a won object,
+// finishing a stronghold, its after-story, the party marker, the enemy hero, team power), the
+// eternal trial's floor rewards, the red-envelope window and the hero information page. Each
+// owner installs its operations when it is built; until then each call logs one line naming what
+// is missing and answers as if there were no map, no reward and no window.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+struct BattleHooks {
+    // MapLayer::getMapLayer() != nullptr.
+    std::function<bool()> hasMapLayer;
+    // The map layer's parent (where notices over the map go).
+    std::function<engine::Node*()> mapLayerParent;
+    std::function<void()> removeTiled;
+    std::function<void()> finishJudian;
+    std::function<void()> delayshowJudianJuqing;
+    // The map's enemy hero may be fought again.
+    std::function<void()> freeEnemyHero;
+    // The party marker off the map, at (-1, -1).
+    std::function<void()> hidePartyMarker;
+    // The map's team power.
+    std::function<int()> teamPower;
+    // YonhengshilianLayer::getNextRewardWave() and ownWaveReward(floor).
+    std::function<int()> nextRewardWave;
+    std::function<void(int floor)> ownWaveReward;
+    // isHongbaoAvaible().
+    std::function<bool()> redEnvelopeWindow;
+    // The hero information page (BHeroInfoLayer) for a hero, added at z 999 on the running scene.
+    std::function<void(int heroSeq)> showHeroInfo;
+};
+
+BattleHooks& battleHooks();
+
+namespace battle_hooks {
+
+bool hasMapLayer();
+engine::Node* mapLayerParent();
+void removeTiled();
+void finishJudian();
+void delayshowJudianJuqing();
+void freeEnemyHero();
+void hidePartyMarker();
+// -1 without a map layer.
+int teamPower();
+int nextRewardWave();
+void ownWaveReward(int floor);
+bool redEnvelopeWindow();
+void showHeroInfo(int heroSeq);
+
+}  // namespace battle_hooks

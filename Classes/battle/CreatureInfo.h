@@ -1,0 +1,68 @@
+// One troop stack in battle: a value record copied into the side lists. The engine nodes are
+// owned by the scene graph; the record only points at them.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+}
+
+namespace attr {
+// Attribute types used by the battle arrays.
+constexpr int kHit = 1;
+constexpr int kDodge = 4;
+constexpr int kHealth = 5;
+constexpr int kResistance = 6;
+constexpr int kDamage = 7;
+constexpr int kHeal = 8;
+constexpr int kSpeed = 9;
+constexpr int kLuck = 11;
+constexpr int kCritical = 12;
+constexpr int kMaxHealth = 13;
+constexpr int kAttack = 14;
+constexpr int kStun = 15;
+constexpr int kCount = 17;
+}  // namespace attr
+
+struct CreatureInfo {
+    enum State { kIdle = 1, kWalking = 2, kAttacking = 3, kBeingHit = 4, kDying = 5 };
+    // Player's stacks are numbered from 1, enemy stacks from kFirstEnemySeq.
+    static constexpr int kFirstEnemySeq = 101;
+    static constexpr int kBossTroop = 999;
+
+    int32_t seq = 0;
+    int32_t troop = 0;
+    int32_t rank = 0;
+    engine::Vec2 position;  // home point
+    int32_t hp = 0;
+    int32_t initialCount = 0;
+    int32_t count = 0;
+    int32_t level = 1;
+    int32_t base[attr::kCount] = {};
+    int32_t bonus[attr::kCount] = {};
+    int32_t buff[attr::kCount] = {};
+    float buffTime[attr::kCount] = {};
+    float interval = 0;  // ms between two actions
+    float elapsed = 0;   // ms gathered toward the next action
+    engine::Sprite* sprite = nullptr;
+    engine::Node* barFrame = nullptr;
+    engine::Sprite* fillBar = nullptr;
+    engine::Sprite* delayedBar = nullptr;
+    engine::Label* countLabel = nullptr;
+    int32_t state = kIdle;
+
+    bool isEnemy() const { return seq >= 100; }
+    bool isBoss() const { return troop == kBossTroop; }
+    // base + bonus + buff of one attribute type.
+    int effective(int type) const { return base[type] + bonus[type] + buff[type]; }
+    // base[t] x (1 + m / (|m| + K)) with m = bonus[t] + buff[t], truncated; speed at least 0.
+    int getAttrSpeed() const;
+    int getAttrMaxHp() const;
+    // 100000 / effective speed (a stack without speed never gets a turn).
+    float actionInterval() const;
+};

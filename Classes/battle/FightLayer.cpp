@@ -1,0 +1,265 @@
+#include "battle/FightLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleLog.h"
+#include "data/DataConfigMgr.h"
+#include "data/TableRecords.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/StringFormat.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetLayer.h"
+#include "heroes/HeroStrength.h"
+#include "save/PlayData.h"
+#include "save/SaveIds.h"
+#include "ui/LayoutLoader.h"
+#include "ui/TitleLayer.h"
+#include "ui/VisibleRect.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "data/qelvo_fight.ExportJson";
+constexpr int kLayoutDepth = 9;
+constexpr int kRingDepth = 10;
+constexpr int kPotionRingDepth = 99;
+constexpr float kDesignCentreX = 375;
+constexpr float kBackgroundRise = 414;
+
+}  // namespace
+
+FightLayer* FightLayer::create() {
+    auto* layer = new FightLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+engine::Scene* FightLayer::pushFightScene(FightLayer* layer) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer, 1);
+    engine::Director::getInstance()->pushScene(scene);
+    return scene;
+}
+
+bool FightLayer::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    playBattleMusic();
+    initScreen();
+    pending_ = engine::Node::create();
+    addChild(pending_);
+    return true;
+}
+
+void FightLayer::playBattleMusic() {
+    if (PlayData::data()->getMusicTag()) {
+        int tune = engine::Random::below(4) + 1;
+        engine::Audio::current().playBackgroundMusic(engine::formatString("ms/zhandou-%d.mp3", tune), true);
+    }
+}
+
+void FightLayer::initScreen() {
+    layout_ = loadLayout(kLayoutFile);
+    layout_->setTouchPriority(-1000);
+    layout_->setPosition(0, visibleBottom());
+    addChild(layout_, kLayoutDepth);
+    caption_ = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName("Label_1"));
+    if (caption_ != nullptr) {
+        caption_->setString("");
+    }
+    if (auto* icon = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_100"))) {
+        icon->loadTexture(engine::formatString("data/icon/%d.png", goods::kPotion));
+    }
+    potionLabel_ = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName("Label_2"));
+    if (potionLabel_ != nullptr) {
+        potionLabel_->setString(std::to_string(PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kPotion)));
+    }
+    speedIcon_ = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_101"));
+    auto onTouch = [this](engine::ui::Widget* widget, engine::ui::Widget::TouchEventType type) { onWidgetTouch(widget, type); };
+    potionButton_ = bindWidgetTouch(layout_, "Button_1", onTouch);
+    bindWidgetTouch(layout_, "Button_2", onTouch);
+
+    initHeroPortraits();
+
+    if (potionButton_ != nullptr) {
+        potionRing_ = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("ui/anning/wupinshiyong2.png"));
+        potionRing_->setType(engine::ProgressTimer::Type::Radial);
+        potionRing_->setScale(1.5f);
+        potionRing_->setPercentage(0);
+        potionRing_->setPosition(convertToNodeSpace(potionButton_->getWorldPosition()));
+        addChild(potionRing_, kPotionRingDepth);
+    }
+
+    int map = std::max(1, PlayData::data()->getMacrosCount(counter::kLastMap));
+    const tagTMapCfg* mapCfg = DataConfigMgr::GetInstance()->getMapCfg(map);
+    engine::Texture2D::setDefaultPixelFormat(engine::Texture2D::PixelFormat::RGB565);
+    auto* background = engine::Sprite::create(
+        engine::formatString("data/dabeijing/zhandoubeijing%s.jpg", mapCfg != nullptr ? mapCfg->background : "1"));
+    engine::Texture2D::setDefaultPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
+    backgroundY_ = visibleBottom() + kBackgroundRise;
+    background->setAnchorPoint(engine::Vec2(0.5f, 0));
+    background->setPosition(kDesignCentreX, backgroundY_);
+    addChild(background, -1);
+    background_ = background;
+}
+
+void FightLayer::initHeroPortraits() {
+    for (int p = 1; p <= kHeroSlots; ++p) {
+        auto* portrait = layout_->getWidgetByName(engine::formatString("ImageView_%d", p));
+        if (portrait == nullptr) {
+            continue;
+        }
+        bool unlocked = PlayData::data()->getItemCountOnly(itemtype::kFightPosition, p) > 0;
+        if (unlocked) {
+            if (auto* image = dynamic_cast<engine::ui::ImageView*>(portrait)) {
+                image->loadTexture("ui/kuangti/touxiangjiesuo.png", engine::PictureSource::Kind::Frame);
+            }
+        }
+        auto* ring = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("ui/kuangti/CD3.png"));
+        ring->setType(engine::ProgressTimer::Type::Radial);
+        ring->setReverseDirection(true);
+        ring->setPercentage(100);
+        ring->setPosition(convertToNodeSpace(portrait->getWorldPosition()));
+        ring->setVisible(false);
+        addChild(ring, kRingDepth);
+        cooldownRings_[0][p - 1] = ring;
+    }
+}
+
+void FightLayer::onEnter() {
+    engine::Layer::onEnter();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene != nullptr && scene->getChildByTag(kTopBarTag) == nullptr) {
+        if (TitleLayer* bar = TitleLayer::create()) {
+            scene->addChild(bar, kTopBarTag, kTopBarTag);
+        }
+    }
+}
+
+void FightLayer::cleanup() {
+    winCallback_.reset();
+    failCallback_.reset();
+    engine::Layer::cleanup();
+}
+
+void FightLayer::setFightLevel(int waves, bool removeObject) {
+    waveCount_ = std::clamp(waves, 1, kMaxWaves);
+    currentWave_ = 0;
+    removeObject_ = removeObject;
+}
+
+void FightLayer::setJudian(const tagTMapfactorCfg* record) {
+    judian_ = record;
+}
+
+void FightLayer::setEnemyInfo(const std::vector<EnemyInfo>& list, int wave) {
+    if (wave < 0 || wave >= kMaxWaves) {
+        engine::log("FightLayer::setEnemyInfo: wave %d is outside 0..%d", wave, kMaxWaves - 1);
+        return;
+    }
+    waves_[wave] = list;
+}
+
+void FightLayer::enableEnemyHero() {
+    enemyHeroEnabled_ = true;
+}
+
+void FightLayer::setWall(bool on) {
+    if (!on) {
+        removeChildByTag(kWallTag);
+        wallFill_ = nullptr;
+        wallHealth_ = 0;
+        wallMax_ = 0;
+        return;
+    }
+    int id = judian_ != nullptr ? int(judian_->id) : 0;
+    wallMax_ = std::max(1, id * 100000 - 13900000);
+    wallHealth_ = wallMax_;
+    // The wall picture and the moat share one holder, tag 158, so taking the wall down is one removal.
+    auto* holder = engine::Node::create();
+    auto* wall = engine::Sprite::create("data/dabeijing/chengqiang.png");
+    wall->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    wall->setRotation(3);
+    wall->setPosition(kDesignCentreX - 20, backgroundY_ - 62);
+    holder->addChild(wall);
+    auto* frame = engine::Sprite::createWithSpriteFrameName("ui/kuangti/xuetiao4.png");
+    frame->setPosition(141, 427);
+    wallFill_ = engine::Sprite::createWithSpriteFrameName("ui/kuangti/xuetiao3.png");
+    wallFill_->setAnchorPoint(engine::Vec2(0, 0.5f));
+    wallFill_->setPosition(2, frame->getContentSize().height / 2);
+    frame->addChild(wallFill_);
+    wall->addChild(frame);
+    auto* moat = engine::Sprite::create("data/dabeijing/chengchi.png");
+    moat->setAnchorPoint(engine::Vec2(1, 0.5f));
+    moat->setPosition(750, backgroundY_ - 26);
+    holder->addChild(moat);
+    addChild(holder, 2, kWallTag);
+}
+
+void FightLayer::enableYonghengshilian() {
+    mode_ = kEternalTrial;
+    waveCount_ = 1;
+    currentWave_ = 0;
+    int floor = PlayData::data()->getMacrosCount(counter::kEternalFloor);
+    if (floor > 30) {
+        enemyHeroEnabled_ = true;
+    }
+    int power = (floor + 20) * floor + (floor / 10) * (floor / 10) * (floor / 10) * 30;
+    std::vector<int> candidates = DataConfigMgr::GetInstance()->getRandMonsterWithPower(power);
+    std::vector<EnemyInfo>& wave = waves_[0];
+    wave.clear();
+    if (candidates.empty()) {
+        engine::log("FightLayer::enableYonghengshilian: no monster suits power %d", power);
+        return;
+    }
+    auto addGroup = [&](double share) {
+        int troop = candidates[size_t(engine::Random::below(int(candidates.size())))];
+        const tagTBingzhongCfg* cfg = DataConfigMgr::GetInstance()->getBingzhongCfg(troop);
+        float unit = getFightPower(cfg);
+        double units = unit > 0 ? share / double(unit) : 1;
+        wave.push_back(EnemyInfo{troop, units > 1 ? int(units) : 1, 1});
+    };
+    addGroup(double(power));
+    for (int more = engine::Random::below(8) + 1; more > 0; --more) {
+        addGroup(0.7 * double(power));
+    }
+}
+
+void FightLayer::startFight() {
+    if (started_) {
+        engine::log("FightLayer::startFight: the battle has already started");
+        return;
+    }
+    started_ = true;
+    initMonster();
+    initSolider();
+    initHero();
+    if (enemyHeroEnabled_) {
+        initEnemyHero();
+    }
+    scheduleUpdate();
+    schedule([this](float dt) { fightLoop(dt); }, "fightLoop", 0.05f);
+    resetAllCreatureFactor();
+    int speed = PlayData::data()->getMacrosCount(counter::kBattleSpeed);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (speed == 2 || speed == 4) {
+        scheduler->setTimeScale(float(speed));
+    }
+    showSpeedIcon();
+}

@@ -1,0 +1,12 @@
+#include "events/HongbaoWindow.h"
+
+#include "app/GameSwitches.h"
+#include "net/NetTime.h"
+
+bool isHongbaoAvaible() {
+    if (isTestId()) {
+        return true;
+    }
+    const int now = NetTime::getIns()->getTime();
+    return now > 0 && now > kHongbaoStart && now < kHongbaoEnd;
+}

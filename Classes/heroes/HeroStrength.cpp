@@ -1,0 +1,65 @@
+#include "heroes/HeroStrength.h"
+
+#include "data/DataConfigMgr.h"
+#include "heroes/EquipValues.h"
+#include "heroes/HeroData.h"
+#include "save/PlayData.h"
+#include "save/SaveIds.h"
+
+namespace {
+
+// Attribute type of each hero attribute index.
+constexpr int kTypeOfIndex[heroattr::kCount] = {
+    attrtype::kHit, attrtype::kDodge, attrtype::kHealth, attrtype::kResistance, attrtype::kDamage,
+    attrtype::kHeal, attrtype::kLeadership, attrtype::kLuck, attrtype::kCritical, attrtype::kSpeed,
+};
+
+}  // namespace
+
+const tagTTaozhuangCfg* wornFullSet(const HeroData& hero) {
+    if (hero.equip[0] == 0) {
+        return nullptr;
+    }
+    PlayData* player = PlayData::data();
+    const DataConfigMgr* tables = DataConfigMgr::GetInstance();
+    const tagTItemCfg* first = tables->getItemCfg(static_cast<unsigned short>(player->getEquipData(hero.equip[0]).id));
+    if (first == nullptr || first->setId == 0 || !player->isHeroEquipBundle(hero.seq, first->setId)) {
+        return nullptr;
+    }
+    return tables->getTaozhuangCfg(first->setId);
+}
+
+AttrByType heroAttrTotals(const HeroData& hero) {
+    AttrByType totals{};
+    const HeroAttrValues stored = heroAttrValues(hero);
+    for (int index = 0; index < heroattr::kCount; ++index) {
+        totals[kTypeOfIndex[index]] += starScaled(stored[index], hero.star);
+    }
+    PlayData* player = PlayData::data();
+    for (int equipSeq : hero.equip) {
+        if (equipSeq == 0) {
+            continue;
+        }
+        const int enhance = player->getItemCountOnly(itemtype::kEnhanceLevel, equipSeq);
+        const HeroAttrValues values = equipAttrValues(player->getEquipData(equipSeq));
+        for (int index = 0; index < heroattr::kCount; ++index) {
+            totals[kTypeOfIndex[index]] += getEquipValue(values[index], enhance);
+        }
+    }
+    if (const tagTTaozhuangCfg* set = wornFullSet(hero)) {
+        for (int pair = 0; pair < kSetBonusPairs; ++pair) {
+            const int type = set->bonusType[pair];
+            if (type > 0 && type < attrtype::kCount) {
+                totals[type] += set->bonusValue[pair];
+            }
+        }
+    }
+    return totals;
+}
+
+float getFightPower(const tagTBingzhongCfg* troop) {
+    if (troop == nullptr) {
+        return 0;
+    }
+    return static_cast<float>(troop->speed) * static_cast<float>(troop->attack) / 100;
+}

@@ -1,0 +1,71 @@
+#include "heroes/JiuguanHeroInfo.h"
+
+#include <vector>
+
+#include "data/DataConfigMgr.h"
+#include "data/LocalLanguage.h"
+#include "data/TableTexts.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetLayer.h"
+#include "heroes/HeroInfoBody.h"
+#include "save/PlayData.h"
+#include "ui/GameSound.h"
+#include "ui/WidgetLookup.h"
+
+namespace {
+
+constexpr const char* kLayout = "data/qelvo_heroinfojiuguan.ExportJson";
+constexpr int kTitleText = 317;
+constexpr int kCandidateStar = 1;
+
+}  // namespace
+
+JiuguanHeroInfo* JiuguanHeroInfo::create() {
+    auto* page = new JiuguanHeroInfo();
+    if (!page->init()) {
+        delete page;
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+bool JiuguanHeroInfo::init() {
+    if (!BNoticeLayer::init()) {
+        return false;
+    }
+    initWithUI(kLayout);
+    if (engine::ui::Widget* close = bindTouch("Button_1")) {
+        close->setClickSoundEnabled(false);  // it plays its own sound
+    }
+    setWidgetText(layout_, "Label_35", localLanguage(kTitleText));
+    return true;
+}
+
+void JiuguanHeroInfo::initHero(int seq) {
+    const JiuguanHeroData candidate = PlayData::data()->getJiuguanHero(seq);
+    if (candidate.id != 0) {
+        showCandidate(candidate);
+    }
+}
+
+void JiuguanHeroInfo::showCandidate(const JiuguanHeroData& candidate) {
+    const tagTHeroCfg* hero = DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(candidate.id));
+    showHeroPortrait(layout_, candidate.id, candidate.level, kCandidateStar, hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_NAME) : "");
+    addEquipCells(this, layout_, {});
+    std::vector<int> skills;
+    for (int skill : candidate.skill) {
+        if (skill != 0) {
+            skills.push_back(skill);
+        }
+    }
+    fillHeroDetails(layout_, hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_DES) : "", jiuguanAttrValues(candidate), {}, skills, candidate.level,
+                    kCandidateStar);
+}
+
+void JiuguanHeroInfo::touchTarget(engine::ui::Widget* sender) {
+    if (sender->getName() == "Button_1") {
+        playSoundEffect("ms/anniubukeyong.mp3");
+        close();
+    }
+}

@@ -1,0 +1,174 @@
+// The grant of a paid gem product. Everything it writes is one save transaction, so a grant is
+// either stored whole or not at all.
+#include <algorithm>
+#include <string>
+
+#include "city/DailyReset.h"
+#include "city/MainCityLayer.h"
+#include "data/DataConfigMgr.h"
+#include "data/LocalLanguage.h"
+#include "data/TableTexts.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "events/JieriData.h"
+#include "events/RewardDraws.h"
+#include "net/IapHelp.h"
+#include "save/PlayData.h"
+#include "save/SaveIds.h"
+#include "save/TextFormat.h"
+#include "ui/Notices.h"
+
+namespace {
+
+constexpr int kGoldBundle = 6;
+constexpr int kLegendBundle = 7;
+constexpr int kGemRatioProduct = 10;
+// Pieces of bundle 7's equipment set are of quality 3..5.
+constexpr int kBundleSetQualityLow = 3;
+constexpr int kBundleSkillBooks = 3;
+constexpr int kBundleSoldiers = 50;
+constexpr int kMinotaur = 5017;
+constexpr int kGrandCrusader = 5015;
+
+// A roll of random % 100 up to `last` draws base + random % range; a range of 0 means up to
+// 600 from the product's own gems.
+struct RandomGemRow {
+    int last;
+    int base;
+    int range;
+};
+constexpr RandomGemRow kRandomGems[] = {
+    {79, 0, 0}, {89, 600, 201}, {94, 800, 201}, {97, 1000, 501}, {98, 1500, 301}, {99, 1800, 201},
+};
+constexpr int kRandomGemsCeiling = 601;
+
+// The whole part of price × (gems per yuan of product 10) × percent / 100, in integers so that
+// no rounding loses a gem.
+int eventGemsForPrice(int price, int percent) {
+    const tagTGemCfg* ratio = DataConfigMgr::GetInstance()->getGemCfg(kGemRatioProduct);
+    if (ratio == nullptr || ratio->price == 0) {
+        return 0;
+    }
+    return static_cast<int>(static_cast<int64_t>(price) * ratio->gems * percent / (int64_t{ratio->price} * 100));
+}
+
+int rollRandomGems(int productGems) {
+    const int roll = static_cast<int>(engine::Random::next() % 100);
+    for (const RandomGemRow& row : kRandomGems) {
+        if (roll > row.last) {
+            continue;
+        }
+        const int base = row.range == 0 ? productGems : row.base;
+        // A product worth more than the ceiling draws its own amount.
+        const int range = std::max(1, row.range == 0 ? kRandomGemsCeiling - productGems : row.range);
+        return base + static_cast<int>(engine::Random::next() % static_cast<uint32_t>(range));
+    }
+    return productGems;
+}
+
+void tip(const std::string& text) {
+    addOneTips(text.c_str());
+}
+
+}  // namespace
+
+void PlayData::iapBuy(int buyType, bool) {
+    const tagTGemCfg* product = DataConfigMgr::GetInstance()->getGemCfg(static_cast<unsigned short>(buyType));
+    if (product == nullptr) {
+        showStringCenter("系统异常。");
+        return;
+    }
+    const char* name = getGemLocal(product, DATA_CONFIG_TYPE_NAME);
+    const int price = getGemPriceLocal(product);
+    bool cardGranted = false;
+    bool granted = false;
+    const bool saved = transact([&] {
+        tip(formatText(localLanguage(284), name));
+        addMacros(counter::kPurchases, 1);
+        if (!IapHelp::getIns()->SendIapRequest(false, buyType, nullptr)) {
+            return false;
+        }
+        const JieriData activity = getJieriActivityData();
+        const bool gemEvent = activity.type == JieriData::kGemAddition;
+        const int percent = activity.gemaddition;
+        leijiChongzhiHuodong(activity, price);
+
+        const int level = product->cardLevel;
+        int gems = 0;
+        if (level > 0) {
+            const int ownedCounter = counter::kCard1Owned - 1 + level;
+            if (getMacrosCount(ownedCounter) > 0) {
+                return true;  // an owned card is counted, never granted again
+            }
+            const int extra = gemEvent ? eventGemsForPrice(price, percent) : 0;
+            gems = product->gems + extra;
+            tip(gemEvent ? formatText(localLanguage(461), name, gems, extra) : formatText(localLanguage(285), name, gems));
+            cardGranted = true;
+            setMacros(ownedCounter, 1);
+            if (getMacrosCount(counter::kNextCardReward) < 1) {
+                setMacros(counter::kNextCardReward, getNextDay());
+            }
+            if (getMacrosCount(counter::kVipLevel) < level) {
+                setMacros(counter::kVipLevel, level);
+            }
+        } else if (product->randomGems != 0) {
+            const int extra = gemEvent ? eventGemsForPrice(price, percent) : 0;
+            gems = rollRandomGems(product->gems) + extra;
+            tip(gemEvent ? formatText(localLanguage(462), gems, extra) : formatText(localLanguage(286), gems));
+        } else {
+            const int base = product->gems;
+            const int bonus = product->bonusGems;
+            std::string text;
+            if (!gemEvent) {
+                gems = base + bonus;
+                text = bonus != 0 ? formatText(localLanguage(287), gems, bonus) : formatText(localLanguage(288), gems);
+            } else if (base > 0) {
+                const int extra = base * percent / 100;
+                gems = base + bonus + extra;
+                text = bonus != 0 ? formatText(localLanguage(463), gems, bonus, extra)
+                                  : formatText(localLanguage(462), gems, extra);
+            } else {
+                gems = eventGemsForPrice(price, percent);
+                text = formatText(localLanguage(466), gems);
+            }
+            if (gems > 0) {
+                tip(text);
+            }
+        }
+        if (gems > 0) {
+            addItem(itemtype::kGoods, goods::kGems, gems, "充值");
+        }
+        if (buyType == kGoldBundle) {
+            tip("金币+30000");
+            tip("回城卷+55");
+            addItem(itemtype::kGoods, goods::kGold, 30000);
+            addItem(itemtype::kGoods, goods::kReturnScroll, 55);
+            addItem(itemtype::kGoods, goods::kFirstBundle, 1);
+        } else if (buyType == kLegendBundle) {
+            grantLegendaryHero();
+            grantRandomEquipSet(kBundleSetQualityLow);
+            addItem(itemtype::kGoods, goods::kSkillBook, kBundleSkillBooks);
+            addItem(itemtype::kSoldiersHome, kMinotaur, kBundleSoldiers);
+            addItem(itemtype::kSoldiersHome, kGrandCrusader, kBundleSoldiers);
+            tip("技能书+3");
+            tip("牛头人+50");
+            tip("大十字军+50");
+        }
+        granted = true;
+        return true;
+    });
+    if (!saved) {
+        engine::logError("purchase of gem product %d could not be saved: nothing granted", buyType);
+        return;
+    }
+    if (cardGranted) {
+        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
+            city->refreshVIP();
+        }
+        checkAchieve(14, 0);
+    }
+    if (granted) {
+        refreshTitle(true);
+        refreshDiamondLayer();
+    }
+}

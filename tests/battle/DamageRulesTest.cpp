@@ -1,0 +1,157 @@
+// The battle's formulas on hand-made stacks: derived speed and health, miss and critical limits,
+// the blow, the wall, and what skills do to one stack.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "battle/CreatureInfo.h"
+#include "battle/DamageRules.h"
+#include "data/TableRecords.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+CreatureInfo stackWith(int attack, int count, int resistance = 0) {
+    CreatureInfo stack;
+    stack.seq = 1;
+    stack.count = count;
+    stack.initialCount = count;
+    stack.base[attr::kAttack] = attack;
+    stack.base[attr::kResistance] = resistance;
+    stack.base[attr::kMaxHealth] = 10000;
+    stack.hp = 10000;
+    return stack;
+}
+
+tagTHeroSkillCfg skillWith(int effect, int valueKind, int value) {
+    tagTHeroSkillCfg skill;
+    std::memset(&skill, 0, sizeof skill);
+    skill.id = 1;
+    skill.kind = 2;
+    skill.effect = uint16_t(effect);
+    skill.valueKind = uint8_t(valueKind);
+    skill.value = value;
+    return skill;
+}
+
+TEST(DamageRulesTest, DerivedSpeedAndHealthApproachTwiceTheBaseAndZero) {
+    struct Case {
+        int type;
+        int bonus;
+        int expected;
+    };
+    for (const Case& c : {Case{attr::kSpeed, 0, 100}, Case{attr::kSpeed, 800, 150}, Case{attr::kSpeed, 1000000, 199},
+                          Case{attr::kSpeed, -800, 50}, Case{attr::kSpeed, -1000000, 0}, Case{attr::kMaxHealth, 300, 150},
+                          Case{attr::kMaxHealth, -300, 50}}) {
+        CreatureInfo stack;
+        stack.base[attr::kSpeed] = 100;
+        stack.base[attr::kMaxHealth] = 100;
+        stack.bonus[c.type] = c.bonus;
+        int value = c.type == attr::kSpeed ? stack.getAttrSpeed() : stack.getAttrMaxHp();
+        EXPECT_EQ(value, c.expected) << "type " << c.type << " bonus " << c.bonus;
+    }
+    CreatureInfo slow;
+    slow.base[attr::kSpeed] = 100;
+    slow.buff[attr::kSpeed] = -1000000000;
+    EXPECT_EQ(slow.getAttrSpeed(), 0);
+    EXPECT_TRUE(std::isinf(slow.actionInterval()));
+}
+
+TEST(DamageRulesTest, MissAndCriticalChancesHaveTheirLimits) {
+    EXPECT_EQ(missChance(400), 25);
+    EXPECT_EQ(missChance(0), 0);
+    EXPECT_EQ(missChance(-50), 0);
+    EXPECT_EQ(missChance(2000000000 / 100), 49);
+    EXPECT_EQ(criticalChance(300), 50);
+    EXPECT_EQ(criticalChance(0), 0);
+    EXPECT_EQ(criticalChance(1000000), 99);
+}
+
+TEST(DamageRulesTest, BlowScalesWithLivingUnitsAndResistanceAndIsAtLeastOne) {
+    engine::Random::seed(3);
+    struct Case {
+        int attack, count, resistance, expected;
+    };
+    for (const Case& c : {Case{10, 10, 0, -100}, Case{10, 10, 600, -50}, Case{0, 10, 0, -1}, Case{10, 0, 0, -1}}) {
+        CreatureInfo attacker = stackWith(c.attack, c.count);
+        CreatureInfo defender = stackWith(1, 1, c.resistance);
+        BlowRoll roll = rollBlow(attacker, defender, true, 1.0);
+        EXPECT_FALSE(roll.miss);
+        EXPECT_FALSE(roll.critical);
+        EXPECT_EQ(roll.result, c.expected) << c.attack << " x " << c.count << " against " << c.resistance;
+    }
+    // Bonus attack is added once, not per unit; the damage bonus follows dm / (dm + 300).
+    CreatureInfo attacker = stackWith(10, 10);
+    attacker.bonus[attr::kAttack] = 50;
+    attacker.bonus[attr::kDamage] = 300;
+    BlowRoll roll = rollBlow(attacker, stackWith(1, 1), true, 1.0);
+    EXPECT_EQ(roll.attack, 150);
+    EXPECT_EQ(roll.damageBonus, 300);
+    EXPECT_EQ(roll.result, -225);
+    // The eternal trial's floors scale the resistance share.
+    EXPECT_EQ(rollBlow(stackWith(10, 10), stackWith(1, 1, 600), true, 0.5).result, -75);
+}
+
+TEST(DamageRulesTest, LuckAddsBetweenHalfAndAllOfItsPercentAndCriticalDoubles) {
+    engine::Random::seed(11);
+    CreatureInfo lucky = stackWith(100, 100);
+    lucky.base[attr::kLuck] = 300;  // p = 50 %: x in 0.25 .. 0.5
+    for (int i = 0; i < 50; ++i) {
+        BlowRoll roll = rollBlow(lucky, stackWith(1, 1), true, 1.0);
+        EXPECT_GE(roll.luckX, 0.25);
+        EXPECT_LT(roll.luckX, 0.5);
+        EXPECT_EQ(roll.result, -int(10000.0f * (1.0f + float(roll.luckX))));
+    }
+    CreatureInfo sharp = stackWith(100, 100);
+    sharp.base[attr::kCritical] = 1000000;
+    int criticals = 0;
+    for (int i = 0; i < 50; ++i) {
+        BlowRoll roll = rollBlow(sharp, stackWith(1, 1), true, 1.0);
+        if (roll.critical) {
+            ++criticals;
+            EXPECT_EQ(roll.result, -20000);
+        }
+    }
+    EXPECT_GT(criticals, 40);
+}
+
+TEST(DamageRulesTest, ABlowThatCannotMissNeverDoes) {
+    engine::Random::seed(5);
+    CreatureInfo nimble = stackWith(1, 1);
+    nimble.base[attr::kDodge] = 100000;
+    int misses = 0;
+    for (int i = 0; i < 100; ++i) {
+        misses += rollBlow(stackWith(10, 10), nimble, true, 1.0).miss ? 1 : 0;
+        EXPECT_FALSE(rollBlow(stackWith(10, 10), nimble, false, 1.0).miss);
+    }
+    EXPECT_GT(misses, 25);
+    EXPECT_LT(misses, 75);
+}
+
+TEST(DamageRulesTest, WallTakesAttackWithTheDamageBonus) {
+    CreatureInfo attacker = stackWith(10, 10);
+    EXPECT_EQ(wallDamage(attacker), 100);
+    attacker.bonus[attr::kDamage] = 300;
+    EXPECT_EQ(wallDamage(attacker), 150);
+}
+
+TEST(DamageRulesTest, SkillValuesScaleWithGradeAndStar) {
+    CreatureInfo target = stackWith(1, 1, 2000);
+    // Damage: (8L - 7) x V x M, less R / (R + 2000).
+    EXPECT_EQ(skillDamage(skillWith(7, 2, 100), SkillCaster{1, 1.0}, target), -50);
+    EXPECT_EQ(skillDamage(skillWith(7, 2, 100), SkillCaster{3, 1.0}, target), -850);
+    EXPECT_EQ(skillDamage(skillWith(7, 2, 100), SkillCaster{1, 2.2}, target), -110);
+    // A percentage of the target's maximum health ignores grade and star.
+    EXPECT_EQ(skillDamage(skillWith(7, 1, 10), SkillCaster{5, 8.5}, stackWith(1, 1)), -1000);
+    // Heals: (2L - 1) x V, or V x max x 0.0008 x (2L - 1), times M.
+    EXPECT_EQ(skillHeal(skillWith(5, 1, 50), SkillCaster{1, 1.0}, stackWith(1, 1)), 400);
+    EXPECT_EQ(skillHeal(skillWith(5, 2, 50), SkillCaster{2, 1.3}, stackWith(1, 1)), 195);
+    // Buffs: V x (2L - 1) x M; attack buffs a share of one unit's attack.
+    EXPECT_EQ(skillBuffValue(skillWith(9, 2, -20), SkillCaster{2, 1.0}, target), -60);
+    EXPECT_EQ(skillBuffValue(skillWith(14, 2, 200), SkillCaster{2, 1.0}, stackWith(1000, 1)), 500);
+    CreatureInfo passive = stackWith(1, 1);
+    applyPassive(skillWith(4, 1, 5), SkillCaster{3, 1.3}, passive);
+    EXPECT_EQ(passive.bonus[attr::kDodge], 32);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Pictures of the hero and equipment pages with the shipped texts, written into the build tree
+// (tests/heroes_screens/*.png) for people to look at.
+#include <filesystem>
+#include <string>
+
+#include "HeroScreenTest.h"
+#include "heroes/EquipLayer.h"
+#include "heroes/JiuguanHeroInfo.h"
+#include "heroes/QianghuaLayer.h"
+#include "heroes/ZhuangbeiHechengLayer.h"
+#include "save/SaveIds.h"
+
+namespace heroes_screens_test {
+namespace {
+
+class HeroScreenshotTest : public HeroScreenTest {
+protected:
+    bool useContentTables() const override { return true; }
+    bool render() const override { return true; }
+
+    void SetUp() override {
+        HeroScreenTest::SetUp();
+        showCity();
+        driver_->step();
+    }
+
+    static std::string picture(const char* name) {
+        const std::filesystem::path dir = std::filesystem::path(BRENMARCH_BINARY_DIR) / "tests" / "heroes_screens";
+        std::filesystem::create_directories(dir);
+        return (dir / name).string();
+    }
+
+    void shoot(engine::Node* page, const char* name) {
+        engine::Director::getInstance()->getRunningScene()->addChild(page, 9999);
+        driver_->advance(0.5);
+        const std::string file = picture(name);
+        ASSERT_TRUE(driver_->screenshot(file));
+        EXPECT_GT(std::filesystem::file_size(file), 10000u);
+        page->removeFromParent();
+        driver_->step();
+    }
+};
+
+TEST_F(HeroScreenshotTest, EquipmentAndCandidatePages) {
+    ASSERT_NE(driver_->renderer(), nullptr) << "no offscreen renderer";
+    JiuguanHeroData candidate;
+    player_->createJiuguanHero(12, 5, &candidate);
+    const int hero = player_->ownInitHero(&candidate);
+    int setPieces[6] = {};
+    for (int slot = 1; slot <= 6; ++slot) {
+        setPieces[slot - 1] = player_->addEquip(player_->createRandomEquip(199 + slot, 4), true);
+    }
+    player_->heroEquip(hero, 1, setPieces[0]);
+    player_->heroEquip(hero, 2, setPieces[1]);
+    player_->setItemCount(itemtype::kEnhanceLevel, setPieces[0], 3);
+    player_->addEquip(player_->createRandomEquip(16, 3), true);
+    player_->addEquip(player_->createRandomEquip(17, 1), true);
+    player_->addEquip(player_->createRandomEquip(206, 4), true);
+
+    JiuguanHeroInfo* info = JiuguanHeroInfo::create();
+    info->showCandidate(candidate);
+    shoot(info, "candidate.png");
+
+    EquipLayer* slot = EquipLayer::create();
+    slot->setType(hero, 1);
+    shoot(slot, "equip_slot.png");
+
+    EquipLayer* empty = EquipLayer::create();
+    empty->setType(hero, 3);
+    shoot(empty, "equip_slot_empty.png");
+
+    QianghuaLayer* enhance = QianghuaLayer::create();
+    enhance->setEquipSeq(hero, setPieces[0]);
+    shoot(enhance, "enhance.png");
+
+    player_->heroUnequip(hero, 1);
+    player_->heroUnequip(hero, 2);
+    ZhuangbeiHechengLayer* combine = ZhuangbeiHechengLayer::create();
+    combine->setEquipInfo(setPieces[2]);
+    shoot(combine, "combine.png");
+}
+
+}  // namespace
+}  // namespace heroes_screens_test
