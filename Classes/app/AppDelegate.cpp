@@ -11,10 +11,12 @@
 #include "app/WorldMapHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
+#include "events/EventScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
+#include "map/WorldMapInstall.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
 #include "net/Purchase.h"
@@ -87,7 +89,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
     director->setSceneChangeHook(standing_notices::refresh);
+    installWorldMap();
     installPurchaseFlow();
+    installEventScreens();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;

@@ -13,6 +13,9 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "events/GonggaoLayer.h"
+#include "events/Shouchong.h"
+#include "events/VipSimple.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -35,6 +38,8 @@ constexpr float kHongbaoScale = 0.68f;
 constexpr float kLightDegreesPerSecond = 200;
 
 constexpr int kFreeGemButton = 18;
+constexpr float kVipPanelX = 540;
+constexpr float kVipPanelBelowTop = 180;
 
 }  // namespace
 
@@ -76,7 +81,7 @@ void MainCityLayer::refreshActivity() {
 }
 
 void MainCityLayer::onTouchDanianshou() {
-    logScreenNotBuilt("GonggaoLayer");
+    GonggaoLayer::show();
 }
 
 void MainCityLayer::refreshShouchong() {
@@ -100,7 +105,13 @@ void MainCityLayer::refreshShouchong() {
 }
 
 void MainCityLayer::onTouchShouchong() {
-    logScreenNotBuilt("Shouchong");
+    engine::Node* scene = getParent();
+    if (scene == nullptr || scene->getChildByTag(Shouchong::kTag) != nullptr) {
+        return;
+    }
+    if (Shouchong* popup = Shouchong::create()) {
+        scene->addChild(popup, Shouchong::kDepth, Shouchong::kTag);
+    }
 }
 
 void MainCityLayer::refreshQiandao() {
@@ -153,8 +164,16 @@ void MainCityLayer::onTouchHongbao() {
 }
 
 void MainCityLayer::refreshVIP() {
-    if (PlayData::data()->getMacrosCount(counter::kVipLevel) > 0) {
-        logScreenNotBuilt("VipSimple");
+    if (PlayData::data()->getMacrosCount(counter::kVipLevel) < 1) {
+        return;
+    }
+    if (auto* panel = dynamic_cast<VipSimple*>(getChildByTag(kVipTag))) {
+        panel->refresh();
+        return;
+    }
+    if (VipSimple* panel = VipSimple::create()) {
+        panel->setPosition(kVipPanelX, visibleTop() - kVipPanelBelowTop);
+        addChild(panel, kLowDepth, kVipTag);
     }
 }
 

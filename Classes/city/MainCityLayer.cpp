@@ -16,6 +16,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayer.h"
+#include "events/GonggaoLayer.h"
+#include "events/Shangcheng.h"
 #include "heroes/BJitanLayer.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
@@ -72,9 +74,10 @@ struct OtherButton {
 
 constexpr int kDragonLairButton = 17;
 constexpr int kFreeGemButton = 18;
+constexpr int kShopButton = 11;
 constexpr OtherButton kOtherButtons[] = {
     {10, 104, "CangkuLayer"},
-    {11, 101, "Shangcheng"},
+    {kShopButton, 101, "Shangcheng"},
     {12, 102, "HeroListLayer"},
     {13, 103, "BigMapLayer"},
     {kDragonLairButton, building::kDragonLair, "BossLayer"},
@@ -323,7 +326,13 @@ void MainCityLayer::openTarget(int number) {
         if (entry.number != number) {
             continue;
         }
-        logScreenNotBuilt(entry.page);
+        if (number == kShopButton) {
+            if (Shangcheng* shop = Shangcheng::create()) {
+                addChild(shop, kPanelDepth);
+            }
+        } else {
+            logScreenNotBuilt(entry.page);
+        }
         player->removeNewNotice(static_cast<signed char>(entry.newsKey), 0);
         const bool on = player->hasNewNotice(static_cast<signed char>(entry.newsKey), 0);
         if (number == kDragonLairButton) {
@@ -340,7 +349,9 @@ void MainCityLayer::onEnterTransitionDidFinish() {
 }
 
 void MainCityLayer::checkGuideOver() {
-    logScreenNotBuilt("the city's guide chain (BaseGuide) and the announcement check (GonggaoLayer)");
+    // No tutorial guide is built yet, so none is ever due and the announcement check runs.
+    logScreenNotBuilt("the city's guide chain (BaseGuide)");
+    GonggaoLayer::check();
     refreshVIP();
 
     PlayData* player = PlayData::data();

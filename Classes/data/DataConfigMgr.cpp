@@ -188,6 +188,14 @@ std::vector<unsigned short> DataConfigMgr::getRandomIds() const {
     return sortedIds(m_random);
 }
 
+std::vector<unsigned short> DataConfigMgr::getGemIds() const {
+    return sortedIds(m_gemAndroid);
+}
+
+std::vector<unsigned short> DataConfigMgr::getShopIds() const {
+    return sortedIds(m_shop);
+}
+
 const char* DataConfigMgr::getItemName(int id) const {
     if (id < 0 || id > 0xFFFF) {
         return "";

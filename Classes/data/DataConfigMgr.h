@@ -61,6 +61,8 @@ public:
     std::vector<unsigned short> getResIds() const;
     std::vector<unsigned short> getItemIds() const;
     std::vector<unsigned short> getRandomIds() const;
+    std::vector<unsigned short> getGemIds() const;
+    std::vector<unsigned short> getShopIds() const;
 
     // The item's name; "" for an id with no row (or outside 0..65535).
     const char* getItemName(int id) const;

@@ -1,19 +1,40 @@
 #include "events/RewardDraws.h"
 
-#include "engine/base/Log.h"
+#include "data/DataConfigMgr.h"
+#include "engine/base/Random.h"
+#include "heroes/HeroData.h"
+#include "heroes/RandomHero.h"
+#include "save/PlayData.h"
 
-// Hero and equipment creation come with the hero records.
-int grantRandomEquipSet(int lowQuality) {
-    engine::log("equipment set (quality from %d) not granted: hero records are not built yet", lowQuality);
-    return 0;
-}
+namespace {
+
+constexpr int kSetCount = 6;
+constexpr int kQualitySpread = 3;
+constexpr int kLegendGrade = 5;
+
+}  // namespace
 
 int grantHero(int templateId, int grade) {
-    engine::log("hero %d of grade %d not granted: hero records are not built yet", templateId, grade);
-    return 0;
+    PlayData* player = PlayData::data();
+    JiuguanHeroData candidate;
+    player->createJiuguanHero(templateId, grade, &candidate);
+    return player->ownInitHero(&candidate);
 }
 
 int grantLegendaryHero() {
-    engine::log("legendary hero not granted: hero records are not built yet");
-    return 0;
+    return grantHero(getRandomHeroId(), kLegendGrade);
+}
+
+int grantRandomEquipSet(int lowQuality) {
+    const int setId = static_cast<int>(engine::Random::next() % kSetCount) + 1;
+    const tagTTaozhuangCfg* set = DataConfigMgr::GetInstance()->getTaozhuangCfg(static_cast<unsigned short>(setId));
+    if (set == nullptr) {
+        return 0;
+    }
+    PlayData* player = PlayData::data();
+    for (uint16_t piece : set->pieceItemId) {
+        const int quality = lowQuality + static_cast<int>(engine::Random::next() % kQualitySpread);
+        player->addEquip(player->createRandomEquip(piece, quality), true);
+    }
+    return setId;
 }

@@ -23,10 +23,11 @@ StoryPlayer* StoryPlayer::create() {
     return engine::createAutoreleased<StoryPlayer>();
 }
 
-void StoryPlayer::play(int story, std::function<void()> finished) {
+void StoryPlayer::play(int story, std::function<void()> finished, int lastLine) {
     finished_ = std::move(finished);
     story_ = story;
     line_ = 1;
+    lastLine_ = lastLine;
     if (storyLine(story, 1) == nullptr) {
         engine::logWarning("StoryPlayer: story %d has no line 1; skipped", story);
         finish();
@@ -47,7 +48,7 @@ void StoryPlayer::showLine() {
 void StoryPlayer::lineDismissed() {
     const tagTJuqingCfg* current = storyLine(story_, line_);
     const tagTJuqingCfg* next = storyLine(story_, line_ + 1);
-    if (current == nullptr || next == nullptr) {
+    if (current == nullptr || next == nullptr || line_ == lastLine_) {
         finish();
         return;
     }

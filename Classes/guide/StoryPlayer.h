@@ -12,9 +12,9 @@ class StoryPlayer : public engine::Ref {
 public:
     static StoryPlayer* create();
 
-    // Shows line 1 of `story`; `finished` runs once its last line is dismissed (at once, with a
-    // log line, when the story has no line 1).
-    void play(int story, std::function<void()> finished);
+    // Shows line 1 of `story`; `finished` runs once its last line (or line `lastLine` when it is
+    // not 0) is dismissed (at once, with a log line, when the story has no line 1).
+    void play(int story, std::function<void()> finished, int lastLine = 0);
 
     bool isPlaying() const { return story_ != 0; }
     int getStory() const { return story_; }
@@ -29,5 +29,6 @@ private:
     std::function<void()> finished_;
     int story_ = 0;
     int line_ = 0;
+    int lastLine_ = 0;
     bool left_ = true;
 };

@@ -96,7 +96,7 @@ bool BJitanLayer::init() {
         }
     }
     for (const auto& [name, text] : {std::pair{"Label_22", kCaptionBuy}, {"Label_23", kCaptionBuy}, {"Label_24", kCaptionGemGrades}, {"Label_25", kCaptionGoldGrades}}) {
-        setWidgetText(layout_, name, localLanguage(text));
+        setLabelText(layout_, name, localLanguage(text));
     }
     refreshRebuildLabels();
     loadCandidates();
@@ -180,10 +180,10 @@ void BJitanLayer::refreshTime() {
 }
 
 void BJitanLayer::refreshRebuildLabels() {
-    setWidgetText(layout_, "Label_3", std::to_string(tavernRebuildPrice(TavernPayment::kGold)));
-    setWidgetText(layout_, "Label_4", std::to_string(tavernRebuildPrice(TavernPayment::kGems)));
-    setWidgetText(layout_, "Label_61", formatText(kReviewCountFormat, tavernRebuildsLeft(TavernPayment::kGold)));
-    setWidgetText(layout_, "Label_62", formatText(kReviewCountFormat, tavernRebuildsLeft(TavernPayment::kGems)));
+    setLabelText(layout_, "Label_3", std::to_string(tavernRebuildPrice(TavernPayment::kGold)));
+    setLabelText(layout_, "Label_4", std::to_string(tavernRebuildPrice(TavernPayment::kGems)));
+    setLabelText(layout_, "Label_61", formatText(kReviewCountFormat, tavernRebuildsLeft(TavernPayment::kGold)));
+    setLabelText(layout_, "Label_62", formatText(kReviewCountFormat, tavernRebuildsLeft(TavernPayment::kGems)));
 }
 
 int BJitanLayer::portraitAtStation(int station) const {

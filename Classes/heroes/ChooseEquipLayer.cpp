@@ -53,9 +53,9 @@ void ChooseEquipLayer::selected(int seq) {
     chosen_ = seq;
     const EquipData piece = PlayData::data()->getEquipData(seq);
     const tagTItemCfg* item = DataConfigMgr::GetInstance()->getItemCfg(static_cast<unsigned short>(piece.id));
-    setWidgetText(layout_, "Label_1", item != nullptr ? getItemLocal(item, DATA_CONFIG_TYPE_NAME) : "");
-    setWidgetText(layout_, "Label_2", item != nullptr ? getItemLocal(item, DATA_CONFIG_TYPE_DES) : "");
-    setWidgetText(layout_, "Label_3", getEquipAttrCombine(&piece, getEquipEnhance(seq)));
+    setLabelText(layout_, "Label_1", item != nullptr ? getItemLocal(item, DATA_CONFIG_TYPE_NAME) : "");
+    setLabelText(layout_, "Label_2", item != nullptr ? getItemLocal(item, DATA_CONFIG_TYPE_DES) : "");
+    setLabelText(layout_, "Label_3", getEquipAttrCombine(&piece, getEquipEnhance(seq)));
 }
 
 void ChooseEquipLayer::touchTarget(engine::ui::Widget* sender) {

@@ -82,9 +82,9 @@ void EquipLayer::setType(int heroSeq, int slot) {
     heroSeq_ = heroSeq;
     slot_ = slot;
     worn_ = PlayData::data()->getHeroEquipSeq(heroSeq, slot);
-    setWidgetText(layout_, "Label_31", localLanguage(kStoreTitleText));
-    setWidgetText(layout_, "Label_cur", localLanguage(kWornTitleText));
-    setWidgetText(layout_, "Label_35", formatText(localLanguage(kSlotTitleText), getEquipPlaceName(slot)));
+    setLabelText(layout_, "Label_31", localLanguage(kStoreTitleText));
+    setLabelText(layout_, "Label_cur", localLanguage(kWornTitleText));
+    setLabelText(layout_, "Label_35", formatText(localLanguage(kSlotTitleText), getEquipPlaceName(slot)));
 
     float height = kFullHeight;
     if (worn_ != 0) {
@@ -93,7 +93,7 @@ void EquipLayer::setType(int heroSeq, int slot) {
         if (engine::ui::Widget* area = layout_->getWidgetByName("ImageView_cur")) {
             area->setVisible(false);
         }
-        setWidgetText(layout_, "Label_curname", localLanguage(kNothingWornText));
+        setLabelText(layout_, "Label_curname", localLanguage(kNothingWornText));
         for (const char* name : {"Button_3", "Button_4"}) {
             if (engine::ui::Widget* button = layout_->getWidgetByName(name)) {
                 button->setTouchEnabled(false);
@@ -139,9 +139,9 @@ void EquipLayer::raise(const char* group, float rise) {
 
 void EquipLayer::showWorn(int equipSeq) {
     const EquipData piece = PlayData::data()->getEquipData(equipSeq);
-    setWidgetText(layout_, "Label_curname", itemName(equipSeq));
-    setWidgetText(layout_, "Label_curdes", itemDescription(equipSeq));
-    setWidgetText(layout_, "Label_curatt", getEquipAttrCombine(&piece, getEquipEnhance(equipSeq)));
+    setLabelText(layout_, "Label_curname", itemName(equipSeq));
+    setLabelText(layout_, "Label_curdes", itemDescription(equipSeq));
+    setLabelText(layout_, "Label_curatt", getEquipAttrCombine(&piece, getEquipEnhance(equipSeq)));
     if (engine::ui::Widget* anchor = layout_->getWidgetByName("ImageView_equip")) {
         ItemItem* icon = ItemItem::create();
         icon->setId(true, equipSeq, false, false, nullptr);
@@ -159,9 +159,9 @@ void EquipLayer::showChosen(int equipSeq) {
     if (engine::ui::Widget* area = layout_->getWidgetByName("ImageView_bagatt")) {
         area->setVisible(true);
     }
-    setWidgetText(layout_, "Label_choosename", itemName(equipSeq));
-    setWidgetText(layout_, "Label_choosedes", itemDescription(equipSeq));
-    setWidgetText(layout_, "Label_chooseatt", getEquipAttrCombine(&piece, getEquipEnhance(equipSeq)));
+    setLabelText(layout_, "Label_choosename", itemName(equipSeq));
+    setLabelText(layout_, "Label_choosedes", itemDescription(equipSeq));
+    setLabelText(layout_, "Label_chooseatt", getEquipAttrCombine(&piece, getEquipEnhance(equipSeq)));
     showEquipSet(layout_, "Label_choose", piece.id, heroSeq_);
 }
 

@@ -38,7 +38,7 @@ bool JiuguanHeroInfo::init() {
     if (engine::ui::Widget* close = bindTouch("Button_1")) {
         close->setClickSoundEnabled(false);  // it plays its own sound
     }
-    setWidgetText(layout_, "Label_35", localLanguage(kTitleText));
+    setLabelText(layout_, "Label_35", localLanguage(kTitleText));
     return true;
 }
 

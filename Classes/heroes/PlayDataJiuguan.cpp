@@ -143,3 +143,7 @@ int PlayData::ownSpecialHero65() {
 int PlayData::ownSpecialHero54() {
     return grantSpecialHero(*this, {50, 5, {20, 23, 25, 27, 66}});
 }
+
+int PlayData::ownSpecialHeroInMap18() {
+    return grantSpecialHero(*this, {59, 6, {26, 26, 26, 26, 69}});
+}

@@ -68,7 +68,7 @@ bool QianghuaLayer::init() {
     setPriority(kWidgetPriority + 1);
     bindTouch("Button_1");
     bindTouch("Button_2");
-    setWidgetText(layout_, "Label_35", localLanguage(kTitleText));
+    setLabelText(layout_, "Label_35", localLanguage(kTitleText));
     return true;
 }
 
@@ -77,8 +77,8 @@ void QianghuaLayer::setEquipSeq(int heroSeq, int equipSeq) {
     equipSeq_ = equipSeq;
     const EquipData piece = PlayData::data()->getEquipData(equipSeq);
     const tagTItemCfg* item = DataConfigMgr::GetInstance()->getItemCfg(static_cast<unsigned short>(piece.id));
-    setWidgetText(layout_, "Label_1", item != nullptr ? getItemLocal(item, DATA_CONFIG_TYPE_NAME) : "");
-    setWidgetText(layout_, "Label_2", item != nullptr ? getItemLocal(item, DATA_CONFIG_TYPE_DES) : "");
+    setLabelText(layout_, "Label_1", item != nullptr ? getItemLocal(item, DATA_CONFIG_TYPE_NAME) : "");
+    setLabelText(layout_, "Label_2", item != nullptr ? getItemLocal(item, DATA_CONFIG_TYPE_DES) : "");
     placeIcon(this, layout_, "ImageView_1", true, equipSeq);
     placeIcon(this, layout_, "ImageView_2", false, goods::kEnhanceMaterial);
     showLevels();
@@ -88,19 +88,19 @@ void QianghuaLayer::showLevels() {
     const EquipData piece = PlayData::data()->getEquipData(equipSeq_);
     const int level = getEquipEnhance(equipSeq_);
     if (level < kMaxEnhanceLevel) {
-        setWidgetText(layout_, "Label_3", formatText(localLanguage(kNextCostText), stoneName(), getStarUpQianghuashiCount(level + 1)));
-        setWidgetText(layout_, "Label_6", std::string(localLanguage(kAfterText)) + getEquipAttrCombine(&piece, level + 1));
+        setLabelText(layout_, "Label_3", formatText(localLanguage(kNextCostText), stoneName(), getStarUpQianghuashiCount(level + 1)));
+        setLabelText(layout_, "Label_6", std::string(localLanguage(kAfterText)) + getEquipAttrCombine(&piece, level + 1));
     } else {
-        setWidgetText(layout_, "Label_3", formatText(localLanguage(kTopLevelCostText), stoneName()));
-        setWidgetText(layout_, "Label_6", localLanguage(kTopLevelText));
+        setLabelText(layout_, "Label_3", formatText(localLanguage(kTopLevelCostText), stoneName()));
+        setLabelText(layout_, "Label_6", localLanguage(kTopLevelText));
     }
-    setWidgetText(layout_, "Label_4", formatText(localLanguage(kStockText), PlayData::data()->getItemCount(itemtype::kGoods, goods::kEnhanceMaterial)));
+    setLabelText(layout_, "Label_4", formatText(localLanguage(kStockText), PlayData::data()->getItemCount(itemtype::kGoods, goods::kEnhanceMaterial)));
     engine::ui::Widget* cost = layout_->getWidgetByName("Label_3");
     engine::ui::Widget* stock = layout_->getWidgetByName("Label_4");
     if (cost != nullptr && stock != nullptr) {
         stock->setPositionX(cost->getPositionX() + cost->getContentSize().width * (1 - cost->getAnchorPoint().x) + kStockGap);
     }
-    setWidgetText(layout_, "Label_5", std::string(localLanguage(kNowText)) + getEquipAttrCombine(&piece, level));
+    setLabelText(layout_, "Label_5", std::string(localLanguage(kNowText)) + getEquipAttrCombine(&piece, level));
 }
 
 void QianghuaLayer::touchTarget(engine::ui::Widget* sender) {

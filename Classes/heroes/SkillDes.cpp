@@ -72,23 +72,23 @@ bool SkillDes::init() {
 void SkillDes::setSkill(int skillId, int level, int star) {
     const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(skillId));
     if (skill == nullptr) {
-        setWidgetText(layout_, "Label_name", formatText("%d", skillId));
+        setLabelText(layout_, "Label_name", formatText("%d", skillId));
         return;
     }
-    setWidgetText(layout_, "Label_name", getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME));
-    setWidgetText(layout_, "Label_level", formatText("等级:%d", star));
+    setLabelText(layout_, "Label_name", getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME));
+    setLabelText(layout_, "Label_level", formatText("等级:%d", star));
     if (auto* name = layout_->getWidgetByName("Label_name")) {
         if (auto* levelLabel = layout_->getWidgetByName("Label_level")) {
             levelLabel->setPositionX(name->getPositionX() + name->getContentSize().width + kLevelGap);
         }
     }
     if (skill->kind == kAssistantSkill) {
-        setWidgetText(layout_, "Label_kind", formatText(localLanguage(kPlaceText), getPlaceName(skill->place)));
+        setLabelText(layout_, "Label_kind", formatText(localLanguage(kPlaceText), getPlaceName(skill->place)));
     } else if (skill->passive != 0) {
-        setWidgetText(layout_, "Label_kind", localLanguage(kPassiveText));
+        setLabelText(layout_, "Label_kind", localLanguage(kPassiveText));
     } else {
-        setWidgetText(layout_, "Label_kind", formatText(localLanguage(kFrequencyText), static_cast<double>(skill->frequency)));
+        setLabelText(layout_, "Label_kind", formatText(localLanguage(kFrequencyText), static_cast<double>(skill->frequency)));
     }
-    setWidgetText(layout_, "Label_effect", skillEffectText(*skill, level, star));
-    setWidgetText(layout_, "Label_des", getHeroSkillLocal(skill, DATA_CONFIG_TYPE_DES));
+    setLabelText(layout_, "Label_effect", skillEffectText(*skill, level, star));
+    setLabelText(layout_, "Label_des", getHeroSkillLocal(skill, DATA_CONFIG_TYPE_DES));
 }

@@ -79,7 +79,7 @@ bool ZhuangbeiHechengLayer::init() {
             widget->setTouchEnabled(true);
         }
     }
-    setWidgetText(layout_, "Label_35", localLanguage(kTitleText));
+    setLabelText(layout_, "Label_35", localLanguage(kTitleText));
     if (engine::ui::Widget* anchor = layout_->getWidgetByName("ImageView_result")) {
         engine::Sprite* glow = engine::Sprite::create(kGlow);
         glow->setPosition(convertToNodeSpace(anchor->getWorldPosition()));
@@ -95,8 +95,8 @@ void ZhuangbeiHechengLayer::setEquipInfo(int equipSeq) {
     set_ = item != nullptr && item->setId != 0 ? tables->getTaozhuangCfg(item->setId) : nullptr;
     cells_ = defaultSetCells(set_, equipSeq);
     const int done = PlayData::data()->getMacrosCount(counter::kSyntheses);
-    setWidgetText(layout_, "Label_count", formatText(localLanguage(kCountText), done + 1));
-    setWidgetText(layout_, "Label_price", std::to_string(combinePrice()));
+    setLabelText(layout_, "Label_count", formatText(localLanguage(kCountText), done + 1));
+    setLabelText(layout_, "Label_price", std::to_string(combinePrice()));
     showCells();
     showResult();
 }
@@ -108,7 +108,7 @@ void ZhuangbeiHechengLayer::showCells() {
             cellIcons_[cell - 1] = nullptr;
         }
         const int seq = cells_[cell - 1];
-        setWidgetText(layout_, formatText("Label_cell%d", cell).c_str(), seq == 0 ? getEquipPlaceName(cell) : "");
+        setLabelText(layout_, formatText("Label_cell%d", cell).c_str(), seq == 0 ? getEquipPlaceName(cell) : "");
         engine::ui::Widget* anchor = layout_->getWidgetByName(formatText("ImageView_%d", cell));
         if (seq == 0 || anchor == nullptr) {
             continue;
@@ -120,16 +120,16 @@ void ZhuangbeiHechengLayer::showCells() {
         addChild(icon, kIconDepth);
         cellIcons_[cell - 1] = icon;
     }
-    setWidgetText(layout_, "Label_hint", allFilled(cells_) ? "" : kChooseCellsText);
+    setLabelText(layout_, "Label_hint", allFilled(cells_) ? "" : kChooseCellsText);
 }
 
 void ZhuangbeiHechengLayer::showResult() {
     const EquipData result = combinedPiece(set_, cells_);
-    setWidgetText(layout_, "Label_name", itemName(result.id));
-    setWidgetText(layout_, "Label_des", itemDescription(result.id));
-    setWidgetText(layout_, "Label_setname", formatText(localLanguage(kSetText), set_ != nullptr ? getTaozhuangNameLocal(set_) : ""));
+    setLabelText(layout_, "Label_name", itemName(result.id));
+    setLabelText(layout_, "Label_des", itemDescription(result.id));
+    setLabelText(layout_, "Label_setname", formatText(localLanguage(kSetText), set_ != nullptr ? getTaozhuangNameLocal(set_) : ""));
     showEquipSet(layout_, "Label_result", result.id, 0);
-    setWidgetText(layout_, "Label_att", allFilled(cells_) ? getEquipAttrCombine(&result, 0) : kUnknownAttributes);
+    setLabelText(layout_, "Label_att", allFilled(cells_) ? getEquipAttrCombine(&result, 0) : kUnknownAttributes);
     if (resultIcon_ == nullptr) {
         if (engine::ui::Widget* anchor = layout_->getWidgetByName("ImageView_result")) {
             resultIcon_ = ItemItem::create();

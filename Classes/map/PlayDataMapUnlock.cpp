@@ -5,6 +5,13 @@
 #include "ui/Notices.h"
 
 void PlayData::unlockMap(int id) {
+    transact([&] {
+        grantMapUnlock(id);
+        return true;
+    });
+}
+
+void PlayData::grantMapUnlock(int id) {
     setItemCount(itemtype::kMapOpen, id, 1);
     if (id == 24 || id == 17 || id == 19) {
         return;
@@ -25,7 +32,7 @@ void PlayData::unlockMap(int id) {
         buildBuilding(31);
         showStringCenter(localLanguage(368));
     } else if (id >= 18 && !isMapOpen(19)) {
-        unlockMap(19);
+        grantMapUnlock(19);
         showStringCenter(localLanguage(402));
     } else if (id >= 14 && !isBuildingBuilt(33)) {
         buildBuilding(33);

@@ -70,6 +70,14 @@ void tip(const std::string& text) {
     addOneTips(text.c_str());
 }
 
+// The template of an owned hero, or nullptr.
+const tagTHeroCfg* heroTemplate(int seq) {
+    if (seq < 1) {
+        return nullptr;
+    }
+    return DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(PlayData::data()->getHero(seq).id));
+}
+
 }  // namespace
 
 void PlayData::iapBuy(int buyType, bool) {
@@ -145,8 +153,13 @@ void PlayData::iapBuy(int buyType, bool) {
             addItem(itemtype::kGoods, goods::kReturnScroll, 55);
             addItem(itemtype::kGoods, goods::kFirstBundle, 1);
         } else if (buyType == kLegendBundle) {
-            grantLegendaryHero();
-            grantRandomEquipSet(kBundleSetQualityLow);
+            if (const tagTHeroCfg* hero = heroTemplate(grantLegendaryHero())) {
+                tip(formatText("获得传说英雄：%s", getHeroLocal(hero, DATA_CONFIG_TYPE_NAME)));
+            }
+            const int setId = grantRandomEquipSet(kBundleSetQualityLow);
+            if (const tagTTaozhuangCfg* set = DataConfigMgr::GetInstance()->getTaozhuangCfg(static_cast<unsigned short>(setId))) {
+                tip(formatText("获得套装:%s", getTaozhuangNameLocal(set)));
+            }
             addItem(itemtype::kGoods, goods::kSkillBook, kBundleSkillBooks);
             addItem(itemtype::kSoldiersHome, kMinotaur, kBundleSoldiers);
             addItem(itemtype::kSoldiersHome, kGrandCrusader, kBundleSoldiers);

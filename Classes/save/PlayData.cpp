@@ -124,5 +124,6 @@ void PlayData::resetRuntimeFields() {
     openLayerCount = 0;
     gameStarted = false;
     gonggaoText.clear();
+    gonggaoShown = false;
     loginAnswered = false;
 }

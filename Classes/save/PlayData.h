@@ -143,6 +143,17 @@ public:
     void unlockMap(int id);
     // Status of the map object at (x, y); 0 on map 17 and without a row.
     int getJudianStatus(int mapid, int x, int y);
+    // The stored row of the map object at (x, y) (status, mid, mcount, mlevel), or none.
+    DbRows getJudianVector(int mapid, int x, int y);
+    // The monster camp's first group; a new row starts with status 0.
+    void setJudianMonster(int mapid, int x, int y, int mid, int mcount, int mlevel);
+    void setJudianStatus(int mapid, int x, int y, int status);
+    // Forgets every object row of the map.
+    void clearJudian(int mapid);
+    // The open fog ids of the map.
+    std::vector<int> getFogVector(int mapid);
+    // Stores the newly opened fog ids of one reveal in one statement; false when it failed.
+    bool setFogOpen(int mapid, const std::vector<int>& ids);
     // Replaces the six offered resource points; lowLevelOnly keeps to levels 1 and 2.
     void refreshZiyuandian(bool lowLevelOnly);
     void addZiyuandian(int typeId);
@@ -178,6 +189,7 @@ public:
     // The fixed heroes the world map grants on certain strongholds; their seqs.
     int ownSpecialHero65();
     int ownSpecialHero54();
+    int ownSpecialHeroInMap18();
     // Stored as a bound value: any text, quotes included, is kept verbatim.
     void setHeroName(int seq, const std::string& name);
     // True when at least one star was gained; leftover experience stays stored, even at star 6.
@@ -286,6 +298,7 @@ public:
     int openLayerCount = 0;
     bool gameStarted = false;
     std::string gonggaoText;
+    bool gonggaoShown = false;  // the announcement was shown in this run
     bool loginAnswered = false;
 
     // Assistant bonuses, rebuilt by initZhushouData.
@@ -312,6 +325,8 @@ private:
     // Opens goods 108..113; true when `id` was a bundle.
     bool openBundle(int id);
     void resetZhushouPosition(int position);
+    // unlockMap's rule, inside its transaction.
+    void grantMapUnlock(int id);
 
     // Cache copies taken when the outermost transact() began, restored when it rolls back.
     int transactDepth_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/WidgetLookup.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetLayer.h"
@@ -35,8 +36,19 @@ void showWidget(engine::ui::Widget* widget, bool shown) {
     }
 }
 
-void setWidgetText(engine::ui::WidgetLayer* layout, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(layout->getWidgetByName(name))) {
+engine::ui::Text* setLabelText(engine::ui::WidgetLayer* layout, const char* name, const std::string& text) {
+    auto* label = layout != nullptr ? dynamic_cast<engine::ui::Text*>(layout->getWidgetByName(name)) : nullptr;
+    if (label != nullptr) {
         label->setString(text);
     }
+    return label;
+}
+
+engine::ui::ImageView* setImagePicture(engine::ui::WidgetLayer* layout, const char* name, const std::string& picture,
+                                       engine::PictureSource::Kind kind) {
+    auto* image = layout != nullptr ? dynamic_cast<engine::ui::ImageView*>(layout->getWidgetByName(name)) : nullptr;
+    if (image != nullptr) {
+        image->loadTexture(picture, kind);
+    }
+    return image;
 }

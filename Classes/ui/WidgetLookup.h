@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/NineSliceSprite.h"
+
 namespace engine {
 class Node;
 namespace ui {
+class ImageView;
+class Text;
 class Widget;
 class WidgetLayer;
 }
@@ -16,7 +20,10 @@ class WidgetLayer;
 // the first match, else nullptr.
 engine::ui::Widget* seekWidgetByName(engine::Node* node, const char* name);
 void setNodesVisible(const std::vector<engine::Node*>& nodes, bool visible);
-// Sets the text of the layout's Text widget called `name`; nothing when there is none.
-void setWidgetText(engine::ui::WidgetLayer* layout, const char* name, const std::string& text);
 // Shows and enables the widget, or hides and disables it; nothing for nullptr.
 void showWidget(engine::ui::Widget* widget, bool shown);
+// The text widget `name` of `layout` shows `text`; nullptr (nothing shown) when there is none.
+engine::ui::Text* setLabelText(engine::ui::WidgetLayer* layout, const char* name, const std::string& text);
+// The image widget `name` of `layout` shows the picture; nullptr when there is none.
+engine::ui::ImageView* setImagePicture(engine::ui::WidgetLayer* layout, const char* name, const std::string& picture,
+                                       engine::PictureSource::Kind kind = engine::PictureSource::Kind::File);

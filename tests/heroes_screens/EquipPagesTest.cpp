@@ -81,6 +81,8 @@ TEST_F(EquipPagesTest, WearingNeedsAChoiceFromTheStoreStrip) {
 }
 
 TEST_F(EquipPagesTest, TheWornPieceShowsItsSetAndCanBeTakenOff) {
+    // The fixture set 1 has a bonus of type 14 (attack), which has no display index.
+    strictLog_.expectError("function:attrTypeTransfer");
     const int helmet = piece(201, 3);
     player_->heroEquip(hero, 2, helmet);
     player_->heroEquip(hero, 3, piece(202));
@@ -139,6 +141,8 @@ TEST_F(EquipPagesTest, EnhancingFromTheSlotPage) {
 }
 
 TEST_F(EquipPagesTest, CombiningASetThroughItsPage) {
+    // The fixture set 1 has a bonus of type 14 (attack), which has no display index.
+    strictLog_.expectError("function:attrTypeTransfer");
     std::vector<int> pieces;
     for (int slot = 1; slot <= 6; ++slot) pieces.push_back(piece(199 + slot, slot));
     const int spare = piece(203, 9);
@@ -178,6 +182,8 @@ TEST_F(EquipPagesTest, CombiningASetThroughItsPage) {
 }
 
 TEST_F(EquipPagesTest, CombiningNeedsAllSixCells) {
+    // The fixture set 1 has a bonus of type 14 (attack), which has no display index.
+    strictLog_.expectError("function:attrTypeTransfer");
     const int weapon = piece(200);
     ZhuangbeiHechengLayer* page = ZhuangbeiHechengLayer::create();
     page->setEquipInfo(weapon);

@@ -2,8 +2,7 @@
 #include <fstream>
 
 #include "DevConfig.h"
-#include "DevServer.h"
-#include "NetTestSupport.h"
+#include "DevServerSupport.h"
 #include "app/HostCalls.h"
 #include "net/BanCheck.h"
 #include "save/SaveIds.h"
@@ -11,53 +10,18 @@
 namespace net_test {
 namespace {
 
-constexpr int64_t kServerTime = 1800000000;
-
-class DevServerTest : public NetTest {
+class DevServerTest : public DevServerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        std::ofstream(dir_ + "devserver.json") << R"({
-            "announcements": [{"title": "公告", "body": "欢迎来到布伦马奇，祝您游戏愉快"}],
-            "parameters": {"banhaoReviewing": "no", "checkGem": 60000},
-            "activity": {"type": 3, "gemAddition": 20, "start": 1700000000, "end": 1900000000}
-        })";
-        DevServerOptions options;
-        options.gamePort = 0;
-        options.walletPort = 0;
-        options.dbPath = dir_ + "devserver.db";
-        options.configPath = dir_ + "devserver.json";
-        options.clock = [] { return kServerTime; };
-        options.log = [this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(logMutex_);
-            serverLog_.push_back(line);
-        };
-        dev_ = std::make_unique<DevServer>(options);
-        std::string error;
-        ASSERT_TRUE(dev_->start(error)) << error;
-        useServers(game(), wallet());
-        player_ = PlayData::data();
+        DevServerNetTest::SetUp();
         HttpHandler::getIns()->grantPurchase = [this](int buyType) { granted_.push_back(buyType); };
     }
     void TearDown() override {
         HttpHandler::getIns()->grantPurchase = nullptr;
-        NetTest::TearDown();
-        dev_.reset();
+        DevServerNetTest::TearDown();
     }
 
-    std::string game() const { return "http://127.0.0.1:" + std::to_string(dev_->gamePort()); }
-    std::string wallet() const { return "http://127.0.0.1:" + std::to_string(dev_->walletPort()); }
-
-    void login() {
-        HttpHandler::getIns()->login();
-        pump();
-    }
-
-    std::unique_ptr<DevServer> dev_;
-    PlayData* player_ = nullptr;
     std::vector<int> granted_;
-    std::mutex logMutex_;
-    std::vector<std::string> serverLog_;
 };
 
 TEST_F(DevServerTest, LoginGivesOneAccountAndTheConfiguredTexts) {

@@ -32,6 +32,7 @@ protected:
     }
     int gems() const { return player_->getItemCount(itemtype::kGoods, goods::kGems); }
     int gained() const { return gems() - baseGems_; }
+    size_t rows(const char* query) { return DBUtil::getInstance()->searchData(query).size(); }
     int chargelogRows() { return static_cast<int>(DBUtil::getInstance()->searchData("select seq from chargelog").size()); }
     std::vector<std::string> tips() const {
         std::vector<std::string> texts;
@@ -163,6 +164,57 @@ TEST_F(PurchaseGrantTest, TheGoldBundleOpensItsResourceBundle) {
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, 3), wood + 5000);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstBundle), 0);
     EXPECT_TRUE(tipShown("回城卷+55"));
+}
+
+TEST_F(PurchaseGrantTest, TheLegendBundleGivesAHeroASetBooksAndSoldiers) {
+    const size_t heroes = rows("select seq from hero");
+    player_->iapBuy(7, false);
+    EXPECT_EQ(rows("select seq from hero"), heroes + 1);
+    const DbRows pieces = DBUtil::getInstance()->searchData("select level from equip where isown = 1");
+    ASSERT_EQ(pieces.size(), 6u);
+    for (const DbRow& piece : pieces) {
+        const int quality = std::stoi(piece.at("level"));
+        EXPECT_GE(quality, 3);
+        EXPECT_LE(quality, 5);
+    }
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kSkillBook), 3);
+    EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersHome, 5017), 50);
+    EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersHome, 5015), 50);
+    EXPECT_EQ(gained(), 0);  // the fixture's bundle has no gems of its own
+    const std::vector<std::string> shown = tips();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& t) { return t.rfind("获得传说英雄：", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& t) { return t.rfind("获得套装:", 0) == 0; }));
+    EXPECT_TRUE(tipShown("大十字军+50"));
+}
+
+TEST_F(PurchaseGrantTest, TopUpTiersPayTheirSetsAndHeroes) {
+    startActivity(JieriData::kTopUpEvent, 0);
+    const size_t heroes = rows("select seq from hero");
+    player_->setMacros(counter::kTopUpTotal, 190);
+    player_->iapBuy(9, false);  // 328 yuan: 190 -> 518, tiers 100, 200 and 500
+    EXPECT_EQ(rows("select seq from hero"), heroes + 1 + 2 + 3);
+    EXPECT_EQ(rows("select seq from equip where isown = 1"), 6u * (1 + 2 + 5));
+    EXPECT_TRUE(tipShown("钻石+1588"));
+    EXPECT_TRUE(tipShown("套装+5"));
+    EXPECT_TRUE(tipShown("传说英雄+3"));
+}
+
+TEST_F(PurchaseGrantTest, UnlockingEverythingOpensTheWholeGame) {
+    const int gold = player_->getItemCount(itemtype::kGoods, goods::kGold);
+    player_->specialUnlockAll();
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGold), gold + 1000000);
+    EXPECT_GE(player_->getItemCount(itemtype::kGoods, goods::kLastMaterial), 1000000);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kReturnScroll), 10000);
+    for (int map : {1, 17, 24}) {
+        EXPECT_TRUE(player_->isMapOpen(map)) << map;
+    }
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kTroopUnlocked, 5017), 1);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kSoldiersHome, 5017), 100000);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kTechState, 50), 3);
+    for (int building : {17, 30, 31}) {
+        EXPECT_TRUE(player_->isBuildingBuilt(building)) << building;
+    }
+    EXPECT_EQ(rows("select seq from hero where star = 6 and level = 5"), 50u);
 }
 
 TEST_F(PurchaseGrantTest, UnknownProductsGrantNothing) {

@@ -8,6 +8,8 @@
 #include "app/LoadingLayer.h"
 #include "app/StartGame.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "map/MapLayer.h"
 #include "save/SaveIds.h"
 
 namespace scenario {
@@ -133,26 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
         SavedState{"ExpeditionUnderWay", 1, 500, 500, 10, 3, 0, FirstScene::WorldMap, 0}),
     [](const ::testing::TestParamInfo<SavedState>& info) { return std::string(info.param.name); });
 
-TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapOnceTheMapExists) {
+TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapWhereThePartyStood) {
     playFirstRunToCity();
     player()->setMacros(counter::kPartyX, 700);
     player()->setMacros(counter::kPartyY, 900);
     player()->setMacros(counter::kLastMap, 2);
     player()->setItemCount(itemtype::kSoldiersMarching, 5001, 20);
 
-    // Without a world map the city opens and says why.
     relaunch(kStartTime + 600);
-    ASSERT_TRUE(stepUntil([&] { return cityShown(); }, 4));
-    EXPECT_TRUE(driver().logContains("world map: MapLayer is not built yet"));
-
-    relaunch(kStartTime + 1200);
-    engine::Scene* map = nullptr;
-    worldMapHooks().makeScene = [&] {
-        map = engine::Scene::create();
-        return map;
-    };
-    driver().advance(3.1);
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), map);
+    ASSERT_TRUE(stepUntil([&] { return MapLayer::getMapLayer() != nullptr && MapLayer::getMapLayer()->isRunning(); }, 4));
+    const engine::Vec2 party = MapLayer::getMapLayer()->getSelfSprite()->getPosition();
+    EXPECT_EQ(party, engine::Vec2(700, 900));
+    EXPECT_EQ(MapLayer::getMapLayer()->getMapId(), 2);
 }
 
 TEST_F(ScenarioTest, TheEndingPictureShowsNoTextAndReturnsToTheMap) {
@@ -202,12 +196,13 @@ TEST_F(ScenarioTest, TheLoadingPageShowsATipThenLeavesForTheMap) {
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), map);
 }
 
-TEST_F(ScenarioTest, WithoutAWorldMapTheLoadingPageReturnsToTheCity) {
+TEST_F(ScenarioTest, AMapThatCannotOpenSendsTheLoadingPageBackToTheCity) {
     playFirstRunToCity();
+    player()->setMacros(counter::kLastMap, 99);
     driver().runScene(LoadingLayer::scene());
     driver().advance(1.2);
     EXPECT_TRUE(cityShown());
-    EXPECT_TRUE(driver().logContains("world map: MapLayer is not built yet"));
+    EXPECT_TRUE(driver().logContains("map 99: no map record, the map cannot open"));
 }
 
 }  // namespace

@@ -2,13 +2,10 @@
 // the city, work its pop-ups and write the screenshots of the main screens.
 #include <SDL_image.h>
 
-#include "ScenarioSupport.h"
-#include "Script.h"
+#include "ScriptRunSupport.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/scene/Layer.h"
 #include "save/SaveIds.h"
-
-#include <csignal>
 
 namespace scenario {
 namespace {
@@ -65,65 +62,6 @@ TEST(ScriptLanguage, CommandsKeepTheirArgumentsAndTexts) {
     EXPECT_EQ(c[9].text, "a.png");
     EXPECT_EQ(c[9].line, 10);
 }
-
-// The game run by the desktop frame loop from an empty save, as `brenmarch --script` does.
-class ScriptRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        unsetenv(DBUtil::kKeyEnvironment);
-        strictLog_.start();
-        ServerConfig::instance().gameServer.clear();
-        ServerConfig::instance().walletServer.clear();
-        resetGameProcess(dir_.path());
-        engine::Random::seed(20240601);
-        installHostBridge(&bridge_);
-    }
-
-    void TearDown() override {
-        installHostBridge(nullptr);
-        resetGameProcess(dir_.path());
-        strictLog_.check();
-    }
-
-    // Runs `text` as a script; the frame loop's status.
-    int run(const std::string& text, engine::RunOptions::Display display = engine::RunOptions::Display::Headless) {
-        std::string error;
-        auto script = parseScript(text, "run.txt", error);
-        EXPECT_TRUE(script) << error;
-        if (!script) return -1;
-        AppDelegate app(AppDelegate::Config{writableDir_, shippedResourceRoots()});
-        runner_ = std::make_unique<ScriptRunner>(std::move(*script), ScriptRunner::Host{
-            [] { deliverKeyBack(false); },
-            [&app] { app.applicationDidEnterBackground(); },
-            [&app] { app.applicationWillEnterForeground(); },
-        });
-        engine::RunOptions options;
-        options.display = display;
-        options.fixedStep = true;
-        options.startTime = 1700000000;
-        options.beforeFrame = [this](uint64_t frames) {
-            if (terminateAtFrame_ > 0 && frames == terminateAtFrame_) {
-                // What `kill -TERM` does to the process: the frame loop's handler ends the run.
-                struct sigaction current {};
-                sigaction(SIGTERM, nullptr, &current);
-                if (current.sa_handler == SIG_DFL) {
-                    ADD_FAILURE() << "SIGTERM would end the process unasked";
-                    return false;
-                }
-                raise(SIGTERM);
-            }
-            return runner_->beforeFrame();
-        };
-        return engine::FrameLoop::run(app, options);
-    }
-
-    test_support::StrictLog strictLog_;
-    test_support::TempDir dir_{"brenmarch-script"};
-    std::string writableDir_ = dir_.path();
-    uint64_t terminateAtFrame_ = 0;
-    DesktopHostBridge bridge_;
-    std::unique_ptr<ScriptRunner> runner_;
-};
 
 TEST_F(ScriptRunTest, AScriptPlaysTheGameAndStopsAtTheFirstFailedExpectation) {
     const int status = run(

@@ -1,0 +1,54 @@
+// Battles the map starts: monster camps, the roaming enemy hero, random encounters and
+// strongholds, handed to the battle screen.
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "map/MapLayer.h"
+#include "save/PlayData.h"
+#include "save/PlayDataRow.h"
+
+namespace {
+// The enemy hero's row key (it never has a stored row).
+constexpr int kEnemyHeroKey = -10;
+constexpr int kStepsBeforeEncounters = 5;
+}  // namespace
+
+MonsterSource MapLayer::monsterSource() const {
+    MonsterSource source;
+    source.mapId = mapId_;
+    source.minimum = mapRecord_->minMonsters;
+    source.maximum = mapRecord_->maxMonsters;
+    source.pool = monsterPool_;
+    source.teamPower = PlayData::data()->getMaxTeamPower();
+    return source;
+}
+
+void MapLayer::attackMonster(bool enemyHero) {
+    const int x = enemyHero ? kEnemyHeroKey : touchedObject_.first;
+    const int y = enemyHero ? kEnemyHeroKey : touchedObject_.second;
+    const DbRows rows = PlayData::data()->getJudianVector(mapId_, x, y);
+    MapBattlePlan::Group stored{0, 0, 1};
+    if (!rows.empty()) {
+        stored = {rowInt(rows.front(), "mid"), rowInt(rows.front(), "mcount"), rowInt(rows.front(), "mlevel")};
+    }
+    enemyInFight_ = enemyHero;
+    startBattle(planCampBattle(monsterSource(), stored, enemyHero));
+}
+
+void MapLayer::countEncounterStep() {
+    ++encounterSteps_;
+    if (encounterSteps_ <= kStepsBeforeEncounters || static_cast<int>(engine::Random::next() % 100) >= encounterFactor_ / 50) {
+        return;
+    }
+    encounterSteps_ = 0;
+    moveFinish();
+    startBattle(planEncounter(monsterSource()));
+}
+
+void MapLayer::reviveOnMap() {
+    enemyInFight_ = false;
+    objectJustHandled_ = true;
+}
+
+void MapLayer::startBattle(const MapBattlePlan& plan) {
+    engine::log("FightLayer is not built yet: a map battle of %zu waves", plan.waves.size());
+}

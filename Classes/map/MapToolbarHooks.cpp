@@ -1,0 +1,6 @@
+#include "map/MapToolbarHooks.h"
+
+MapToolbarHooks& mapToolbarHooks() {
+    static MapToolbarHooks hooks;
+    return hooks;
+}

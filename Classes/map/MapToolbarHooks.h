@@ -1,0 +1,18 @@
+// The map toolbar (MapUiLayer) as the map scene sees it: made once per map scene, refreshed by
+// field (-1 all, 1 gold, 2 gems, 5 exploration, 6 stamina), its bottom bar shown or hidden. The
+// toolbar installs these when it is built; until then the map has no toolbar and says so once.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+struct MapToolbarHooks {
+    std::function<engine::Node*()> create;
+    std::function<void(engine::Node* toolbar, int what)> refresh;
+    std::function<void(engine::Node* toolbar, bool shown)> showBottom;
+};
+
+MapToolbarHooks& mapToolbarHooks();

@@ -1,0 +1,179 @@
+// The objects of a running map: positions per map, stronghold entry costs, a lost stronghold,
+// monster camps and their stored groups, exploration reaching 100 %.
+#include "MapSceneTest.h"
+#include "save/PlayDataRow.h"
+
+namespace map_test {
+namespace {
+
+constexpr int kPortal = worldmap::objectkind::kPortal;
+constexpr int kCamp = worldmap::objectkind::kCamp;
+constexpr int kChest = worldmap::objectkind::kResChest;
+constexpr int kEntrance = worldmap::objectkind::kEntrance;
+// Two tiles east of the portal, on the party's row.
+constexpr int kEastX = 1664;
+constexpr int kRowY = 1408;
+
+class ObjectSceneTest : public MapSceneTest {
+protected:
+    void SetUp() override {
+        MapSceneTest::SetUp();
+        player_->setMacros(counter::kEncounterFactor, 1);  // no random encounter on the way
+    }
+
+    // A 24 × 30 map with the portal at (1408, 1408) and `east` two tiles east of it.
+    MapLayer* openWith(int id, Placed east, std::vector<Placed> more = {}) {
+        more.push_back({kPortal, 1408, kRowY, ""});
+        more.push_back(east);
+        writeMap(id, 24, 30, more);
+        return openMap(id);
+    }
+
+    // Walks the party onto the object two tiles east and lets what it starts run for a while.
+    void walkEast(MapLayer* map, double afterwards = 0.1) {
+        tapMap(map, engine::Vec2(kEastX + 60, map->getSelfSprite()->getPositionY()));
+        walkUntilStill(map);
+        driver_->advance(afterwards);
+    }
+
+    bool battleStarted() const { return driver_->logContains("a map battle of"); }
+};
+
+TEST_F(ObjectSceneTest, ObjectsOnTheMapsDrawnOneTileLowerAreReadOneTileLower) {
+    const struct {
+        int map;
+        int gameY;
+    } cases[] = {{7, 500}, {8, 628}, {10, 628}, {16, 628}, {17, 500}, {18, 628}, {23, 628}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("map " + std::to_string(c.map));
+        // The file places the chest where the reader reads y = 500.
+        MapLayer* map = openWith(c.map, {kChest, 300, 500 + worldmap::objectYShift(c.map), ""});
+        ASSERT_NE(map, nullptr);
+        const auto found = map->getObjects().find({300, c.gameY});
+        ASSERT_NE(found, map->getObjects().end());
+        EXPECT_EQ(found->second.sprite->getPosition(), engine::Vec2(300, static_cast<float>(c.gameY)));
+        leaveMap();
+    }
+}
+
+TEST_F(ObjectSceneTest, AStrongholdCostIsPaidOnlyWhenEveryItemIsHeldInFull) {
+    const struct {
+        const char* stronghold;  // 2 costs 10 × item 3; 4 costs 100 gold and 5 × item 3
+        int gold, wood;
+        bool paid;
+    } cases[] = {
+        {"2", 0, 10, true}, {"2", 0, 9, false}, {"4", 100, 5, true}, {"4", 100, 4, false}, {"4", 99, 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("stronghold ") + c.stronghold + " gold " + std::to_string(c.gold) + " wood " + std::to_string(c.wood));
+        player_->clearJudian(1);
+        player_->setItemCount(itemtype::kGoods, goods::kGold, c.gold);
+        player_->setItemCount(itemtype::kGoods, 3, c.wood);
+        driver_->clearLog();
+        MapLayer* map = openWith(1, {kEntrance, kEastX, kRowY, c.stronghold});
+        ASSERT_NE(map, nullptr);
+        walkEast(map, 1.5);
+        EXPECT_EQ(player_->getJudianStatus(1, kEastX, kRowY), c.paid ? 1 : 0);
+        EXPECT_EQ(battleStarted(), c.paid);
+        if (c.paid) {
+            EXPECT_EQ(goods(goods::kGold), 0);
+            EXPECT_EQ(goods(3), 0);
+        } else {
+            EXPECT_EQ(goods(goods::kGold), c.gold);
+            EXPECT_EQ(goods(3), c.wood);
+        }
+        leaveMap();
+    }
+}
+
+TEST_F(ObjectSceneTest, ALostStrongholdGoesStraightToItsBattleWithoutPayingAgain) {
+    player_->setItemCount(itemtype::kGoods, 3, 25);
+    player_->setJudianStatus(1, kEastX, kRowY, 1);  // paid, battle lost
+    MapLayer* map = openWith(1, {kEntrance, kEastX, kRowY, "2"});
+    ASSERT_NE(map, nullptr);
+    walkEast(map, 1.5);
+    EXPECT_EQ(goods(3), 25);
+    EXPECT_TRUE(battleStarted());
+    EXPECT_EQ(player_->getJudianStatus(1, kEastX, kRowY), 1);
+}
+
+TEST_F(ObjectSceneTest, AWonStrongholdIsGoneAndOpensWhatItUnlocks) {
+    player_->setItemCount(itemtype::kGoods, 3, 10);
+    MapLayer* map = openWith(1, {kEntrance, kEastX, kRowY, "2"});
+    ASSERT_NE(map, nullptr);
+    walkEast(map, 1.5);
+    ASSERT_TRUE(battleStarted());
+    const int total = map->getExploreTotal();
+    // What the victory screen does for a stronghold battle.
+    map->finishJudian();
+    map->removeTiled();
+    EXPECT_TRUE(player_->isMapOpen(3));
+    EXPECT_EQ(player_->getJudianStatus(1, kEastX, kRowY), 2);
+    EXPECT_EQ(map->getExploreDone(), total);
+    EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 0u);
+    leaveMap();
+    map = openWith(1, {kEntrance, kEastX, kRowY, "2"});
+    EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 0u);
+    EXPECT_EQ(map->getExploreDone(), map->getExploreTotal());
+}
+
+TEST_F(ObjectSceneTest, ExplorationReaches100PercentExactlyWhenEveryChestCampAndStrongholdIsDone) {
+    // Two chests, and a field camp that never counts.
+    MapLayer* map = openWith(1, {kChest, kEastX, kRowY, ""}, {{kChest, kEastX + 256, kRowY, ""}, {kEntrance, 384, 384, "127"}});
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getExploreTotal(), 2);
+    EXPECT_EQ(map->getExploreDone(), 0);
+    walkEast(map);
+    EXPECT_EQ(map->getExploreDone(), 1);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kMapExplored, 1), 0);
+    EXPECT_GT(player_->getSumCount(itemtype::kBag), 0);
+    tapMap(map, engine::Vec2(kEastX + 256 + 60, map->getSelfSprite()->getPositionY()));
+    walkUntilStill(map);
+    EXPECT_EQ(map->getExploreDone(), 2);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kMapExplored, 1), 1);
+
+    leaveMap();
+    map = openWith(1, {kChest, kEastX, kRowY, ""}, {{kChest, kEastX + 256, kRowY, ""}, {kEntrance, 384, 384, "127"}});
+    EXPECT_EQ(map->getExploreDone(), 2);
+    EXPECT_EQ(map->getExploreTotal(), 2);
+    EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 0u);
+}
+
+TEST_F(ObjectSceneTest, ACampKeepsItsGroupExceptOnMap17WhereEveryCampComesBack) {
+    MapLayer* map = openWith(1, {kCamp, kEastX, kRowY, ""});
+    ASSERT_NE(map, nullptr);
+    DbRows rows = player_->getJudianVector(1, kEastX, kRowY);
+    ASSERT_EQ(rows.size(), 1u);
+    const int troop = rowInt(rows.front(), "mid");
+    const int count = rowInt(rows.front(), "mcount");
+    EXPECT_NE(troop, 0);
+    EXPECT_GE(count, 2);  // map 1 holds 2 .. 4
+    EXPECT_LE(count, 4);
+    EXPECT_EQ(map->getObjects().at({kEastX, kRowY}).sprite->getTag(), troop);
+    leaveMap();
+    map = openWith(1, {kCamp, kEastX, kRowY, ""});
+    rows = player_->getJudianVector(1, kEastX, kRowY);
+    EXPECT_EQ(rowInt(rows.front(), "mid"), troop);
+    EXPECT_EQ(rowInt(rows.front(), "mcount"), count);
+    leaveMap();
+
+    // A row without a group gets one and keeps it.
+    player_->setJudianStatus(2, kEastX, kRowY, 0);
+    map = openWith(2, {kCamp, kEastX, kRowY, ""});
+    rows = player_->getJudianVector(2, kEastX, kRowY);
+    EXPECT_NE(rowInt(rows.front(), "mid"), 0);
+    leaveMap();
+
+    // Map 17: a beaten camp is back on the next visit.
+    player_->setMacros(counter::kMaxTeamPower, 5000);  // its pool follows the party's power
+    map = openWith(17, {kCamp, kEastX, kRowY, ""});
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getObjects().count({kEastX, kRowY}), 1u);
+    player_->setJudianStatus(17, kEastX, kRowY, 2);
+    leaveMap();
+    map = openWith(17, {kCamp, kEastX, kRowY, ""});
+    EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 1u);
+}
+
+}  // namespace
+}  // namespace map_test
