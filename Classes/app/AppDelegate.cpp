@@ -8,6 +8,7 @@
 #include "app/HostCalls.h"
 #include "app/HostEvents.h"
 #include "app/KeybackLayer.h"
+#include "app/SaveFailureNotice.h"
 #include "app/WorldMapHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
@@ -89,6 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
     director->setSceneChangeHook(standing_notices::refresh);
+    installSaveFailureNotice();
     installWorldMap();
     installPurchaseFlow();
     installEventScreens();

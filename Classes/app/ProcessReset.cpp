@@ -2,6 +2,7 @@
 
 #include "app/Analytics.h"
 #include "app/HostEvents.h"
+#include "app/SaveFailureNotice.h"
 #include "app/WorldMapHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainCityLayer.h"
@@ -39,4 +40,6 @@ void resetGameProcess(const std::string& writableDir) {
     http->grantPurchase = nullptr;
     TipsLabel::reset();
     standing_notices::reset();
+    resetSaveFailureNotice();
+    DBUtil::getInstance()->setWriteFailureHandler(nullptr);
 }
