@@ -24,10 +24,7 @@ void resetGameProcess(const std::string& writableDir) {
     engine::FileService::instance().setWritablePath(writableDir);
     engine::Settings::instance().reload();
     engine::ui::LayoutReader::getInstance()->clearCache();
-    NetTime* time = NetTime::getIns();
-    time->valid = false;
-    time->delta = 0;
-    time->pending = false;
+    NetTime::getIns()->reset();
     resetCastleLoop();
     Analytics::reset();
     hostEvents() = HostEvents{};
