@@ -279,19 +279,31 @@ void MapLayer::die() {
 }
 
 void MapLayer::useTpAndReturn() {
-    PlayData::data()->addItem(itemtype::kGoods, goods::kReturnScroll, -1);
-    ownAdventureItemAndReturn();
+    PlayData* player = PlayData::data();
+    // The scroll and the loot's way home are saved together.
+    player->transact([&] {
+        player->addItem(itemtype::kGoods, goods::kReturnScroll, -1);
+        ownAdventureItemAndReturn();
+        return true;
+    });
 }
 
 void MapLayer::buyTpAndReturn() {
-    PlayData::data()->addItem(itemtype::kGoods, goods::kGems, -scrollPrice(), "回城");
-    ownAdventureItemAndReturn();
+    PlayData* player = PlayData::data();
+    player->transact([&] {
+        player->addItem(itemtype::kGoods, goods::kGems, -scrollPrice(), "回城");
+        ownAdventureItemAndReturn();
+        return true;
+    });
 }
 
 void MapLayer::ownAdventureItemAndReturn() {
     PlayData* player = PlayData::data();
-    player->setMacros(counter::kPartyX, -1);
-    player->setMacros(counter::kPartyY, -1);
-    player->giveItemToCangku();
+    player->transact([&] {
+        player->setMacros(counter::kPartyX, -1);
+        player->setMacros(counter::kPartyY, -1);
+        player->giveItemToCangku();
+        return true;
+    });
     returnCity();
 }
