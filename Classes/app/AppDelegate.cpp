@@ -9,6 +9,7 @@
 #include "app/HostCalls.h"
 #include "app/HostEvents.h"
 #include "app/KeybackLayer.h"
+#include "app/SaveFailureNotice.h"
 #include "app/WorldMapHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
@@ -22,9 +23,11 @@
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
 #include "net/Purchase.h"
+#include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/Notices.h"
+#include "ui/StandingNotices.h"
 
 namespace {
 
@@ -93,6 +96,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NetTime::getIns()->checkMachineTime();
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
+    director->setSceneChangeHook(standing_notices::refresh);
+    installSaveFailureNotice();
     installWorldMap();
     MapUiLayer::install();
     installPurchaseFlow();
@@ -106,19 +111,23 @@ void AppDelegate::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::Audio::current().pauseBackgroundMusic();
     PlayData* player = PlayData::data();
-    if (!player->gameStarted) {
-        return;
+    if (player->gameStarted) {
+        NetTime* time = NetTime::getIns();
+        const int now = time->getTime();
+        if (now > 0) {
+            player->setMacros(counter::kLastSeen, now);
+        }
+        time->valid = false;
+        player->offlineSettled = false;
+        holdCastleTimers();
+        saveWorldMapPosition();
+        Analytics::enterBackground();
     }
-    NetTime* time = NetTime::getIns();
-    const int now = time->getTime();
-    if (now > 0) {
-        player->setMacros(counter::kLastSeen, now);
-    }
-    time->valid = false;
-    player->offlineSettled = false;
-    holdCastleTimers();
-    saveWorldMapPosition();
-    Analytics::enterBackground();
+    DBUtil::getInstance()->checkpoint();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    DBUtil::getInstance()->closeDB();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

@@ -9,6 +9,7 @@
 #include "net/Purchase.h"
 #include "save/SaveHooks.h"
 #include "ui/Notices.h"
+#include "ui/StandingNotices.h"
 
 void installGameHooks() {
     SaveHooks& save = saveHooks();
@@ -32,8 +33,10 @@ void installGameHooks() {
     };
     net.showNotice = [](const std::string& text) { showStringCenter(text.c_str()); };
     net.addTip = [](const std::string& text) { addOneTips(text.c_str()); };
-    net.showBlockingTip = [](const std::string& text, int tag) { showBlockingTip(text.c_str(), tag); };
-    net.removeBlockingTip = removeBlockingTip;
+    net.showStandingNotice = standing_notices::show;
+    net.removeStandingNotice = standing_notices::remove;
+    net.refreshStandingNotices = standing_notices::refresh;
+    net.isStandingNoticeShown = standing_notices::isShown;
     net.refreshTitle = refreshTitle;
     net.refreshGemPage = refreshDiamondLayer;
     net.cardGranted = [] {

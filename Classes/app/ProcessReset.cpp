@@ -2,6 +2,7 @@
 
 #include "app/Analytics.h"
 #include "app/HostEvents.h"
+#include "app/SaveFailureNotice.h"
 #include "app/WorldMapHooks.h"
 #include "battle/BattleHooks.h"
 #include "city/CastleLoop.h"
@@ -18,6 +19,7 @@
 #include "save/PlayData.h"
 #include "save/SaveHooks.h"
 #include "ui/PageHooks.h"
+#include "ui/StandingNotices.h"
 #include "ui/TipsLabel.h"
 
 void resetGameProcess(const std::string& writableDir) {
@@ -26,10 +28,7 @@ void resetGameProcess(const std::string& writableDir) {
     engine::FileService::instance().setWritablePath(writableDir);
     engine::Settings::instance().reload();
     engine::ui::LayoutReader::getInstance()->clearCache();
-    NetTime* time = NetTime::getIns();
-    time->valid = false;
-    time->delta = 0;
-    time->pending = false;
+    NetTime::getIns()->reset();
     resetCastleLoop();
     Analytics::reset();
     hostEvents() = HostEvents{};
@@ -45,4 +44,7 @@ void resetGameProcess(const std::string& writableDir) {
     http->onGonggaoChanged = nullptr;
     http->grantPurchase = nullptr;
     TipsLabel::reset();
+    standing_notices::reset();
+    resetSaveFailureNotice();
+    DBUtil::getInstance()->setWriteFailureHandler(nullptr);
 }

@@ -175,8 +175,9 @@ void HttpHandler::loginCallback(rapidjson::Document& doc) {
     const std::optional<int> error = reply_member::integer(doc, kRequest, "error");
     const std::optional<int> id = reply_member::integer(doc, kRequest, "id");
     if (error && *error != 0) {
+        // The flagged save is not played: the notice stays on every scene of the run.
         const std::string message = "存档" + number(id.value_or(0)) + "异常！";
-        net_notice::blockingTip(message);
+        net_notice::standing(kSaveErrorTag, message);
     } else if (data->getMacrosCount(counter::kAccountId) < 1 && id && *id > 0) {
         data->setMacros(counter::kAccountId, *id);
     }

@@ -23,6 +23,8 @@ public:
 
     // Request numbers count 1 .. kIndexWrap, then 0, 1, ...
     static constexpr int kIndexWrap = 1000000000;
+    // Tag of the notice a login reply flagging the save puts up.
+    static constexpr int kSaveErrorTag = 963853;
     // Gem changes larger than this (either way) are reported.
     static constexpr int kGemReportThreshold = 100;
 

@@ -35,12 +35,20 @@ void tip(const std::string& text) {
     if (netHooks().addTip) netHooks().addTip(text);
 }
 
-void blockingTip(const std::string& text, int tag) {
-    if (netHooks().showBlockingTip) netHooks().showBlockingTip(text, tag);
+void standing(int tag, const std::string& text, std::function<bool()> holds) {
+    if (netHooks().showStandingNotice) netHooks().showStandingNotice(tag, text, std::move(holds));
 }
 
-bool removeBlockingTip(int tag) {
-    return netHooks().removeBlockingTip && netHooks().removeBlockingTip(tag);
+void removeStanding(int tag) {
+    if (netHooks().removeStandingNotice) netHooks().removeStandingNotice(tag);
+}
+
+void refreshStanding() {
+    if (netHooks().refreshStandingNotices) netHooks().refreshStandingNotices();
+}
+
+bool isStandingShown(int tag) {
+    return netHooks().isStandingNoticeShown && netHooks().isStandingNoticeShown(tag);
 }
 
 void refreshTitle(bool alsoMap) {

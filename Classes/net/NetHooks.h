@@ -18,12 +18,15 @@ struct NetHooks {
     std::function<bool()> canStartWalletPayment;
     std::function<void(const std::string& orderId, int price, const std::string& name)> startWalletPayment;
 
-    // Player-facing notices: a centred toast, a floating tip, the modal tip (tag -1: untagged)
-    // and its removal, the title bar's and the gem page's counters.
+    // Player-facing notices: a centred toast, a floating tip, a modal notice that stays on every
+    // scene while `holds` answers true (null: for the run) with its removal, refresh and state,
+    // the title bar's and the gem page's counters.
     std::function<void(const std::string& text)> showNotice;
     std::function<void(const std::string& text)> addTip;
-    std::function<void(const std::string& text, int tag)> showBlockingTip;
-    std::function<bool(int tag)> removeBlockingTip;
+    std::function<void(int tag, const std::string& text, std::function<bool()> holds)> showStandingNotice;
+    std::function<void(int tag)> removeStandingNotice;
+    std::function<void()> refreshStandingNotices;
+    std::function<bool(int tag)> isStandingNoticeShown;
     std::function<void(bool alsoMap)> refreshTitle;
     std::function<void()> refreshGemPage;
     // A card was granted: the city shows it.
@@ -44,8 +47,10 @@ int systemUpTime();
 namespace net_notice {
 void show(const std::string& text);
 void tip(const std::string& text);
-void blockingTip(const std::string& text, int tag = -1);
-bool removeBlockingTip(int tag);
+void standing(int tag, const std::string& text, std::function<bool()> holds = nullptr);
+void removeStanding(int tag);
+void refreshStanding();
+bool isStandingShown(int tag);
 void refreshTitle(bool alsoMap);
 void refreshGemPage();
 void cardGranted();

@@ -129,15 +129,19 @@ int PlayData::getTotalCount(int type) {
 }
 
 void PlayData::giveItemToCangku() {
-    for (const DbRow& row : getItemVector(itemtype::kBag)) {
-        const int id = rowInt(row, "id");
-        if (id > 0) {
-            addItem(itemtype::kGoods, id, rowInt(row, "count"), nullptr);
-        } else {
-            ownEquip(-id);
+    // Home and out of the bag together: a killed run neither loses nor doubles the loot.
+    transact([&] {
+        for (const DbRow& row : getItemVector(itemtype::kBag)) {
+            const int id = rowInt(row, "id");
+            if (id > 0) {
+                addItem(itemtype::kGoods, id, rowInt(row, "count"), nullptr);
+            } else {
+                ownEquip(-id);
+            }
         }
-    }
-    clearItems(itemtype::kBag);
+        clearItems(itemtype::kBag);
+        return true;
+    });
 }
 
 bool PlayData::isBuildingBuilt(int building) const {

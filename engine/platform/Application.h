@@ -20,6 +20,9 @@ public:
     virtual Size designSize() const = 0;
     // The window's title.
     virtual std::string title() const = 0;
+    // Once, when the run ends in order (the director ended, the window closed, SIGINT or
+    // SIGTERM, a frame or time limit), after the last frame; also after a failed launch.
+    virtual void applicationWillTerminate() {}
 };
 
 }  // namespace engine

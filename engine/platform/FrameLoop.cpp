@@ -168,6 +168,7 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
     }
 
     if (options.fixedStep) deliverWorkInFlight();
+    app.applicationWillTerminate();
     if (status == 0 && !options.screenshotPath.empty()) {
         if (!renderer) {
             logError("FrameLoop: no screenshot without rendering (%s)", options.screenshotPath.c_str());
