@@ -19,6 +19,8 @@
 #include "events/GonggaoLayer.h"
 #include "events/Shangcheng.h"
 #include "heroes/BJitanLayer.h"
+#include "heroes/BingyingLayer.h"
+#include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
@@ -72,6 +74,7 @@ struct OtherButton {
     const char* page;
 };
 
+constexpr int kWorldMapButton = 13;
 constexpr int kDragonLairButton = 17;
 constexpr int kFreeGemButton = 18;
 constexpr int kShopButton = 11;
@@ -79,7 +82,7 @@ constexpr OtherButton kOtherButtons[] = {
     {10, 104, "CangkuLayer"},
     {kShopButton, 101, "Shangcheng"},
     {12, 102, "HeroListLayer"},
-    {13, 103, "BigMapLayer"},
+    {kWorldMapButton, 103, "BigMapLayer"},
     {kDragonLairButton, building::kDragonLair, "BossLayer"},
 };
 
@@ -306,6 +309,8 @@ void MainCityLayer::openTarget(int number) {
                 addChild(BNeizhengLayer::create(), kPanelDepth, kHallTag);
             } else if (entry->panelTag == kAltarTag) {
                 addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
+            } else if (entry->panelTag == kBarracksTag) {
+                addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
             } else if (training) {
                 logScreenNotBuilt(player->getMacrosCount(counter::kHeroInTraining) > 0 ? "XiulianingLayer" : "XiulianLayer");
             } else {
@@ -329,6 +334,10 @@ void MainCityLayer::openTarget(int number) {
         if (number == kShopButton) {
             if (Shangcheng* shop = Shangcheng::create()) {
                 addChild(shop, kPanelDepth);
+            }
+        } else if (number == kWorldMapButton) {
+            if (getChildByTag(kBigMapTag) == nullptr) {
+                addChild(BigMapLayer::create(), kPanelDepth, kBigMapTag);
             }
         } else {
             logScreenNotBuilt(entry.page);

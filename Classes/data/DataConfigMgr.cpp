@@ -196,6 +196,10 @@ std::vector<unsigned short> DataConfigMgr::getShopIds() const {
     return sortedIds(m_shop);
 }
 
+std::vector<unsigned short> DataConfigMgr::getBingzhongIds() const {
+    return sortedIds(m_bingzhong);
+}
+
 const char* DataConfigMgr::getItemName(int id) const {
     if (id < 0 || id > 0xFFFF) {
         return "";

@@ -63,6 +63,7 @@ public:
     std::vector<unsigned short> getRandomIds() const;
     std::vector<unsigned short> getGemIds() const;
     std::vector<unsigned short> getShopIds() const;
+    std::vector<unsigned short> getBingzhongIds() const;
 
     // The item's name; "" for an id with no row (or outside 0..65535).
     const char* getItemName(int id) const;

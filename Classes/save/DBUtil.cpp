@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
+#include "save/SaveKey.h"
 
 namespace {
 
@@ -31,16 +32,6 @@ constexpr size_t kMaxCachedStatements = 256;
 
 // Lets the save tool read while the game writes, and the reverse.
 constexpr int kBusyTimeoutMs = 2000;
-
-// The format of every save written so far (SQLCipher 3's defaults), given explicitly so that a
-// library with other defaults reads and writes the same files. A library that does not know a
-// setting ignores it.
-constexpr const char* kCipherParameters =
-    "PRAGMA cipher_page_size = 1024;"
-    "PRAGMA kdf_iter = 64000;"
-    "PRAGMA cipher_use_hmac = ON;"
-    "PRAGMA cipher_hmac_algorithm = HMAC_SHA1;"
-    "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;";
 
 // What "PRAGMA synchronous" answers for FULL.
 constexpr const char* kSynchronousFull = "2";
@@ -84,16 +75,16 @@ std::string failureText(const std::string& path, int code, const std::string& re
 }
 
 // Opens `path` with `flags`, gives it the key and pins the cipher parameters; nothing is read.
-sqlite3* openKeyed(const std::string& path, int flags, std::string& error, int& code) {
+// `key` is the passphrase or a raw key (see saveKeyFor).
+sqlite3* openKeyed(const std::string& path, int flags, const std::string& key, std::string& error, int& code) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        const std::string key = DBUtil::databaseKey();
         rc = sqlite3_key(db, key.data(), static_cast<int>(key.size()));
     }
     if (rc == SQLITE_OK) {
-        rc = sqlite3_exec(db, kCipherParameters, nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, DBUtil::cipherParameters().c_str(), nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
         code = rc;
@@ -193,6 +184,17 @@ DBUtil* DBUtil::getInstance() {
     return instance;
 }
 
+std::string DBUtil::cipherParameters() {
+    return "PRAGMA cipher_page_size = " + std::to_string(kCipherPageSize) +
+           ";"
+           "PRAGMA kdf_iter = " +
+           std::to_string(kKdfIterations) +
+           ";"
+           "PRAGMA cipher_use_hmac = ON;"
+           "PRAGMA cipher_hmac_algorithm = HMAC_SHA1;"
+           "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;";
+}
+
 std::string DBUtil::databaseKey() {
     if (const char* fromEnvironment = std::getenv(kKeyEnvironment); fromEnvironment != nullptr && *fromEnvironment != '\0') {
         return fromEnvironment;
@@ -206,12 +208,15 @@ std::string DBUtil::databaseKey() {
 
 sqlite3* DBUtil::openVerified(const std::string& path, bool readOnly, std::string& error, int& code) {
     const bool fileExisted = fileExists(path);
+    // Derived once, though the save may be opened twice below: the derivation is the dearest
+    // step of a launch.
+    const std::string key = saveKeyFor(path, databaseKey());
     if (readOnly || fileExisted) {
         // A read-only connection never checkpoints when it closes, so a save it cannot read keeps
         // its file and its write-ahead log exactly as they were.
         const bool walExisted = fileExists(path + "-wal");
         const bool shmExisted = fileExists(path + "-shm");
-        sqlite3* reader = openKeyed(path, SQLITE_OPEN_READONLY, error, code);
+        sqlite3* reader = openKeyed(path, SQLITE_OPEN_READONLY, key, error, code);
         if (reader != nullptr && !readsWhole(reader, path, error, code)) {
             sqlite3_close(reader);
             reader = nullptr;
@@ -238,7 +243,7 @@ sqlite3* DBUtil::openVerified(const std::string& path, bool readOnly, std::strin
         }
     }
 
-    sqlite3* db = openKeyed(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error, code);
+    sqlite3* db = openKeyed(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, key, error, code);
     if (db == nullptr) {
         return nullptr;
     }

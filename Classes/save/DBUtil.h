@@ -71,6 +71,13 @@ class DBUtil {
 public:
     static constexpr const char* kFileName = "gamedb";
     static constexpr const char* kKeyEnvironment = "BRENMARCH_DB_KEY";
+    // The format of every save written so far (SQLCipher 3's defaults), given explicitly after
+    // the key so that a library with other defaults reads and writes the same files. A library
+    // that does not know a setting ignores it.
+    static constexpr int kKdfIterations = 64000;  // PBKDF2-HMAC-SHA1
+    static constexpr int kCipherPageSize = 1024;
+    // The pragmas that pin that format.
+    static std::string cipherParameters();
     static constexpr const char* kKeySetting = "dbKey";
 
     static DBUtil* getInstance();

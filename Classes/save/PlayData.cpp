@@ -44,11 +44,18 @@ PlayData* PlayData::data() {
         if (!db->openDBWithName(DBUtil::kFileName)) {
             instance->saveOpenError_ = db->openError();
             engine::logError("The save cannot be read, no game is started: %s", instance->saveOpenError_.c_str());
+            instance->initData();
         } else {
-            instance->initTable();
-            instance->initMacros();
+            // The whole creation is one transaction, so a first launch makes one synced commit
+            // and a launch killed half-way leaves the save as it was: the next one neither gives
+            // the new game twice nor misses a step.
+            instance->transact([] {
+                instance->initTable();
+                instance->initMacros();
+                instance->initData();
+                return true;
+            });
         }
-        instance->initData();
     }
     return instance;
 }
@@ -97,10 +104,6 @@ void PlayData::initData() {
     if (!saveOpenError_.empty()) {
         return;
     }
-    // One transaction up to the launch count: a launch killed half-way leaves the save as it
-    // was, so the next one neither gives the new game twice nor misses a step.
-    DBUtil* db = DBUtil::getInstance();
-    db->beginTransaction();
     if (getMacrosCount(counter::kLaunchCount) < 1) {
         startNewGame();
     }
@@ -110,7 +113,6 @@ void PlayData::initData() {
     }
     resetHuodongLeijiChongzhi();
     addMacros(counter::kLaunchCount, 1);
-    db->comitTransaction(0);
     initZhushouData(0);
 }
 

@@ -24,8 +24,8 @@ struct JieriData;
 
 class PlayData : public engine::Ref {
 public:
-    // The singleton. The first call creates it and runs initTable(), initMacros() and initData(),
-    // unless the save cannot be read (see saveOpenError()).
+    // The singleton. The first call creates it and runs initTable(), initMacros() and initData()
+    // as one save transaction, unless the save cannot be read (see saveOpenError()).
     static PlayData* data();
     // Drops the singleton; the next data() builds it again from the save, as a new launch does
     // (tests and tools, possibly after a change of the writable directory).

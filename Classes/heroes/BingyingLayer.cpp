@@ -1,0 +1,62 @@
+#include "heroes/BingyingLayer.h"
+
+#include "city/BuildingIds.h"
+#include "city/BuildingPageFrame.h"
+#include "city/LaterScreens.h"
+#include "city/MainCityLayer.h"
+#include "data/DataConfigMgr.h"
+#include "data/TableTexts.h"
+#include "heroes/SoliderList.h"
+#include "save/PlayData.h"
+#include "save/SaveIds.h"
+#include "save/TextFormat.h"
+#include "ui/VisibleRect.h"
+
+namespace {
+
+constexpr float kListWidth = 750;
+constexpr float kListMargin = 160;
+constexpr float kAssistantHeight = 350;
+
+}  // namespace
+
+BingyingLayer* BingyingLayer::create() {
+    auto* panel = new BingyingLayer();
+    if (!panel->init()) {
+        delete panel;
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+BingyingLayer* BingyingLayer::getOpen() {
+    MainCityLayer* city = MainCityLayer::getRunningCityLayer();
+    return city == nullptr ? nullptr : dynamic_cast<BingyingLayer*>(city->getChildByTag(MainCityLayer::kBarracksTag));
+}
+
+bool BingyingLayer::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    // The assistant-hero panel of kind 6 titles the page once it is built; until then a plain page.
+    logScreenNotBuilt("ZhushouHeroLayer");
+    page_ = BuildingPageFrame::create();
+    const tagTBuildingCfg* barracks = DataConfigMgr::GetInstance()->getBuildingCfg(building::kBarracks);
+    const int level = PlayData::data()->getItemCountOnly(itemtype::kBuildingLevel, building::kBarracks);
+    page_->setTitle(formatText("%s 等级:%d", barracks == nullptr ? "" : getBuildingLocal(barracks, DATA_CONFIG_TYPE_NAME),
+                               level).c_str());
+    page_->setPicture("data/dabeijing/jianzhu-bingying.png");
+    addChild(page_, kAssistantDepth);
+
+    const float bottom = visibleBottom() + kListMargin;
+    const float height = (visibleTop() - kListMargin) - bottom - kAssistantHeight;
+    list_ = SoliderList::create();
+    list_->initList({kListWidth, height}, {0, bottom});
+    addChild(list_, kAssistantDepth + 1);
+    return true;
+}
+
+void BingyingLayer::refresh() {
+    list_->refreshWithOffset();
+}

@@ -1,0 +1,133 @@
+#include "heroes/SoliderUpItem.h"
+
+#include "data/DataConfigMgr.h"
+#include "data/LocalLanguage.h"
+#include "data/TableTexts.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetLayer.h"
+#include "heroes/SoliderChooseLayer.h"
+#include "heroes/TroopTexts.h"
+#include "save/PlayData.h"
+#include "save/SaveIds.h"
+#include "save/TextFormat.h"
+#include "ui/Notices.h"
+
+namespace {
+
+constexpr int kTextHomeAndMarching = 138;
+constexpr int kFirstAttributeName = 165;
+constexpr int kAttack = 14;
+constexpr int kResistance = 6;
+constexpr int kHealth = 5;
+constexpr int kSpeed = 9;
+
+template <typename T>
+T* widget(engine::ui::WidgetLayer* layout, const char* name) {
+    return dynamic_cast<T*>(layout->getWidgetByName(name));
+}
+
+const char* attributeName(int type) { return localLanguage(kFirstAttributeName + type); }
+
+}  // namespace
+
+SoliderUpItem* SoliderUpItem::create() {
+    auto* item = new SoliderUpItem();
+    if (!item->init()) {
+        delete item;
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+bool SoliderUpItem::init() {
+    if (!BaseItem::init() || !initWithUI(kLayoutFile)) {
+        return false;
+    }
+    icon_ = widget<engine::ui::ImageView>(layout_, "ImageView_icon");
+    name_ = widget<engine::ui::Text>(layout_, "Label_name");
+    marching_ = widget<engine::ui::Text>(layout_, "Label_marching");
+    counts_ = widget<engine::ui::Text>(layout_, "Label_138");
+    attributes_ = widget<engine::ui::Text>(layout_, "Label_attr");
+    slider_ = widget<engine::ui::Slider>(layout_, "Slider_1");
+    const bool buttons = bindTouch("Button_plus") != nullptr && bindTouch("Button_minus") != nullptr;
+    if (!icon_ || !name_ || !marching_ || !counts_ || !attributes_ || !slider_ || !buttons) {
+        engine::log("%s lacks a widget of the soldier lineup row", kLayoutFile);
+        return false;
+    }
+    slider_->addEventListener([this](engine::ui::Slider* slider, engine::ui::Slider::EventType) {
+        sliderChanged(slider->getPercent());
+    });
+    return true;
+}
+
+lineup::Budget SoliderUpItem::currentBudget() {
+    PlayData* player = PlayData::data();
+    return {player->getTotalTongshuai(), player->getUsedTongshuai(), player->getTotalCount(itemtype::kSoldiersMarching)};
+}
+
+lineup::Row SoliderUpItem::row() const {
+    PlayData* player = PlayData::data();
+    const tagTBingzhongCfg* record = DataConfigMgr::GetInstance()->getBingzhongCfg(static_cast<unsigned short>(id_));
+    const int marching = player->getItemCountOnly(itemtype::kSoldiersMarching, id_);
+    return {record == nullptr ? 1 : record->leadership, marching,
+            marching + player->getItemCountOnly(itemtype::kSoldiersHome, id_)};
+}
+
+void SoliderUpItem::setId(int troop) {
+    id_ = troop;
+    const tagTBingzhongCfg* record = DataConfigMgr::GetInstance()->getBingzhongCfg(static_cast<unsigned short>(troop));
+    if (record == nullptr) {
+        engine::log("SoliderUpItem: no troop %d", troop);
+        return;
+    }
+    const lineup::Row units = row();
+    icon_->loadTexture(troopIconPath(*record));
+    name_->setString(getBingzhongLocal(record, DATA_CONFIG_TYPE_NAME));
+    marching_->setString(formatText("*%d", units.marching));
+    marching_->setPositionX(name_->getPositionX() + name_->getContentSize().width + kCountGap);
+    counts_->setString(formatText(localLanguage(kTextHomeAndMarching), units.owned - units.marching, units.marching));
+    attributes_->setString(formatText("%s:%d %s:%d %s:%d %s:%d", attributeName(kAttack), record->attack,
+                                      attributeName(kResistance), record->resistance, attributeName(kHealth),
+                                      record->health, attributeName(kSpeed), record->speed));
+    slider_->setPercent(units.owned > 0 ? units.marching * 100 / units.owned : 0);
+}
+
+void SoliderUpItem::touchTarget(engine::ui::Widget* sender) {
+    if (sender->getName() == "Button_plus") {
+        apply(lineup::addOne(currentBudget(), row()));
+    } else if (sender->getName() == "Button_minus") {
+        apply(lineup::removeOne(row()));
+    }
+}
+
+void SoliderUpItem::sliderChanged(int percent) {
+    const lineup::Change change = lineup::slideTo(currentBudget(), row(), percent);
+    if (change.message == lineup::kTextOverLeadership) {
+        slider_->setTouchEnabled(false);
+        scheduleOnce([this](float) { slider_->setTouchEnabled(true); }, kSliderRest, "sliderRest");
+    }
+    apply(change);
+}
+
+void SoliderUpItem::apply(const lineup::Change& change) {
+    if (change.message != 0) {
+        showStringCenter(localLanguage(change.message));
+    }
+    const lineup::Row units = row();
+    if (change.marching != units.marching) {
+        PlayData* player = PlayData::data();
+        player->transact([&] {
+            player->setItemCount(itemtype::kSoldiersMarching, id_, change.marching);
+            player->setItemCount(itemtype::kSoldiersHome, id_, units.owned - change.marching);
+            return true;
+        });
+    }
+    setId(id_);
+    if (SoliderChooseLayer* page = SoliderChooseLayer::getSoliderChoooseLayer()) {
+        page->refreshSubtitle();
+    }
+}

@@ -1,0 +1,224 @@
+// The hero and soldier lineups and the map selection: placing and removing heroes, the party
+// going home, departure with and without a callback, exploration rewards.
+#include <string>
+
+#include "app/LoadingLayer.h"
+#include "city/BuildingIds.h"
+#include "city_screens/CityScreenTest.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "heroes/HeroChooseLayerFight.h"
+#include "heroes/HeroData.h"
+#include "heroes/SoliderChooseLayer.h"
+#include "heroes/SoliderUpItem.h"
+#include "heroes/SoliderUpList.h"
+#include "map/BigMapLayer.h"
+#include "map/ExplorationRewards.h"
+#include "save/SaveIds.h"
+#include "ui/HeroChooseList.h"
+#include "ui/HeroItem.h"
+
+namespace {
+
+class LineupScreensTest : public city_test::CityScreenTest {
+protected:
+    void SetUp() override {
+        CityScreenTest::SetUp();
+        SoliderChooseLayer::clearCallback();
+    }
+    void TearDown() override {
+        SoliderChooseLayer::clearCallback();
+        CityScreenTest::TearDown();
+    }
+
+    int ownHero(int templateId) {
+        JiuguanHeroData candidate;
+        player_->createJiuguanHero(templateId, 3, &candidate);
+        return player_->ownInitHero(&candidate);
+    }
+
+    engine::ui::Widget* widget(BLayer* page, const char* name) { return page->getLayout()->getWidgetByName(name); }
+
+    // The city with the map selection open and map 1 chosen: the hero lineup.
+    HeroChooseLayerFight* openHeroLineup() {
+        showCity();
+        driver_->step();
+        tapWidget(button(13));
+        auto* selection = dynamic_cast<BigMapLayer*>(city()->getChildByTag(MainCityLayer::kBigMapTag));
+        EXPECT_NE(selection, nullptr);
+        if (selection == nullptr) return nullptr;
+        selection->onTouchMenu(selection->getMapButton(1));
+        driver_->step();
+        return dynamic_cast<HeroChooseLayerFight*>(city()->getChildByTag(BigMapLayer::kHeroLineupTag));
+    }
+};
+
+TEST_F(LineupScreensTest, ExplorationRewardsArePaidOncePerStep) {
+    struct Case {
+        int percent;
+        bool taken90;
+        bool taken100;
+        int gems;
+        bool marks90;
+        bool marks100;
+    };
+    const Case cases[] = {
+        {90, false, false, 0, false, false},  {91, false, false, 20, true, false}, {99, false, false, 20, true, false},
+        {95, true, false, 0, false, false},   {100, true, false, 40, false, true}, {100, false, false, 60, true, true},
+        {100, true, true, 0, false, false},   {50, false, false, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.percent) + (c.taken90 ? " 90 taken" : "") + (c.taken100 ? " 100 taken" : ""));
+        const exploration::Reward reward = exploration::rewardFor(c.percent, c.taken90, c.taken100);
+        EXPECT_EQ(reward.gems, c.gems);
+        EXPECT_EQ(reward.marks90, c.marks90);
+        EXPECT_EQ(reward.marks100, c.marks100);
+        EXPECT_EQ(exploration::rewardOffered(c.percent, c.taken90, c.taken100), c.gems > 0);
+    }
+
+    // A map at 95 %: 20 gems once, then nothing until 100 %, then 40.
+    const int gems = player_->getItemCount(itemtype::kGoods, goods::kGems);
+    EXPECT_EQ(exploration::takeReward(3, 95).gems, 20);
+    EXPECT_EQ(exploration::takeReward(3, 95).gems, 0);
+    EXPECT_EQ(exploration::takeReward(3, 100).gems, 40);
+    EXPECT_EQ(exploration::takeReward(3, 100).gems, 0);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGems), gems + 60);
+}
+
+TEST_F(LineupScreensTest, MapSelectionShowsOpenMapsWithTheirLabelsAndPaysTheReward) {
+    player_->unlockMap(2);
+    player_->unlockMap(5);
+    player_->setMacros(counter::kExploration + 1, 95);
+    player_->setMacros(counter::kExploration + 2, 40);
+    showCity();
+    driver_->step();
+    tapWidget(button(13));
+    auto* selection = dynamic_cast<BigMapLayer*>(city()->getChildByTag(MainCityLayer::kBigMapTag));
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(player_->isMapOpen(17));  // with map 5
+    EXPECT_TRUE(player_->isMapOpen(24));  // with map 2
+    EXPECT_NE(selection->getMapButton(17), nullptr);
+    EXPECT_EQ(selection->getMapLabel(17), nullptr);
+    EXPECT_EQ(selection->getMapButton(3), nullptr);
+    EXPECT_EQ(selection->getMapLabel(2)->getString(), "L441 40 %");
+    EXPECT_EQ(selection->getRewardButton(2), nullptr);
+    ASSERT_NE(selection->getRewardButton(1), nullptr);
+
+    const int gems = player_->getItemCount(itemtype::kGoods, goods::kGems);
+    selection->onRewardTouch(selection->getRewardButton(1));
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGems), gems + 20);
+    EXPECT_EQ(selection->getRewardButton(1), nullptr);
+    EXPECT_GT(player_->getMacrosCount(counter::kExplore90Claimed + 1), 0);
+}
+
+TEST_F(LineupScreensTest, NoSoldiersAtAllKeepsTheSelectionOpen) {
+    showCity();
+    driver_->step();
+    tapWidget(button(13));
+    auto* selection = dynamic_cast<BigMapLayer*>(city()->getChildByTag(MainCityLayer::kBigMapTag));
+    ASSERT_NE(selection, nullptr);
+    selection->onTouchMenu(selection->getMapButton(1));
+    EXPECT_EQ(city()->getChildByTag(BigMapLayer::kHeroLineupTag), nullptr);
+    EXPECT_NE(player_->getMacrosCount(counter::kLastMap), 1);
+}
+
+TEST_F(LineupScreensTest, PlacingAndRemovingHeroesAndTheFillButton) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
+    player_->setItemCount(itemtype::kFightPosition, 2, 1);
+    const int first = ownHero(2);
+    const int second = ownHero(5);
+    const int third = ownHero(7);
+    HeroChooseLayerFight* page = openHeroLineup();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastMap), 1);
+
+    // Without leadership the soldier lineup does not open.
+    page->touchTarget(widget(page, "Button_1"));
+    EXPECT_EQ(SoliderChooseLayer::getSoliderChoooseLayer(), nullptr);
+
+    page->touchTarget(widget(page, "Button_2"));
+    EXPECT_EQ(player_->getHeroFightPos(HeroChooseList::heroOrder(0)[0]), 1);
+    int placed = 0;
+    for (int seq : {first, second, third}) placed += player_->isHeroInFightPos(seq) ? 1 : 0;
+    EXPECT_EQ(placed, 2);  // two positions unlocked
+    ASSERT_NE(page->getPositions().portrait(1), nullptr);
+    ASSERT_NE(page->getPositions().portrait(2), nullptr);
+
+    // Taking a hero out sends the party home.
+    player_->setItemCount(itemtype::kSoldiersMarching, 5001, 4);
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 6);
+    const int leaving = page->getPositions().portrait(2)->getHeroSeq();
+    page->removeFromLineup(leaving);
+    EXPECT_FALSE(player_->isHeroInFightPos(leaving));
+    EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersHome, 5001), 10);
+    EXPECT_EQ(player_->getSumCount(itemtype::kSoldiersMarching), 0);
+    EXPECT_EQ(page->getPositions().portrait(2), nullptr);
+
+    page->touchTarget(widget(page, "Button_1"));
+    SoliderChooseLayer* soldiers = SoliderChooseLayer::getSoliderChoooseLayer();
+    ASSERT_NE(soldiers, nullptr);
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(soldiers->getPrevLayer(), page);
+}
+
+TEST_F(LineupScreensTest, DepartingWithoutACallbackSetsOutForTheMap) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
+    player_->setMacros(counter::kMaxStamina, 70);
+    player_->setMacros(counter::kStamina, 3);
+    player_->setMacros(counter::kPartyX, 500);
+    player_->setMacros(counter::kDepartures, 2);
+    ownHero(2);
+    HeroChooseLayerFight* page = openHeroLineup();
+    ASSERT_NE(page, nullptr);
+    page->touchTarget(widget(page, "Button_2"));
+    page->touchTarget(widget(page, "Button_1"));
+    SoliderChooseLayer* soldiers = SoliderChooseLayer::getSoliderChoooseLayer();
+    ASSERT_NE(soldiers, nullptr);
+
+    soldiers->touchTarget(widget(soldiers, "Button_1"));  // nobody marches yet
+    EXPECT_EQ(player_->getMacrosCount(counter::kDepartures), 2);
+
+    soldiers->touchTarget(widget(soldiers, "Button_2"));
+    const int total = player_->getTotalTongshuai();
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersMarching, 5001), std::min(10, total));
+    EXPECT_LE(player_->getUsedTongshuai(), total);
+
+    soldiers->touchTarget(widget(soldiers, "Button_1"));
+    EXPECT_EQ(player_->getMacrosCount(counter::kPartyX), -1);
+    EXPECT_EQ(player_->getMacrosCount(counter::kPartyY), -1);
+    EXPECT_EQ(player_->getMacrosCount(counter::kStamina), 70);
+    EXPECT_EQ(player_->getMacrosCount(counter::kDepartures), 3);
+    EXPECT_TRUE(player_->isBuildingBuilt(building::kAchievements));
+    driver_->step(2);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    bool loading = false;
+    for (engine::Node* child : running->getChildren()) loading = loading || dynamic_cast<LoadingLayer*>(child) != nullptr;
+    EXPECT_TRUE(loading);
+}
+
+TEST_F(LineupScreensTest, DepartingWithACallbackCallsItAndClosesBothPages) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
+    ownHero(2);
+    showCity();
+    driver_->step();
+    HeroChooseLayerFight* page = HeroChooseLayerFight::create();
+    city()->addChild(page, 99, 116);
+    int calls = 0;
+    SoliderChooseLayer::setCallback(TargetAction(nullptr, [&](engine::Ref*) { ++calls; }));
+    page->touchTarget(widget(page, "Button_2"));
+    page->touchTarget(widget(page, "Button_1"));
+    SoliderChooseLayer* soldiers = SoliderChooseLayer::getSoliderChoooseLayer();
+    ASSERT_NE(soldiers, nullptr);
+    soldiers->touchTarget(widget(soldiers, "Button_2"));
+    soldiers->touchTarget(widget(soldiers, "Button_1"));
+    driver_->step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(city()->getChildByTag(116), nullptr);
+    EXPECT_EQ(city()->getChildByTag(SoliderChooseLayer::kTag), nullptr);
+    EXPECT_EQ(player_->getMacrosCount(counter::kDepartures), 0);
+    EXPECT_TRUE(SoliderChooseLayer::hasCallback());  // kept until replaced
+}
+
+}  // namespace
