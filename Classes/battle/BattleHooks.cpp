@@ -1,6 +1,10 @@
 #include "battle/BattleHooks.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "events/HongbaoWindow.h"
+#include "map/MapLayer.h"
+#include "save/PlayData.h"
 
 BattleHooks& battleHooks() {
     static BattleHooks hooks;
@@ -9,80 +13,76 @@ BattleHooks& battleHooks() {
 
 namespace battle_hooks {
 
-namespace {
-
-// Calls the installed operation, or logs one line naming it and answers `fallback`.
-template <typename Result, typename Hook, typename... Args>
-Result callOr(const Hook& hook, const char* name, Result fallback, Args... args) {
-    if (hook) {
-        return hook(args...);
-    }
-    engine::log("%s is not built yet", name);
-    return fallback;
-}
-
-template <typename Hook, typename... Args>
-void callIfBuilt(const Hook& hook, const char* name, Args... args) {
-    if (hook) {
-        hook(args...);
-    } else {
-        engine::log("%s is not built yet", name);
-    }
-}
-
-}  // namespace
-
 bool hasMapLayer() {
-    return battleHooks().hasMapLayer && battleHooks().hasMapLayer();
+    return MapLayer::getMapLayer() != nullptr;
 }
 
 engine::Node* mapLayerParent() {
-    return battleHooks().mapLayerParent ? battleHooks().mapLayerParent() : nullptr;
+    MapLayer* map = MapLayer::getMapLayer();
+    return map != nullptr ? map->getParent() : nullptr;
 }
 
 void removeTiled() {
-    callIfBuilt(battleHooks().removeTiled, "MapLayer::removeTiled");
+    if (MapLayer* map = MapLayer::getMapLayer()) {
+        map->removeTiled();
+    }
 }
 
 void finishJudian() {
-    callIfBuilt(battleHooks().finishJudian, "MapLayer::finishJudian");
+    if (MapLayer* map = MapLayer::getMapLayer()) {
+        map->finishJudian();
+    }
 }
 
 void delayshowJudianJuqing() {
-    callIfBuilt(battleHooks().delayshowJudianJuqing, "MapLayer::delayshowJudianJuqing");
+    if (MapLayer* map = MapLayer::getMapLayer()) {
+        map->delayshowJudianJuqing();
+    }
 }
 
 void freeEnemyHero() {
-    callIfBuilt(battleHooks().freeEnemyHero, "the map's enemy hero release");
+    if (MapLayer* map = MapLayer::getMapLayer()) {
+        map->reviveOnMap();
+    }
 }
 
 void hidePartyMarker() {
-    if (hasMapLayer()) {
-        callIfBuilt(battleHooks().hidePartyMarker, "the map's party marker");
+    MapLayer* map = MapLayer::getMapLayer();
+    if (map != nullptr && map->getSelfSprite() != nullptr) {
+        map->getSelfSprite()->setPosition(-1, -1);
     }
 }
 
 int teamPower() {
-    if (!hasMapLayer()) {
-        return -1;
-    }
-    return callOr(battleHooks().teamPower, "the map's team power", -1);
-}
-
-int nextRewardWave() {
-    return callOr(battleHooks().nextRewardWave, "YonhengshilianLayer::getNextRewardWave", 0);
-}
-
-void ownWaveReward(int floor) {
-    callIfBuilt(battleHooks().ownWaveReward, "YonhengshilianLayer::ownWaveReward", floor);
+    return hasMapLayer() ? PlayData::data()->getMaxTeamPower() : -1;
 }
 
 bool redEnvelopeWindow() {
-    return callOr(battleHooks().redEnvelopeWindow, "isHongbaoAvaible", false);
+    return isHongbaoAvaible();
+}
+
+int nextRewardWave() {
+    if (battleHooks().nextRewardWave) {
+        return battleHooks().nextRewardWave();
+    }
+    engine::log("YonhengshilianLayer::getNextRewardWave is not built yet");
+    return 0;
+}
+
+void ownWaveReward(int floor) {
+    if (battleHooks().ownWaveReward) {
+        battleHooks().ownWaveReward(floor);
+    } else {
+        engine::log("YonhengshilianLayer::ownWaveReward is not built yet");
+    }
 }
 
 void showHeroInfo(int heroSeq) {
-    callIfBuilt(battleHooks().showHeroInfo, "BHeroInfoLayer", heroSeq);
+    if (battleHooks().showHeroInfo) {
+        battleHooks().showHeroInfo(heroSeq);
+    } else {
+        engine::log("BHeroInfoLayer is not built yet");
+    }
 }
 
 }  // namespace battle_hooks
