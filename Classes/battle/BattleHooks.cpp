@@ -1,10 +1,7 @@
 #include "battle/BattleHooks.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/Sprite.h"
 #include "events/HongbaoWindow.h"
-#include "map/MapLayer.h"
-#include "save/PlayData.h"
 
 BattleHooks& battleHooks() {
     static BattleHooks hooks;
@@ -13,76 +10,80 @@ BattleHooks& battleHooks() {
 
 namespace battle_hooks {
 
+namespace {
+
+// Calls the installed operation, or logs one line naming it and answers `fallback`.
+template <typename Result, typename Hook, typename... Args>
+Result callOr(const Hook& hook, const char* name, Result fallback, Args... args) {
+    if (hook) {
+        return hook(args...);
+    }
+    engine::log("%s is not built yet", name);
+    return fallback;
+}
+
+template <typename Hook, typename... Args>
+void callIfBuilt(const Hook& hook, const char* name, Args... args) {
+    if (hook) {
+        hook(args...);
+    } else {
+        engine::log("%s is not built yet", name);
+    }
+}
+
+}  // namespace
+
 bool hasMapLayer() {
-    return MapLayer::getMapLayer() != nullptr;
+    return battleHooks().hasMapLayer && battleHooks().hasMapLayer();
 }
 
 engine::Node* mapLayerParent() {
-    MapLayer* map = MapLayer::getMapLayer();
-    return map != nullptr ? map->getParent() : nullptr;
+    return battleHooks().mapLayerParent ? battleHooks().mapLayerParent() : nullptr;
 }
 
 void removeTiled() {
-    if (MapLayer* map = MapLayer::getMapLayer()) {
-        map->removeTiled();
-    }
+    callIfBuilt(battleHooks().removeTiled, "MapLayer::removeTiled");
 }
 
 void finishJudian() {
-    if (MapLayer* map = MapLayer::getMapLayer()) {
-        map->finishJudian();
-    }
+    callIfBuilt(battleHooks().finishJudian, "MapLayer::finishJudian");
 }
 
 void delayshowJudianJuqing() {
-    if (MapLayer* map = MapLayer::getMapLayer()) {
-        map->delayshowJudianJuqing();
-    }
+    callIfBuilt(battleHooks().delayshowJudianJuqing, "MapLayer::delayshowJudianJuqing");
 }
 
 void freeEnemyHero() {
-    if (MapLayer* map = MapLayer::getMapLayer()) {
-        map->reviveOnMap();
-    }
+    callIfBuilt(battleHooks().freeEnemyHero, "the map's enemy hero release");
 }
 
 void hidePartyMarker() {
-    MapLayer* map = MapLayer::getMapLayer();
-    if (map != nullptr && map->getSelfSprite() != nullptr) {
-        map->getSelfSprite()->setPosition(-1, -1);
+    if (hasMapLayer()) {
+        callIfBuilt(battleHooks().hidePartyMarker, "the map's party marker");
     }
 }
 
 int teamPower() {
-    return hasMapLayer() ? PlayData::data()->getMaxTeamPower() : -1;
+    if (!hasMapLayer()) {
+        return -1;
+    }
+    return callOr(battleHooks().teamPower, "the map's team power", -1);
+}
+
+int nextRewardWave() {
+    return callOr(battleHooks().nextRewardWave, "YonhengshilianLayer::getNextRewardWave", 0);
+}
+
+void ownWaveReward(int floor) {
+    callIfBuilt(battleHooks().ownWaveReward, "YonhengshilianLayer::ownWaveReward", floor);
 }
 
 bool redEnvelopeWindow() {
     return isHongbaoAvaible();
 }
 
-int nextRewardWave() {
-    if (battleHooks().nextRewardWave) {
-        return battleHooks().nextRewardWave();
-    }
-    engine::log("YonhengshilianLayer::getNextRewardWave is not built yet");
-    return 0;
-}
-
-void ownWaveReward(int floor) {
-    if (battleHooks().ownWaveReward) {
-        battleHooks().ownWaveReward(floor);
-    } else {
-        engine::log("YonhengshilianLayer::ownWaveReward is not built yet");
-    }
-}
-
 void showHeroInfo(int heroSeq) {
-    if (battleHooks().showHeroInfo) {
-        battleHooks().showHeroInfo(heroSeq);
-    } else {
-        engine::log("BHeroInfoLayer is not built yet");
-    }
+    callIfBuilt(battleHooks().showHeroInfo, "BHeroInfoLayer", heroSeq);
 }
 
 }  // namespace battle_hooks
