@@ -1,6 +1,7 @@
 #include "battle/BattleHooks.h"
 
 #include "engine/base/Log.h"
+#include "events/HongbaoWindow.h"
 
 BattleHooks& battleHooks() {
     static BattleHooks hooks;
@@ -78,7 +79,7 @@ void ownWaveReward(int floor) {
 }
 
 bool redEnvelopeWindow() {
-    return callOr(battleHooks().redEnvelopeWindow, "isHongbaoAvaible", false);
+    return isHongbaoAvaible();
 }
 
 void showHeroInfo(int heroSeq) {
