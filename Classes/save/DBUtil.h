@@ -104,7 +104,8 @@ public:
     // error: the next operation opens the file again.
     void closeDB();
     // Writes the write-ahead log back into the file and empties it, keeping the connection (the
-    // game going to the background). True when done; false, logged, when not open or it failed.
+    // game going to the background). True when the file holds every commit (a closed save does);
+    // false, logged, when it failed.
     bool checkpoint();
 
     // Called with SQLite's reason whenever a transaction that should have committed did not
