@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "app/Analytics.h"
+#include "app/GameHooks.h"
 #include "app/GameNoticeLayer.h"
 #include "app/HostCalls.h"
 #include "app/HostEvents.h"
@@ -17,6 +18,7 @@
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
+#include "map/MapUiLayer.h"
 #include "map/WorldMapInstall.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
@@ -57,7 +59,12 @@ const std::vector<const char*>& AppDelegate::launchAtlases() {
 
 AppDelegate::AppDelegate(Config config) : config_(std::move(config)) {}
 
+engine::Size AppDelegate::designSize() const {
+    return engine::Size(kDesignWidth, kDesignHeight);
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
+    installGameHooks();
     auto* director = engine::Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NoBorder);
 
@@ -92,6 +99,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setSceneChangeHook(standing_notices::refresh);
     installSaveFailureNotice();
     installWorldMap();
+    MapUiLayer::install();
     installPurchaseFlow();
     installEventScreens();
     GameNoticeLayer::show(false);

@@ -30,6 +30,9 @@ public:
     // Restarts the frames and the music; once the game has started, logs in again and settles
     // the offline earnings for the time away.
     void applicationWillEnterForeground() override;
+    // 750 x 1334, the phone's portrait frame.
+    engine::Size designSize() const override;
+    std::string title() const override { return "Brenmarch"; }
 
     // Closes the save: its write-ahead log goes back into "gamedb", which then holds everything.
     void applicationWillTerminate() override;

@@ -4,16 +4,20 @@
 #include "app/HostEvents.h"
 #include "app/SaveFailureNotice.h"
 #include "app/WorldMapHooks.h"
+#include "battle/BattleHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainCityLayer.h"
 #include "city/RandomEventOffer.h"
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/LayoutReader.h"
+#include "map/MapToolbarHooks.h"
 #include "net/HttpHandler.h"
+#include "net/NetHooks.h"
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "save/SaveHooks.h"
 #include "ui/PageHooks.h"
 #include "ui/StandingNotices.h"
 #include "ui/TipsLabel.h"
@@ -28,7 +32,11 @@ void resetGameProcess(const std::string& writableDir) {
     resetCastleLoop();
     Analytics::reset();
     hostEvents() = HostEvents{};
+    saveHooks() = SaveHooks{};
+    netHooks() = NetHooks{};
     worldMapHooks() = WorldMapHooks{};
+    battleHooks() = BattleHooks{};
+    mapToolbarHooks() = MapToolbarHooks{};
     page_hooks::reset();
     setRandomEventPresenter(nullptr);
     MainCityLayer::setHongbaoTest(nullptr);

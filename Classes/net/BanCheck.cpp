@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "net/NetHooks.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
-#include "ui/StandingNotices.h"
 
 namespace {
 
@@ -28,21 +28,21 @@ bool banned() {
 void checkBan(const char* text) {
     if (!banned()) {
         if (isBanMessageShown()) {
-            standing_notices::remove(kBanMessageTag);
+            net_notice::removeStanding(kBanMessageTag);
             engine::log("ban message removed");
         }
         return;
     }
     if (isBanMessageShown()) {
-        standing_notices::refresh();  // back on a scene that came without it
+        net_notice::refreshStanding();  // back on a scene that came without it
         return;
     }
     const std::string message =
         withNumber(text != nullptr ? text : kDefaultBanText, PlayData::data()->getMacrosCount(counter::kAccountId));
     // On the scene that will run, and on every later one while the ban holds.
-    standing_notices::show(kBanMessageTag, message, banned);
+    net_notice::standing(kBanMessageTag, message, banned);
 }
 
 bool isBanMessageShown() {
-    return standing_notices::isShown(kBanMessageTag);
+    return net_notice::isStandingShown(kBanMessageTag);
 }

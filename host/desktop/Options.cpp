@@ -23,6 +23,9 @@ constexpr const char* kFooter =
     "  back | background | foreground\n"
     "  screenshot FILE           write a PNG of the screen now (not with --headless)\n"
     "  expect NODE TEXT          fail unless the node shows exactly TEXT\n"
+    "  tap-map X Y               tap the world map's pixel (X, Y) wherever the camera stands\n"
+    "  wait-idle [SECONDS]       wait until nothing walks, fights, tells a story or asks\n"
+    "                            (at most SECONDS, default 60, else the script fails)\n"
     "The save key comes from BRENMARCH_DB_KEY, else the settings file, else the build's default.\n"
     "Exit status: 0 done, 1 the game or its script failed, 2 wrong usage.";
 
@@ -100,9 +103,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         app.add_option("--start-time", startTime, "fixed-step runs: the virtual clock's start (default: now)")
             ->type_name("UNIX")->check(cli::kNotNegative);
     app.add_option("--script", options.script,
-                       "drive the game with a script, one command a line; the run\n"
-                       "ends with the script (or at --frames / --seconds)")
-            ->type_name("FILE")->check(cli::kNonEmpty)->excludes(quitAfterOption);
+                   "drive the game with a script, one command a line; the run\n"
+                   "ends with the script (or at --frames / --seconds)")
+        ->type_name("FILE")->check(cli::kNonEmpty)->excludes(quitAfterOption);
     std::string pay;
     auto* payOption =
         app.add_option("--pay", pay,

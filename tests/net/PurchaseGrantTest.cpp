@@ -63,7 +63,7 @@ TEST_F(PurchaseGrantTest, FixedGemsWithAndWithoutAGemAdditionEvent) {
         {4, 20, 72, "L462 72 12"},
         {6, 20, 390, "L463 390 30 60"},
         {7, 20, 136, "L466 136"},  // no gems of its own: 68 yuan x 10 x 20 %
-        {4, 29, 77, "L462 77 17"},  // 60 x 29 % is 17.4: no gem lost to rounding
+        {10, 29, 129, "L462 129 29"},  // 100 x 0.29 is 28.999... in floating point: no gem lost
         {7, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -157,11 +157,11 @@ TEST_F(PurchaseGrantTest, OnePurchaseCanCrossSeveralTopUpTiers) {
 
 TEST_F(PurchaseGrantTest, TheGoldBundleOpensItsResourceBundle) {
     const int gold = player_->getItemCount(itemtype::kGoods, goods::kGold);
-    const int wood = player_->getItemCount(itemtype::kGoods, 3);
+    const int wood = player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood);
     player_->iapBuy(6, false);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGold), gold + 30000);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kReturnScroll), 55);
-    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, 3), wood + 5000);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), wood + 5000);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstBundle), 0);
     EXPECT_TRUE(tipShown("回城卷+55"));
 }
@@ -332,6 +332,7 @@ TEST_F(ChannelPurchaseTest, AChannelPackagePaysThroughTheChannelAndIsGrantedPerR
 }
 
 TEST(ShortOrderTest, TheShortOrderPackageGetsElevenCharacters) {
+    installGameHooks();
     DesktopHostBridge bridge(build_settings::kShortOrderPackage);
     installHostBridge(&bridge);
     const std::string order = getCPOrder();

@@ -7,6 +7,8 @@
 #include "ScenarioSupport.h"
 #include "Script.h"
 #include "engine/platform/FrameLoop.h"
+#include "map/MapScriptQueries.h"
+#include "map/MapScriptQueries.h"
 
 namespace scenario {
 
@@ -40,6 +42,8 @@ protected:
             [] { deliverKeyBack(false); },
             [&app] { app.applicationDidEnterBackground(); },
             [&app] { app.applicationWillEnterForeground(); },
+            worldMapPointToScreen,
+            isGameIdle,
         });
         engine::RunOptions options;
         options.display = display;
