@@ -86,9 +86,13 @@ public:
     // text "dbKey" when non-empty, else the build's default. The game and savetool both use it.
     static std::string databaseKey();
 
-    // Opens `path`, gives it databaseKey() and checks that the whole file reads. On failure
-    // returns nullptr and fills `error` (path and SQLite's reason) and `code` (SQLite result
-    // code); the file is left as it was. `readOnly` never creates or writes anything.
+    // Opens `path`, gives it databaseKey() and checks that the whole file reads, first through a
+    // read-only connection (which never folds the log into the file). On failure returns nullptr
+    // and fills `error` (path and SQLite's reason) and `code` (SQLite result code); the file and
+    // its log are left byte for byte as they were and no -wal or -shm is left that was not there.
+    // `readOnly` never creates or writes anything; a rollback journal left by a killed run is then
+    // reported with how to recover. Writable connections run with a write-ahead log and a sync at
+    // every commit, or are refused.
     static sqlite3* openVerified(const std::string& path, bool readOnly, std::string& error, int& code);
 
     // Opens writable directory + `name` (kFileName for the game). Every operation calls it with
@@ -100,7 +104,8 @@ public:
     // error: the next operation opens the file again.
     void closeDB();
     // Writes the write-ahead log back into the file and empties it, keeping the connection (the
-    // game going to the background). True when done; false, logged, when not open or it failed.
+    // game going to the background). True when the file holds every commit (a closed save does);
+    // false, logged, when it failed.
     bool checkpoint();
 
     // Called with SQLite's reason whenever a transaction that should have committed did not

@@ -192,7 +192,8 @@ TEST_F(SaveFileTest, ClosingAndCheckpointsFoldTheLogIntoTheFile) {
     EXPECT_FALSE(std::filesystem::exists(savePath() + "-shm"));
     EXPECT_EQ(db().searchData("select count from macros where id = ?", {15}), (DbRows{{{"count", "4"}}}));
     db().closeDB();
-    EXPECT_FALSE(db().checkpoint());
+    EXPECT_TRUE(db().checkpoint());
+    EXPECT_FALSE(std::filesystem::exists(savePath() + "-wal"));
 }
 
 TEST_F(SaveFileTest, ASaveWrittenByTheSqlcipherToolOpens) {

@@ -22,7 +22,12 @@ int shownSaveFailureNotices() {
     return notices;
 }
 
-TEST_F(ScenarioTest, AFullDiskShowsOneNoticeAndTheStocksThatWereSaved) {
+class SaveFailureNoticeTest : public ScenarioTest {
+protected:
+    SaveFailureNoticeTest() { render_ = true; }
+};
+
+TEST_F(SaveFailureNoticeTest, AFullDiskShowsOneNoticeAndTheStocksThatWereSaved) {
     playFirstRunToCity();
     strictLog_.expectError("the game cannot save");
     strictLog_.expectError("错误码:");
@@ -36,6 +41,10 @@ TEST_F(ScenarioTest, AFullDiskShowsOneNoticeAndTheStocksThatWereSaved) {
                                                            {itemtype::kGoods, goods::kGold});
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(player()->getItemCountOnly(itemtype::kGoods, goods::kGold), std::stoi(saved.front().at("count")));
+
+    const std::filesystem::path shots = std::filesystem::path(BRENMARCH_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(driver().screenshot((shots / "save_failure.png").string()));
 }
 
 }  // namespace
