@@ -1,6 +1,7 @@
 // The objects of a running map: positions per map, stronghold entry costs, a lost stronghold,
 // monster camps and their stored groups, exploration reaching 100 %.
 #include "MapSceneTest.h"
+#include "engine/io/Settings.h"
 #include "save/PlayDataRow.h"
 
 namespace map_test {
@@ -19,6 +20,7 @@ protected:
     void SetUp() override {
         MapSceneTest::SetUp();
         player_->setMacros(counter::kEncounterFactor, 1);  // no random encounter on the way
+        engine::Settings::instance().setInt("showjuqing1", 1);  // nor map 1's first-entry story
     }
 
     // A 24 × 30 map with the portal at (1408, 1408) and `east` two tiles east of it.
@@ -173,6 +175,28 @@ TEST_F(ObjectSceneTest, ACampKeepsItsGroupExceptOnMap17WhereEveryCampComesBack) 
     leaveMap();
     map = openWith(17, {kCamp, kEastX, kRowY, ""});
     EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 1u);
+}
+
+TEST_F(ObjectSceneTest, AfterARevivalAChestOnAGeneralMapIsNotTakenForADailyMapChest) {
+    // The chest right next to the portal: no step falls between them.
+    constexpr int kNextX = 1536;
+    MapLayer* map = openWith(1, {kChest, kNextX, kRowY, ""});
+    ASSERT_NE(map, nullptr);
+    player_->clearItems(itemtype::kBag);
+    map->reviveOnMap();  // the object under the party does not fire at once
+    tapMap(map, engine::Vec2(kNextX + 60, map->getSelfSprite()->getPositionY()));
+    walkUntilStill(map);
+    EXPECT_EQ(player_->getMacrosCount(counter::kActivityMapReset), 0);
+    EXPECT_EQ(player_->getSumCount(itemtype::kBag), 0);
+    EXPECT_EQ(map->getObjects().count({kNextX, kRowY}), 1u);
+    // Off the chest and back across it: it opens as the resource chest it is.
+    tapMap(map, map->getSelfSprite()->getPosition() + engine::Vec2(0, 200));
+    walkUntilStill(map);
+    tapMap(map, engine::Vec2(kNextX + 60, kRowY - 100));
+    walkUntilStill(map);
+    EXPECT_EQ(map->getObjects().count({kNextX, kRowY}), 0u);
+    EXPECT_GT(player_->getSumCount(itemtype::kBag), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kActivityMapReset), 0);
 }
 
 }  // namespace
