@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameSwitches.h"
+#include "app/HostCalls.h"
 #include "city/LaterScreens.h"
 #include "city/TimeText.h"
 #include "data/DataConfigMgr.h"
@@ -31,6 +32,9 @@ namespace {
 
 constexpr const char* kLayout = "data/qelvo_jitan.ExportJson";
 constexpr float kLayoutRaise = 160;
+constexpr float kTabletScale = 0.7f;
+constexpr float kTabletShift = 0.15f;  // of the design width
+constexpr float kDesignWidth = 750;
 constexpr int kTitleText = 1;
 constexpr int kCountdownText = 2;
 constexpr int kNoDeadHeroText = 3;
@@ -75,6 +79,10 @@ bool BJitanLayer::init() {
     }
     initWithUI(kLayout);
     layout_->setPosition(0, visibleBottom() + kLayoutRaise);
+    if (isIpad()) {
+        layout_->setScale(kTabletScale);
+        layout_->setPositionX(kDesignWidth * kTabletShift);
+    }
     setTitle(localLanguage(kTitleText));
 
     for (int slot = 1; slot <= kStations; ++slot) {

@@ -5,6 +5,7 @@
 #include "data/DataConfigMgr.h"
 #include "heroes/HeroData.h"
 #include "save/PlayData.h"
+#include "engine/ui/TableView.h"
 #include "ui/ItemItem.h"
 
 namespace {
@@ -38,7 +39,11 @@ engine::Rect EquipGridList::widgetRect(engine::Node* widget) const {
 void EquipGridList::widgetTouched(int id, engine::Node* widget) {
     (void)widget;
     chosen_ = id;
+    const float scrolledX = tableView_->getContentOffset().x;
     refreshTableWithOffset();
+    // A horizontal strip stays where it was scrolled to, as a vertical list does.
+    const float x = std::clamp(scrolledX, tableView_->minContainerOffset().x, tableView_->maxContainerOffset().x);
+    tableView_->setContentOffset({x, tableView_->getContentOffset().y});
     if (onChoice_) {
         onChoice_(id);
     }

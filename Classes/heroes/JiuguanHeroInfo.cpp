@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/HostCalls.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kLayout = "data/qelvo_heroinfojiuguan.ExportJson";
 constexpr int kTitleText = 317;
 constexpr int kCandidateStar = 1;
+constexpr float kTabletScale = 0.86f;
+constexpr engine::Vec2 kTabletOffset{52.5f, 60};
 
 }  // namespace
 
@@ -35,6 +38,10 @@ bool JiuguanHeroInfo::init() {
         return false;
     }
     initWithUI(kLayout);
+    if (isIpad()) {
+        layout_->setScale(kTabletScale);
+        layout_->setPosition(kTabletOffset);
+    }
     if (engine::ui::Widget* close = bindTouch("Button_1")) {
         close->setClickSoundEnabled(false);  // it plays its own sound
     }

@@ -9,7 +9,6 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
-#include "ui/CellRecords.h"
 #include "ui/LayoutLoader.h"
 
 namespace {
@@ -66,24 +65,24 @@ void HeroItem::setHeroSeq(int seq) {
         initLevel(1);
         return;
     }
-    const HeroLook hero = readHeroLook(seq);
-    if (changed) showPortrait(std::max(1, hero.templateId));
+    const HeroData hero = PlayData::data()->getHero(seq);
+    if (changed) showPortrait(std::max(1, hero.id));
     if (lock != nullptr) lock->setVisible(PlayData::data()->getItemCount(itemtype::kHeroLocked, seq) >= 1);
     setStatus(statusOf(hero.staypos));
     initStar(hero.star);
-    initLevel(hero.quality);
+    initLevel(hero.level);
 }
 
-void HeroItem::setHeroLook(const HeroLook& look) {
+void HeroItem::setHeroLook(const HeroData& hero) {
     seq_ = 0;
     selected(false);
-    showPortrait(std::max(1, look.templateId));
+    showPortrait(std::max(1, hero.id));
     if (engine::ui::Widget* lock = layout_->getWidgetByName("ImageView_1")) {
         lock->setVisible(false);
     }
     setStatus(kIdle);
-    initStar(look.star);
-    initLevel(look.quality);
+    initStar(hero.star);
+    initLevel(hero.level);
 }
 
 void HeroItem::setStatus(int status) {

@@ -9,7 +9,7 @@ class ImageView;
 class WidgetLayer;
 }
 
-struct HeroLook;
+struct HeroData;
 
 class HeroItem : public engine::Node {
 public:
@@ -22,7 +22,7 @@ public:
     // Shows the hero with that sequence number; 0 shows an empty slot.
     void setHeroSeq(int seq);
     // Shows a hero that is not in the save (a battle's enemy heroes).
-    void setHeroLook(const HeroLook& look);
+    void setHeroLook(const HeroData& hero);
     int getHeroSeq() const { return seq_; }
     void setStatus(int status);
     void initStar(int stars);

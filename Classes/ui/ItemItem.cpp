@@ -13,7 +13,6 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Animations.h"
-#include "ui/CellRecords.h"
 #include "ui/LayoutLoader.h"
 #include "ui/WidgetLookup.h"
 
@@ -64,9 +63,9 @@ void ItemItem::setId(bool isEquip, int id, bool showCount, bool showButton, cons
     id_ = id;
     int count = 0;
     if (isEquip) {
-        const EquipLook piece = readEquipLook(id);
-        if (icon_ != nullptr) icon_->loadTexture(formatText("data/icon/%d.png", piece.itemId));
-        showQuality(piece.quality);
+        const EquipData piece = PlayData::data()->getEquipData(id);
+        if (icon_ != nullptr) icon_->loadTexture(formatText("data/icon/%d.png", piece.id));
+        showQuality(piece.level);
         const int enhanced = PlayData::data()->getItemCount(itemtype::kEnhanceLevel, id);
         showStars(enhanced >= 1 ? enhanced : 0);
         count = 1;

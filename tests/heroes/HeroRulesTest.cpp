@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixtures/FixtureTables.h"
+#include "heroes/AttributeTexts.h"
 #include "heroes/EquipValues.h"
 #include "heroes/HeroAttributes.h"
 #include "heroes/HeroData.h"
@@ -105,6 +106,18 @@ TEST_F(HeroNamesTest, NamesComeFromFixedLanguageOffsets) {
     for (const auto& [n, text] : ranks) {
         EXPECT_EQ(getLevelDes(n), text) << n;
     }
+}
+
+TEST_F(HeroNamesTest, PieceTextsListShownAttributesAtTheEnhanceLevel) {
+    EquipData piece;
+    piece.shanbi = 3;
+    piece.damage = 10;
+    piece.heal = 2;
+    piece.speed = -1;
+    EXPECT_EQ(getEquipAttrCombine(&piece, 0), "L183+3 L186+10 L187+200% ");
+    EXPECT_EQ(getEquipAttrCombine(&piece, 6), "L183+15 L186+34 L187+200% ") << "heal is never enhanced";
+    EXPECT_EQ(getTaozhuangAttrCombine(DataConfigMgr::GetInstance()->getTaozhuangCfg(6)), "L190+6 L188+9 ");
+    EXPECT_EQ(getBingzhongAttrCombine(DataConfigMgr::GetInstance()->getBingzhongCfg(5001)), "L179: 6 L171: 1 L170: 30 L174: 101 ");
 }
 
 }  // namespace

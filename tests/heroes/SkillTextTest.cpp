@@ -1,4 +1,4 @@
-// The effect line of a skill card at a hero's grade and star.
+// The effect line of a skill card at a hero's grade and star, as the hero pages show it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "data/DataConfigMgr.h"
 #include "fixtures/FixtureTables.h"
-#include "heroes/SkillDes.h"
+#include "battle/SkillDes.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ TEST(SkillTextTest, EffectLinesScaleWithGradeAndStar) {
              {83, 1, 1, "L151L237-5%。"},     // halved, a percentage, the sign kept apart
              {84, 5, 6, ""},
          }) {
-        const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(c.skill));
-        ASSERT_NE(skill, nullptr) << c.skill;
-        EXPECT_EQ(skillEffectText(*skill, c.level, c.star), c.text) << "skill " << c.skill;
+        SkillDes* card = SkillDes::create();
+        card->setSkill(c.skill, c.level, c.star);
+        EXPECT_EQ(card->effectText(), c.text) << "skill " << c.skill;
     }
 }
 

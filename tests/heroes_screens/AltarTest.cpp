@@ -7,6 +7,9 @@
 #include "heroes/BJitanLayer.h"
 #include "heroes/JiuguanHeroInfo.h"
 #include "heroes/TavernRules.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "net/NetTime.h"
 #include "save/PlayDataRow.h"
 #include "save/SaveIds.h"
 
@@ -136,6 +139,19 @@ TEST_F(AltarTest, InformationAndReviveButtons) {
     driver_->clearLog();
     tap(page->getLayout(), "Button_7");
     EXPECT_TRUE(logged("HeroReviveLayer is not built yet"));
+}
+
+TEST_F(AltarTest, TheTitleCountsDownToTheDailyRebuildAndLeavingStartsTheFirstBattleGuide) {
+    EXPECT_EQ(page->getMainTitle()->getString(), "L1");
+    player_->setMacros(counter::kNextDailyReset, NetTime::getIns()->getTime() + 3661);
+    driver_->advance(1.05);
+    EXPECT_EQ(page->getRightTitle()->getString(), "L2 01:01:00");
+
+    driver_->clearLog();
+    tapWidget(page->getBackItem());
+    driver_->step();
+    EXPECT_EQ(city()->getChildByTag(MainCityLayer::kAltarTag), nullptr);
+    EXPECT_TRUE(logged("FirstFightGuide is not built yet"));
 }
 
 }  // namespace

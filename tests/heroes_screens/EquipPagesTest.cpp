@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "HeroScreenTest.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/ChooseEquipLayer.h"
 #include "heroes/EquipForging.h"
@@ -78,6 +79,21 @@ TEST_F(EquipPagesTest, WearingNeedsAChoiceFromTheStoreStrip) {
     EXPECT_EQ(toasts().back(), "L51 普通武器2");
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(childOf<EquipLayer>(scene()), nullptr) << "the page closed";
+}
+
+TEST_F(EquipPagesTest, ChoosingInAScrolledStripKeepsItScrolled) {
+    std::vector<int> pieces;
+    for (int k = 0; k < 8; ++k) pieces.push_back(piece(16 + 6 * (k % 2)));
+    EquipLayer* page = openSlot(1);
+    engine::TableView* strip = page->getList()->getTableView();
+    strip->setContentOffset({strip->minContainerOffset().x, strip->getContentOffset().y});
+    driver_->step();
+    const float scrolled = strip->getContentOffset().x;
+    ASSERT_LT(scrolled, 0.0f);
+    tapWidget(page->getList()->widgetForId(pieces.back()));
+    driver_->step();
+    EXPECT_FLOAT_EQ(strip->getContentOffset().x, scrolled);
+    EXPECT_EQ(page->getList()->getChosen(), pieces.back());
 }
 
 TEST_F(EquipPagesTest, TheWornPieceShowsItsSetAndCanBeTakenOff) {
