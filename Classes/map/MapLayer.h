@@ -134,6 +134,8 @@ public:
     int getSteps() const { return steps_; }
     int getMaxSteps() const { return maxSteps_; }
     engine::Sprite* getSelfSprite() const { return self_; }
+    // Map 17's roaming enemy hero, or nullptr.
+    engine::Sprite* getEnemy() const { return enemy_; }
     CloudScene* getCloud() const { return cloud_; }
     ScaleLayer* getScaleLayer() const { return scaleLayer_; }
     engine::TileMap* getTileMap() const { return tileMap_; }

@@ -107,5 +107,33 @@ TEST_F(BattleSceneTest, ABeatenCampIsGoneAndCountsAsExplored) {
     EXPECT_EQ(player_->getItemCountOnly(itemtype::kMapExplored, 2), 1);
 }
 
+TEST_F(BattleSceneTest, Map17sRoamingHeroKeepsOffTheBorderAndIsGoneOnceBeaten) {
+    player_->setMacros(counter::kMaxTeamPower, 5000);  // the pool of map 17 follows the party's power
+    MapLayer* map = openWith(17, {worldmap::objectkind::kResChest, 256, 256, ""});
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getEnemy(), nullptr);
+    const float width = 24 * kTile, height = 30 * kTile;
+    for (int second = 0; second < 60; ++second) {
+        const engine::Vec2 at = map->getEnemy()->getPosition();
+        EXPECT_TRUE(at.x >= 100 && at.x <= width - 100 && at.y >= 100 && at.y <= height - 100) << at.x << "," << at.y;
+        driver_->advance(1);
+    }
+    // It waits in the party's way.
+    map->getEnemy()->stopAllActions();
+    map->getEnemy()->setPosition(map->getSelfSprite()->getPosition() + engine::Vec2(0, 150));
+    tapMap(map, map->getSelfSprite()->getPosition() + engine::Vec2(0, 300));
+    walkUntilStill(map);
+    FightLayer* fight = fightToTheEnd();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_TRUE(fight->hasEnemyHero());
+    WinLayer* win = shownWin(fight);
+    ASSERT_NE(win, nullptr) << "the battle was lost";
+    EXPECT_EQ(map->getEnemy(), nullptr);
+    closeVictory(win);
+    leaveMap();
+    map = openWith(17, {worldmap::objectkind::kResChest, 256, 256, ""});
+    EXPECT_NE(map->getEnemy(), nullptr);
+}
+
 }  // namespace
 }  // namespace map_test
