@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Transition.h"
 #include "engine/tilemap/TileMap.h"
+#include "guide/StoryPlayer.h"
 #include "map/CloudScene.h"
 #include "map/MapGeometry.h"
 #include "map/MapToolbarHooks.h"
@@ -76,6 +77,9 @@ MapLayer* MapLayer::create() {
 MapLayer::~MapLayer() {
     if (current_ == this) {
         current_ = nullptr;
+    }
+    if (storyPlayer_ != nullptr) {
+        storyPlayer_->release();
     }
 }
 

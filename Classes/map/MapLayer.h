@@ -193,7 +193,6 @@ private:
     std::vector<engine::Vec2> shadowPoints_;
     std::map<ObjectKey, MapObject> objects_;
     ObjectKey touchedObject_{0, 0};
-    bool hasTouchedObject_ = false;
     // Walking.
     engine::Sprite* self_ = nullptr;
     engine::Vec2 lastPosition_;
@@ -209,7 +208,6 @@ private:
     CloudScene* cloud_ = nullptr;
     bool firstChestOfDayTaken_ = false;
     // Stamina.
-    int stepsSinceEntry_ = 0;
     int stepCost_ = 100;
     int maxSteps_ = 0;
     int steps_ = 0;
