@@ -98,6 +98,7 @@ public:
     const std::vector<CreatureInfo>& getEnemyStacks() const { return enemies_; }
     const FightHero& getFightHero(bool enemySide, int index) const { return heroes_[enemySide ? 1 : 0][index]; }
     int getCurrentWave() const { return currentWave_; }
+    int getWaveCount() const { return waveCount_; }
     int getWallHealth() const { return wallHealth_; }
     bool isEnded() const { return ended_; }
     // The battle is decided and its result screen is open.

@@ -80,6 +80,8 @@ public:
     // Spends one step; true when the party died.
     bool useOneTili();
     void die();
+    // The gem price of a return scroll (0 without its item record).
+    static int returnScrollPrice();
     void useTpAndReturn();
     void buyTpAndReturn();
     void ownAdventureItemAndReturn();

@@ -45,11 +45,6 @@ constexpr int kToolbarStamina = 6;
 const engine::Vec2 kPartyAnchor(0.5f, 0.3f);
 const engine::Vec2 kBlockedNoticeAt(375, 767);
 
-int scrollPrice() {
-    const tagTItemCfg* scroll = DataConfigMgr::GetInstance()->getItemCfg(goods::kReturnScroll);
-    return scroll != nullptr ? scroll->gemPrice : 0;
-}
-
 }  // namespace
 
 void MapLayer::createCursorSprite() {
@@ -247,7 +242,7 @@ void MapLayer::offerReturn() {
         return;
     }
     TipLayer* tip = nullptr;
-    const int price = scrollPrice();
+    const int price = returnScrollPrice();
     if (itemCountCheck(itemtype::kGoods, goods::kReturnScroll, 1)) {
         tip = TipLayer::create(formatText(localLanguage(kReturnWithScrollText), steps_).c_str(),
                                TargetAction(this, &MapLayer::useTpAndReturn));
@@ -278,6 +273,11 @@ void MapLayer::die() {
     scene->addChild(tip, kPopupDepth);
 }
 
+int MapLayer::returnScrollPrice() {
+    const tagTItemCfg* scroll = DataConfigMgr::GetInstance()->getItemCfg(goods::kReturnScroll);
+    return scroll != nullptr ? scroll->gemPrice : 0;
+}
+
 void MapLayer::useTpAndReturn() {
     PlayData* player = PlayData::data();
     player->transact([&] {
@@ -291,7 +291,7 @@ void MapLayer::useTpAndReturn() {
 void MapLayer::buyTpAndReturn() {
     PlayData* player = PlayData::data();
     player->transact([&] {
-        player->addItem(itemtype::kGoods, goods::kGems, -scrollPrice(), "回城");
+        player->addItem(itemtype::kGoods, goods::kGems, -returnScrollPrice(), "回城");
         endExpedition();
         return true;
     });
