@@ -4,10 +4,12 @@
 
 #include "BuildSettings.h"
 #include "app/Analytics.h"
+#include "app/GameHooks.h"
 #include "app/GameNoticeLayer.h"
 #include "app/HostCalls.h"
 #include "app/HostEvents.h"
 #include "app/KeybackLayer.h"
+#include "app/SaveFailureNotice.h"
 #include "app/WorldMapHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
@@ -21,9 +23,11 @@
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
 #include "net/Purchase.h"
+#include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/Notices.h"
+#include "ui/StandingNotices.h"
 
 namespace {
 
@@ -55,7 +59,12 @@ const std::vector<const char*>& AppDelegate::launchAtlases() {
 
 AppDelegate::AppDelegate(Config config) : config_(std::move(config)) {}
 
+engine::Size AppDelegate::designSize() const {
+    return engine::Size(kDesignWidth, kDesignHeight);
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
+    installGameHooks();
     auto* director = engine::Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NoBorder);
 
@@ -87,6 +96,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     NetTime::getIns()->checkMachineTime();
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
+    director->setSceneChangeHook(standing_notices::refresh);
+    installSaveFailureNotice();
     installWorldMap();
     MapUiLayer::install();
     installPurchaseFlow();
@@ -100,19 +111,23 @@ void AppDelegate::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::Audio::current().pauseBackgroundMusic();
     PlayData* player = PlayData::data();
-    if (!player->gameStarted) {
-        return;
+    if (player->gameStarted) {
+        NetTime* time = NetTime::getIns();
+        const int now = time->getTime();
+        if (now > 0) {
+            player->setMacros(counter::kLastSeen, now);
+        }
+        time->valid = false;
+        player->offlineSettled = false;
+        holdCastleTimers();
+        saveWorldMapPosition();
+        Analytics::enterBackground();
     }
-    NetTime* time = NetTime::getIns();
-    const int now = time->getTime();
-    if (now > 0) {
-        player->setMacros(counter::kLastSeen, now);
-    }
-    time->valid = false;
-    player->offlineSettled = false;
-    holdCastleTimers();
-    saveWorldMapPosition();
-    Analytics::enterBackground();
+    DBUtil::getInstance()->checkpoint();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    DBUtil::getInstance()->closeDB();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

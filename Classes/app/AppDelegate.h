@@ -25,10 +25,17 @@ public:
     bool applicationDidFinishLaunching() override;
     // Stops the frames and the music; once the game has started, stores the last-seen time and
     // the party's map position and makes the clock and the offline earnings be checked again.
+    // Then the save's log is written back into "gamedb": a phone may end the game there unasked.
     void applicationDidEnterBackground() override;
     // Restarts the frames and the music; once the game has started, logs in again and settles
     // the offline earnings for the time away.
     void applicationWillEnterForeground() override;
+    // 750 x 1334, the phone's portrait frame.
+    engine::Size designSize() const override;
+    std::string title() const override { return "Brenmarch"; }
+
+    // Closes the save: its write-ahead log goes back into "gamedb", which then holds everything.
+    void applicationWillTerminate() override;
 
     const std::string& launchError() const { return launchError_; }
 

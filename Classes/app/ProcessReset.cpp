@@ -2,6 +2,7 @@
 
 #include "app/Analytics.h"
 #include "app/HostEvents.h"
+#include "app/SaveFailureNotice.h"
 #include "app/WorldMapHooks.h"
 #include "battle/BattleHooks.h"
 #include "city/CastleLoop.h"
@@ -12,10 +13,13 @@
 #include "engine/ui/LayoutReader.h"
 #include "map/MapToolbarHooks.h"
 #include "net/HttpHandler.h"
+#include "net/NetHooks.h"
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "save/SaveHooks.h"
 #include "ui/PageHooks.h"
+#include "ui/StandingNotices.h"
 #include "ui/TipsLabel.h"
 
 void resetGameProcess(const std::string& writableDir) {
@@ -24,13 +28,12 @@ void resetGameProcess(const std::string& writableDir) {
     engine::FileService::instance().setWritablePath(writableDir);
     engine::Settings::instance().reload();
     engine::ui::LayoutReader::getInstance()->clearCache();
-    NetTime* time = NetTime::getIns();
-    time->valid = false;
-    time->delta = 0;
-    time->pending = false;
+    NetTime::getIns()->reset();
     resetCastleLoop();
     Analytics::reset();
     hostEvents() = HostEvents{};
+    saveHooks() = SaveHooks{};
+    netHooks() = NetHooks{};
     worldMapHooks() = WorldMapHooks{};
     battleHooks() = BattleHooks{};
     mapToolbarHooks() = MapToolbarHooks{};
@@ -41,4 +44,7 @@ void resetGameProcess(const std::string& writableDir) {
     http->onGonggaoChanged = nullptr;
     http->grantPurchase = nullptr;
     TipsLabel::reset();
+    standing_notices::reset();
+    resetSaveFailureNotice();
+    DBUtil::getInstance()->setWriteFailureHandler(nullptr);
 }

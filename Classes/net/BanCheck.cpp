@@ -3,14 +3,11 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "net/NetHooks.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
-#include "ui/Notices.h"
 
 namespace {
-
-
-bool g_shown = false;
 
 // `text` with its first "%d" replaced by `number`; the text is never used as a format.
 std::string withNumber(const std::string& text, int number) {
@@ -22,26 +19,30 @@ std::string withNumber(const std::string& text, int number) {
     return result;
 }
 
+bool banned() {
+    return PlayData::data()->getMacrosCount(counter::kBanState) >= 1;
+}
+
 }  // namespace
 
 void checkBan(const char* text) {
-    PlayData* data = PlayData::data();
-    if (data->getMacrosCount(counter::kBanState) < 1) {
-        if (g_shown) {
-            removeBlockingTip(kBanMessageTag);
+    if (!banned()) {
+        if (isBanMessageShown()) {
+            net_notice::removeStanding(kBanMessageTag);
             engine::log("ban message removed");
-            g_shown = false;
         }
         return;
     }
-    if (g_shown) {
+    if (isBanMessageShown()) {
+        net_notice::refreshStanding();  // back on a scene that came without it
         return;
     }
-    const std::string message = withNumber(text != nullptr ? text : kDefaultBanText, data->getMacrosCount(counter::kAccountId));
-    showBlockingTip(message.c_str(), kBanMessageTag);
-    g_shown = true;
+    const std::string message =
+        withNumber(text != nullptr ? text : kDefaultBanText, PlayData::data()->getMacrosCount(counter::kAccountId));
+    // On the scene that will run, and on every later one while the ban holds.
+    net_notice::standing(kBanMessageTag, message, banned);
 }
 
 bool isBanMessageShown() {
-    return g_shown;
+    return net_notice::isStandingShown(kBanMessageTag);
 }

@@ -2,15 +2,16 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
 
-#include "app/HostCalls.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
+#include "net/NetHooks.h"
 #include "net/ServerConfig.h"
 
 namespace {
@@ -51,7 +52,7 @@ int NetTime::deviceSeconds() const {
 }
 
 int NetTime::bootSeconds() const {
-    return getSystemUpTime();
+    return net_host::systemUpTime();
 }
 
 int NetTime::getTime() {
@@ -100,9 +101,17 @@ void NetTime::checkMachineTime() {
     }
 }
 
+void NetTime::reset() {
+    valid = false;
+    delta = 0;
+    pending = false;
+    failuresInARow_ = 0;
+    nextRequestAt_ = 0;
+}
+
 void NetTime::refreshTime() {
     const std::string base = ServerConfig::instance().gameBase();
-    if (base.empty()) {
+    if (base.empty() || engine::Clock::current().secondsSinceBoot() < nextRequestAt_) {
         return;
     }
     pending = true;
@@ -119,7 +128,7 @@ void NetTime::refreshTime() {
 void NetTime::HttpRequestComplete(engine::HttpClient&, const engine::HttpResponse& response) {
     pending = false;
     if (!response.succeeded) {
-        engine::logWarning("server time: request failed (%s)", response.error.c_str());
+        failed("request failed", response.error);
         return;
     }
     if (valid) {
@@ -128,15 +137,27 @@ void NetTime::HttpRequestComplete(engine::HttpClient&, const engine::HttpRespons
     int serverTime = 0;
     std::string why;
     if (!readServerTime(response.body, serverTime, why)) {
-        engine::logWarning("server time: reply refused, %s", why.c_str());
+        failed("reply refused", why);
         return;
     }
+    failuresInARow_ = 0;
+    nextRequestAt_ = 0;
     delta = serverTime - deviceSeconds();
     valid = true;
     engine::Settings& settings = engine::Settings::instance();
     settings.setInt(kOpenMachineTimeKey, serverTime - bootSeconds());
     settings.setInt(kDeltaTimeKey, delta);
     settings.flush();
+}
+
+void NetTime::failed(const char* what, const std::string& why) {
+    if (failuresInARow_ == 0) {
+        engine::logWarning("server time: %s (%s); asking again after 1, 2, 4 ... up to %d s until it answers",
+                           what, why.c_str(), kMaxRetrySeconds);
+    }
+    const int wait = failuresInARow_ >= 6 ? kMaxRetrySeconds : std::min(kMaxRetrySeconds, 1 << failuresInARow_);
+    ++failuresInARow_;
+    nextRequestAt_ = engine::Clock::current().secondsSinceBoot() + wait;
 }
 
 int NetTime::getWeekDayIndex() {

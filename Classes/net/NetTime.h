@@ -4,6 +4,9 @@
 // until it replies. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -18,6 +21,7 @@ public:
     static constexpr const char* kDeltaTimeKey = "deltaTime";
     // Difference between the boot estimates beyond which the clock is not trusted.
     static constexpr int kTolerance = 160;
+    static constexpr int kMaxRetrySeconds = 60;
 
     static NetTime* getIns();
 
@@ -26,7 +30,9 @@ public:
     int getTime();
     // Validates the saved synchronisation (launch, or while the time is unknown).
     void checkMachineTime();
-    // Asks the game server for its time (GET base + "st"); nothing is sent while offline.
+    // Asks the game server for its time (GET base + "st"); nothing is sent while offline. After
+    // a failed or refused request the next one waits 1 s, then 2, 4 ... up to kMaxRetrySeconds,
+    // until a reply is trusted; a run of failures is logged once.
     void refreshTime();
     // The server-time reply. One without a positive integer "serverTime" is not trusted: the
     // time stays unknown and the next reading asks again.
@@ -41,8 +47,17 @@ public:
     // A server-time request is in flight.
     bool pending = false;
 
+    // Untrusted, nothing in flight, no failures remembered (a new process).
+    void reset();
+
 private:
     NetTime() = default;
+    void failed(const char* what, const std::string& why);
     int deviceSeconds() const;
     int bootSeconds() const;
+
+    // Failed requests since the last trusted reply, and when (seconds since boot of the engine
+    // clock) the next request may go.
+    int failuresInARow_ = 0;
+    int64_t nextRequestAt_ = 0;
 };

@@ -97,15 +97,17 @@ void addOneTips(const char* text) {
 
 void showBlockingTip(const char* text, int tag) {
     engine::log("[blocking tip] %s", text != nullptr ? text : "");
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) {
-        return;
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        addBlockingTip(scene, text, tag);
     }
+}
+
+void addBlockingTip(engine::Node* parent, const char* text, int tag) {
     TipLayer* tip = TipLayer::create(text);
     tip->setNoCancel();
     tip->setNoYes();
     tip->setTouchPriority(kBlockingPriority);
-    scene->addChild(tip, kBlockingDepth, tag);
+    parent->addChild(tip, kBlockingDepth, tag);
 }
 
 bool removeBlockingTip(int tag) {

@@ -22,6 +22,8 @@ void addOneTips(const char* text);
 // A modal tip with neither confirm nor cancel button at depth 99999, touch priority -999999:
 // the game cannot go on behind it. Tagged `tag` on the running scene when given.
 void showBlockingTip(const char* text, int tag = -1);
+// The same tip on `parent` under `tag`, not logged (for callers that choose the scene).
+void addBlockingTip(engine::Node* parent, const char* text, int tag);
 // Removes the running scene's child `tag` (a blocking tip); false when there is none.
 bool removeBlockingTip(int tag);
 

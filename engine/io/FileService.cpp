@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/io/Xxtea.h"
@@ -143,8 +144,48 @@ std::optional<std::string> FileService::readText(const std::string& path) const 
     return std::string(bytes->begin(), bytes->end());
 }
 
+namespace {
+
+constexpr const char* kTemporarySuffix = ".tmp.";
+
+// The process id a temporary file's name ends with; 0 when it ends with something else.
+pid_t writerOf(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+        return 0;
+    }
+    long long pid = 0;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || pid > 4194304) {
+            return 0;
+        }
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return static_cast<pid_t>(pid);
+}
+
+bool processRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+int FileService::removeAtomicWriteLeftovers(const std::string& absolutePath) const {
+    const std::filesystem::path target(absolutePath);
+    const std::string prefix = target.filename().string() + kTemporarySuffix;
+    const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const pid_t writer = writerOf(entry.path().filename().string(), prefix);
+        if (writer > 0 && (writer == ::getpid() || !processRuns(writer)) && entry.is_regular_file(error)) {
+            removed += std::filesystem::remove(entry.path(), error) ? 1 : 0;
+        }
+    }
+    return removed;
+}
+
 bool FileService::writeFileAtomic(const std::string& absolutePath, const void* data, size_t size) const {
-    const std::string temporary = absolutePath + ".tmp." + std::to_string(::getpid());
+    const std::string temporary = absolutePath + kTemporarySuffix + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         lastError_ = temporary + ": " + std::strerror(errno);

@@ -42,6 +42,9 @@ public:
     bool writeFileAtomic(const std::string& absolutePath, const std::string& text) const {
         return writeFileAtomic(absolutePath, text.data(), text.size());
     }
+    // Removes the temporary files that writes of `absolutePath` killed on the way left behind
+    // (those of processes that no longer run, and this one's); the number removed.
+    int removeAtomicWriteLeftovers(const std::string& absolutePath) const;
 
 private:
     FileService();

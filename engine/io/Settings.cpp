@@ -35,6 +35,9 @@ void Settings::load(const std::string& path) {
     loaded_ = true;
     fileUnreadable_ = false;
 
+    if (const int removed = FileService::instance().removeAtomicWriteLeftovers(path); removed > 0) {
+        log("settings: removed %d unfinished write(s) of %s", removed, path.c_str());
+    }
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         return;

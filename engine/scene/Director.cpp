@@ -158,6 +158,7 @@ void Director::applyPendingScene() {
     Scene* top = stack_.empty() ? nullptr : stack_.back();
     if (top && top != runningScene_) {
         switchTo(top);
+        if (sceneChangeHook_) sceneChangeHook_();
     } else if (!discarded_.empty()) {
         // e.g. push then pop within one frame: only the discarded scenes go.
         std::vector<Scene*> discarded;
@@ -351,6 +352,7 @@ void Director::reset() {
     MainThreadQueue::clear();
     frameHook_ = nullptr;
     clickSoundHook_ = nullptr;
+    sceneChangeHook_ = nullptr;
     animationInterval_ = 1.0 / 60;
     drawEveryFrame_ = true;
     animating_ = true;

@@ -94,6 +94,8 @@ public:
     void setFrameHook(std::function<void(float)> hook) { frameHook_ = std::move(hook); }
     // Called when a touched widget is released (before its listener sees "ended").
     void setClickSoundHook(std::function<void()> hook) { clickSoundHook_ = std::move(hook); }
+    // Called after the running scene changed: a new scene, or a transition to one, began.
+    void setSceneChangeHook(std::function<void()> hook) { sceneChangeHook_ = std::move(hook); }
     void playClickSound() const;
 
     // --- services --------------------------------------------------------------------------
@@ -157,6 +159,7 @@ private:
 
     std::function<void(float)> frameHook_;
     std::function<void()> clickSoundHook_;
+    std::function<void()> sceneChangeHook_;
 };
 
 }  // namespace engine

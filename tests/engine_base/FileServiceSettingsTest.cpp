@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -138,6 +141,33 @@ TEST(Settings, ValuesPersistThroughFlushAndFollowTheWritableDirectory) {
     EXPECT_EQ(settings.getString("mt", "fallback"), "fallback");  // wrong type reads as the default
     EXPECT_EQ(settings.keys().size(), 3u);
     files.setWritablePath("./");
+}
+
+// A killed write leaves settings.json.tmp.<pid>; the next start removes it.
+TEST(Settings, UnfinishedWritesOfKilledProcessesAreRemovedOnLoad) {
+    TempDir dir;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);  // a process that no longer runs
+    const std::string base = (dir / engine::Settings::kFileName).string();
+    const std::vector<std::string> leftovers = {base + ".tmp." + std::to_string(child),
+                                                base + ".tmp." + std::to_string(getpid())};
+    const std::vector<std::string> kept = {base + ".tmp." + std::to_string(getppid()),  // still runs
+                                           base + ".tmp.notapid", base + ".unreadable"};
+    for (const auto& files : {leftovers, kept}) {
+        for (const std::string& file : files) writeFile(file, "{\"mt\": tr");
+    }
+    writeFile(dir / engine::Settings::kFileName, "{\"mt\": false}");
+
+    engine::FileService::instance().setWritablePath(dir.path());
+    engine::Settings::instance().reload();
+    EXPECT_FALSE(engine::Settings::instance().getBool("mt", true));
+    for (const std::string& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const std::string& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    engine::FileService::instance().setWritablePath("./");
 }
 
 TEST(Settings, AnUnreadableFileIsReportedAndKeptAside) {

@@ -131,14 +131,13 @@ TEST_F(NetTimeTest, AnUnusableAnswerLeavesTheTimeUnknownAndIsAskedAgain) {
     for (const char* reply : replies) {
         SCOPED_TRACE(reply);
         server_.answer("/st", reply);
+        clock_.advance(NetTime::kMaxRetrySeconds);  // past any back-off
         EXPECT_EQ(time()->getTime(), 0);
         pump();
         EXPECT_EQ(timeRequests(), ++sent);
         EXPECT_FALSE(time()->valid);
         EXPECT_FALSE(time()->pending);
-        EXPECT_EQ(time()->getTime(), 0);  // asks again
-        pump();
-        ++sent;
+        EXPECT_EQ(time()->getTime(), 0);
     }
     EXPECT_TRUE(logged("server time: reply refused"));
     // The saved sync is untouched.
@@ -164,6 +163,43 @@ TEST_F(NetTimeTest, WithoutAServerTheTimeStaysUnknown) {
     pump();
     EXPECT_EQ(time()->getTime(), 0);
     pump();
+}
+
+// Read every frame while untrusted: the requests back off to one a minute, a run of failures is
+// logged once, and a trusted reply starts the back-off again from nothing.
+TEST_F(NetTimeTest, ARequestThatFailsIsRetriedWithACappedBackOff) {
+    playThenBackground(10);
+    clock_.reboot(5);
+    server_.answer("/st", "{\"serverTime\":1700000000}", 500);
+    std::vector<double> sentAt;
+    for (int frame = 0; frame < 200 * 60; ++frame) {
+        const size_t before = timeRequests();
+        EXPECT_EQ(time()->getTime(), 0);
+        pump();
+        if (timeRequests() > before) sentAt.push_back(frame / 60.0);
+        clock_.advance(1.0 / 60);
+    }
+    const std::vector<double> expected = {0, 1, 3, 7, 15, 31, 63, 123, 183};
+    ASSERT_EQ(sentAt.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(sentAt[i], expected[i], 0.1) << "request " << i;
+    }
+    size_t failureLines = 0;
+    for (const std::string& line : lines_) failureLines += line.find("server time: request failed") != std::string::npos;
+    EXPECT_EQ(failureLines, 1u);
+
+    serverTimeIs(kStartTime);
+    clock_.advance(NetTime::kMaxRetrySeconds);
+    EXPECT_EQ(time()->getTime(), 0);
+    pump();
+    EXPECT_GT(time()->getTime(), 0);
+    // Untrusted again later: asked at once.
+    clock_.reboot(5);
+    time()->valid = false;
+    const size_t before = timeRequests();
+    time()->getTime();
+    pump();
+    EXPECT_EQ(timeRequests(), before + 1);
 }
 
 TEST_F(NetTimeTest, WeekDayOfTheServerTimeInLocalTime) {

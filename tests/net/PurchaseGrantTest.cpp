@@ -332,6 +332,7 @@ TEST_F(ChannelPurchaseTest, AChannelPackagePaysThroughTheChannelAndIsGrantedPerR
 }
 
 TEST(ShortOrderTest, TheShortOrderPackageGetsElevenCharacters) {
+    installGameHooks();
     DesktopHostBridge bridge(build_settings::kShortOrderPackage);
     installHostBridge(&bridge);
     const std::string order = getCPOrder();

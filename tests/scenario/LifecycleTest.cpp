@@ -38,6 +38,9 @@ TEST_F(ScenarioTest, BackgroundThenForegroundSettlesTheTimeAwayOnce) {
     EXPECT_EQ(player()->getMacrosCount(counter::kLastSeen), leftAt);
     EXPECT_FALSE(player()->offlineSettled);
     EXPECT_FALSE(NetTime::getIns()->valid);
+    // The file alone holds the save: a phone may end the game in the background unasked.
+    const std::string save = DBUtil::getInstance()->path();
+    EXPECT_EQ(std::filesystem::file_size(save + "-wal"), 0u);
     // Two hours away with no frames; the cap of a new game is one hour.
     driver().clock().advance(2 * 3600);
     app_->applicationWillEnterForeground();

@@ -2,6 +2,8 @@
 // `brenmarch --script` plays them.
 #pragma once
 
+#include <csignal>
+
 #include "ScenarioSupport.h"
 #include "Script.h"
 #include "engine/platform/FrameLoop.h"
@@ -47,13 +49,27 @@ protected:
         options.display = display;
         options.fixedStep = true;
         options.startTime = 1700000000;
-        options.beforeFrame = [this](uint64_t) { return runner_->beforeFrame(); };
+        options.beforeFrame = [this](uint64_t frames) {
+            if (terminateAtFrame_ > 0 && frames == terminateAtFrame_) {
+                // What `kill -TERM` does to the process: the frame loop's handler ends the run.
+                struct sigaction current {};
+                sigaction(SIGTERM, nullptr, &current);
+                if (current.sa_handler == SIG_DFL) {
+                    ADD_FAILURE() << "SIGTERM would end the process unasked";
+                    return false;
+                }
+                raise(SIGTERM);
+            }
+            return runner_->beforeFrame();
+        };
         return engine::FrameLoop::run(app, options);
     }
 
     test_support::StrictLog strictLog_;
     test_support::TempDir dir_{"brenmarch-script"};
     std::string writableDir_ = dir_.path();
+    // A frame at which the process gets SIGTERM (0: never).
+    uint64_t terminateAtFrame_ = 0;
     DesktopHostBridge bridge_;
     std::unique_ptr<ScriptRunner> runner_;
 };

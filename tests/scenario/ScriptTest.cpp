@@ -201,6 +201,40 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
     }
 }
 
+// After an orderly end the save is the one file "gamedb": a copy of it alone is the whole game.
+TEST_F(ScriptRunTest, EveryOrderlyEndLeavesTheSaveInOneFile) {
+    struct End {
+        const char* label;
+        const char* script;
+        uint64_t terminateAtFrame;  // 0: none
+    };
+    const End ends[] = {
+        {"the script ends", "wait 24\n", 0},
+        {"the quit button", "wait 24\nback\ntap #124/Button_1\nwait 1\n", 0},
+        {"SIGTERM", "wait 30\n", 24 * 60},
+    };
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.label);
+        test_support::TempDir runDir{"brenmarch-script"};
+        resetGameProcess(runDir.path());
+        writableDir_ = runDir.path();
+        terminateAtFrame_ = end.terminateAtFrame;
+        EXPECT_EQ(run(end.script), 0);
+        terminateAtFrame_ = 0;
+        const std::string save = runDir.path() + DBUtil::kFileName;
+        EXPECT_FALSE(std::filesystem::exists(save + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(save + "-shm"));
+
+        // The file alone holds the game: a copy of it starts no new game.
+        test_support::TempDir copy{"brenmarch-script"};
+        std::filesystem::copy_file(save, copy.path() + DBUtil::kFileName);
+        resetGameProcess(copy.path());
+        EXPECT_EQ(PlayData::data()->getMacrosCount(counter::kLaunchCount), 2);
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+    }
+}
+
 // The city's timers stand still in the background; the time away is the offline earnings' alone.
 TEST_F(ScriptRunTest, BackgroundTripsChangeNoPayout) {
     run("wait 24\nwait 20\nwait 20\nwait 20\nwait 8\n");
