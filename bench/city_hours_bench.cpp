@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "DesktopHostBridge.h"
 #include "DevServer.h"
 #include "app/AppDelegate.h"
-#include "app/DesktopHostBridge.h"
 #include "app/ProcessReset.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FrameLoop.h"
