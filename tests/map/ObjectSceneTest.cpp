@@ -3,6 +3,7 @@
 #include "MapSceneTest.h"
 #include "engine/io/Settings.h"
 #include "save/PlayDataRow.h"
+#include "ui/PageHooks.h"
 
 namespace map_test {
 namespace {
@@ -86,6 +87,28 @@ TEST_F(ObjectSceneTest, AStrongholdCostIsPaidOnlyWhenEveryItemIsHeldInFull) {
         }
         leaveMap();
     }
+}
+
+TEST_F(ObjectSceneTest, EveryFifthGemShortageAtAStrongholdOpensTheGemShop) {
+    MapLayer* map = openWith(1, {kChest, kEastX, kRowY, ""});
+    ASSERT_NE(map, nullptr);
+    int shopsOpened = 0;
+    page_hooks::setGemPage([&]() -> engine::Node* { ++shopsOpened; return nullptr; }, nullptr);
+    player_->setItemCount(itemtype::kGoods, goods::kGems, 30);
+    std::vector<int> openedAt;
+    for (int shortage = 1; shortage <= 11; ++shortage) {
+        const int before = shopsOpened;
+        EXPECT_FALSE(map->judianItemCountCheck(goods::kGems, 50));
+        if (shopsOpened > before) openedAt.push_back(shortage);
+    }
+    EXPECT_EQ(openedAt, (std::vector<int>{1, 6, 11}));
+    EXPECT_EQ(player_->getMacrosCount(counter::kLackedGems), 11);
+    EXPECT_TRUE(map->judianItemCountCheck(goods::kGems, 30));
+    // Other goods never open the shop.
+    player_->setItemCount(itemtype::kGoods, 3, 0);
+    EXPECT_FALSE(map->judianItemCountCheck(3, 1));
+    EXPECT_EQ(shopsOpened, 3);
+    page_hooks::reset();
 }
 
 TEST_F(ObjectSceneTest, ALostStrongholdGoesStraightToItsBattleWithoutPayingAgain) {
