@@ -2,6 +2,7 @@
 // and after, what winning opens, and a camp that is gone once beaten.
 #include "MapSceneTest.h"
 #include "battle/WinLayer.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/WidgetLayer.h"
 #include "guide/Dialogue.h"
 
@@ -88,6 +89,31 @@ TEST_F(BattleSceneTest, AStrongholdPlaysItsStoryFightsWinsAndTellsWhatItOpened) 
     driver_->advance(0.2);
     EXPECT_EQ(readStory(), (std::vector<std::pair<int, int>>{{12, 1}}));
     EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 0u);
+}
+
+TEST_F(BattleSceneTest, OnMap21EachWinLeavingAtMostOneEntrancePaysSkillBooks) {
+    engine::Settings::instance().setInt("showjuqing21", 1);
+    writeMap(21, 24, 30, {{kPortal, 1408, kRowY, ""}, {kEntrance, kEastX, kRowY, "3"}, {kEntrance, kEastX + 384, kRowY, "1"}});
+    MapLayer* map = openMap(21);
+    ASSERT_NE(map, nullptr);
+    player_->setItemCount(itemtype::kGoods, goods::kSkillBook, 0);
+    for (int x : {kEastX, kEastX + 384}) {
+        SCOPED_TRACE("entrance at " + std::to_string(x));
+        tapMap(map, engine::Vec2(static_cast<float>(x + 60), map->getSelfSprite()->getPositionY()));
+        walkUntilStill(map);
+        readStory();
+        driver_->advance(1.1);
+        FightLayer* fight = fightToTheEnd();
+        ASSERT_NE(fight, nullptr);
+        WinLayer* win = shownWin(fight);
+        ASSERT_NE(win, nullptr) << "the battle was lost";
+        closeVictory(win);
+        driver_->advance(0.2);
+        readStory();
+    }
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kGoods, goods::kSkillBook), 20);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kTroopUnlocked, 5006), 1);  // stronghold 3's troop
+    EXPECT_TRUE(player_->isMapOpen(2));                                      // stronghold 1's map
 }
 
 TEST_F(BattleSceneTest, ABeatenCampIsGoneAndCountsAsExplored) {
