@@ -11,18 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "app/AppDelegate.h"
+#include "ShippedGame.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
-#include "data/DataConfigMgr.h"
-#include "engine/io/FileService.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrame.h"
-#include "engine/testing/Driver.h"
-#include "net/NetTime.h"
-#include "net/ServerConfig.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 
@@ -33,33 +26,13 @@ double g_cityMs = 0;
 double g_cityHeadlessMs = 0;
 
 const std::string& benchDirectory() {
-    static const std::string directory = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-city-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        return pattern + "/";
-    }();
+    static const std::string directory = bench_game::makeDirectory("brenmarch-city-bench");
     return directory;
 }
 
 // The engine, the shipped content and a save with most of the city built.
 std::unique_ptr<engine::testing::Driver> startEngine(bool render) {
-    engine::testing::DriverOptions options;
-    options.render = render;
-    auto driver = std::make_unique<engine::testing::Driver>(options);
-    engine::Director::getInstance()->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NoBorder);
-    engine::FileService::instance().setSearchPaths(
-        {std::string(BRENMARCH_BINARY_DIR) + "/Resources/", std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"});
-    engine::FileService::instance().setWritablePath(benchDirectory());
-    engine::Settings::instance().reload();
-    DataConfigMgr::GetInstance()->ReLoad();
-    ServerConfig::instance().gameServer.clear();
-    NetTime::getIns()->checkMachineTime();
-    for (const char* atlas : AppDelegate::launchAtlases()) {
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
-    }
+    auto driver = bench_game::startShippedGame(benchDirectory(), render);
     PlayData* player = PlayData::data();
     for (int id : {2, 3, 4, 5, 7, 8, 9, 30, 31, 32, 33}) {
         if (!player->isBuildingBuilt(id)) {

@@ -7,24 +7,17 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/AppDelegate.h"
-#include "data/DataConfigMgr.h"
-#include "engine/io/FileService.h"
+#include "ShippedGame.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrame.h"
-#include "engine/testing/Driver.h"
 #include "map/CloudScene.h"
 #include "map/MapLayer.h"
-#include "net/NetTime.h"
-#include "net/ServerConfig.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -39,32 +32,12 @@ double g_revealUnstoredUs = 0;
 // The first map's party walks between these points, clear of its objects and off the portal.
 const engine::Vec2 kWalkEnds[] = {engine::Vec2(1100, 2748), engine::Vec2(1550, 2748)};
 
-std::string freshDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-map-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    return pattern + "/";
-}
+std::string freshDirectory() { return bench_game::makeDirectory("brenmarch-map-bench"); }
 
 // The engine, the shipped content and a new save whose party marches with plenty of stamina.
 std::unique_ptr<engine::testing::Driver> startEngine(const std::string& directory) {
-    engine::testing::DriverOptions options;
-    options.render = true;
-    auto driver = std::make_unique<engine::testing::Driver>(options);
-    engine::Director::getInstance()->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NoBorder);
-    engine::FileService::instance().setSearchPaths(
-        {std::string(BRENMARCH_BINARY_DIR) + "/Resources/", std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"});
-    engine::FileService::instance().setWritablePath(directory);
-    engine::Settings::instance().reload();
+    auto driver = bench_game::startShippedGame(directory, true);
     engine::Settings::instance().setInt("showjuqing1", 1);  // no first-entry story
-    DataConfigMgr::GetInstance()->ReLoad();
-    ServerConfig::instance().gameServer.clear();
-    NetTime::getIns()->checkMachineTime();
-    for (const char* atlas : AppDelegate::launchAtlases()) {
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
-    }
     PlayData* player = PlayData::data();
     player->setMacros(counter::kMaxStamina, 1000000);
     player->setMacros(counter::kStamina, 1000000);

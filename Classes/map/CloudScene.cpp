@@ -1,8 +1,8 @@
 #include "map/CloudScene.h"
 
-#include "map/WorldMapRules.h"
 #include "engine/base/Log.h"
 #include "engine/tilemap/TileMap.h"
+#include "map/WorldMapRules.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 

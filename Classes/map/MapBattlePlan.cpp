@@ -1,8 +1,8 @@
 #include "map/MapBattlePlan.h"
 
 #include "data/DataConfigMgr.h"
-#include "heroes/HeroStrength.h"
 #include "engine/base/Random.h"
+#include "heroes/HeroStrength.h"
 #include "map/MonsterGroups.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "data/TableTexts.h"
 #include "engine/base/Random.h"
 #include "events/HongbaoWindow.h"
+#include "events/RewardDraws.h"
 #include "heroes/HeroAttributes.h"
-#include "heroes/HeroData.h"
 #include "heroes/RandomHero.h"
 #include "map/ChestRewards.h"
 #include "map/MapLayer.h"
@@ -98,9 +98,7 @@ std::string MapLayer::openActivityChest(int weekday) {
         case 7: {
             const int quality = chest_rewards::activityHeroQuality(static_cast<int>(engine::Random::next() % 10000));
             const int heroType = getRandomHeroId();
-            JiuguanHeroData candidate;
-            player->createJiuguanHero(heroType, quality, &candidate);
-            player->ownInitHero(&candidate);
+            grantHero(heroType, quality);
             const tagTHeroCfg* hero = DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(heroType));
             return formatText(localLanguage(kNewHeroText), getHeroLevelDes(quality), hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_NAME) : "");
         }

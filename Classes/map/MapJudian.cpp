@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/Kaichang.h"
+#include "city/LaterScreens.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/StringUtil.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "guide/StoryPlayer.h"
-#include "city/LaterScreens.h"
 #include "map/MapLayer.h"
 #include "map/SpecialHeroes.h"
 #include "save/PlayData.h"

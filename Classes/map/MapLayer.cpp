@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Transition.h"
 #include "engine/tilemap/TileMap.h"
+#include "guide/StoryPlayer.h"
 #include "map/CloudScene.h"
 #include "map/MapGeometry.h"
 #include "map/MapToolbarHooks.h"
@@ -25,6 +26,8 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "ui/BNoticeLayer.h"
+#include "ui/LayerBg.h"
 #include "ui/Notices.h"
 #include "ui/PageHooks.h"
 #include "ui/TipLayer.h"
@@ -76,6 +79,9 @@ MapLayer* MapLayer::create() {
 MapLayer::~MapLayer() {
     if (current_ == this) {
         current_ = nullptr;
+    }
+    if (storyPlayer_ != nullptr) {
+        storyPlayer_->release();
     }
 }
 
@@ -303,9 +309,10 @@ bool MapLayer::isIdle() const {
         return false;  // a battle, a page on a scene of its own, or a scene change
     }
     for (engine::Node* child : shown->getChildren()) {
-        if (dynamic_cast<TipLayer*>(child) != nullptr) {
-            return false;  // a question waits for an answer
+        // A page, a pop-up or a story line waits for the player.
+        if (dynamic_cast<LayerBg*>(child) != nullptr || dynamic_cast<BNoticeLayer*>(child) != nullptr || dynamic_cast<TipLayer*>(child) != nullptr) {
+            return false;
         }
     }
-    return !walking_ && !storyRunning_ && isTouchEnabled() && PlayData::data()->openLayerCount == 0;
+    return !walking_ && !storyRunning_ && isTouchEnabled();
 }

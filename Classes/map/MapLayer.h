@@ -136,6 +136,8 @@ public:
     int getSteps() const { return steps_; }
     int getMaxSteps() const { return maxSteps_; }
     engine::Sprite* getSelfSprite() const { return self_; }
+    // Map 17's roaming enemy hero, or nullptr.
+    engine::Sprite* getEnemy() const { return enemy_; }
     CloudScene* getCloud() const { return cloud_; }
     ScaleLayer* getScaleLayer() const { return scaleLayer_; }
     engine::TileMap* getTileMap() const { return tileMap_; }
@@ -193,7 +195,6 @@ private:
     std::vector<engine::Vec2> shadowPoints_;
     std::map<ObjectKey, MapObject> objects_;
     ObjectKey touchedObject_{0, 0};
-    bool hasTouchedObject_ = false;
     // Walking.
     engine::Sprite* self_ = nullptr;
     engine::Vec2 lastPosition_;
@@ -209,7 +210,6 @@ private:
     CloudScene* cloud_ = nullptr;
     bool firstChestOfDayTaken_ = false;
     // Stamina.
-    int stepsSinceEntry_ = 0;
     int stepCost_ = 100;
     int maxSteps_ = 0;
     int steps_ = 0;

@@ -1,5 +1,6 @@
 // The objects of a general map's object layer: building them from the layer and the save,
 // touching them, and the exploration they count.
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/DataConfigMgr.h"
@@ -205,7 +206,12 @@ void MapLayer::removeTiled() {
     if (found == objects_.end()) {
         return;
     }
-    found->second.sprite->removeFromParent();
+    engine::Sprite* sprite = found->second.sprite;
+    const auto entrance = std::find(unfinishedEntrances_.begin(), unfinishedEntrances_.end(), sprite);
+    if (entrance != unfinishedEntrances_.end()) {
+        unfinishedEntrances_.erase(entrance);
+    }
+    sprite->removeFromParent();
     objects_.erase(found);
     if (mapId_ != kPowerMap) {
         PlayData::data()->setJudianStatus(mapId_, touchedObject_.first, touchedObject_.second, kDone);

@@ -4,6 +4,6 @@
 
 // The screen point of a pixel of the shown world map; false when no map is shown.
 bool worldMapPointToScreen(float mapX, float mapY, float& screenX, float& screenY);
-// On the map: the party stands still and no battle, story or pop-up runs. Elsewhere: no scene
-// change is pending and no page or pop-up is open.
+// On the map: the party stands still and no battle, story, page or pop-up is shown. Elsewhere:
+// no scene change is pending and no page or pop-up is open.
 bool isGameIdle();

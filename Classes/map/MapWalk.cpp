@@ -162,7 +162,6 @@ void MapLayer::checkCollide() {
     }
     playFootStep();
     walkedDistance_ -= stamina::kStepPixels;
-    ++stepsSinceEntry_;
     if (useOneTili()) {
         return;
     }
@@ -176,7 +175,6 @@ void MapLayer::checkCollide() {
     for (const auto& [key, object] : objects_) {
         if (map_geometry::inObject(engine::Vec2(static_cast<float>(key.first), static_cast<float>(key.second)), position)) {
             touchedObject_ = key;
-            hasTouchedObject_ = true;
             if (mapId_ == kActivityMap || objectJustHandled_) {
                 huodongMapCheckCollide();
             } else {

@@ -2,6 +2,7 @@
 // and after, what winning opens, and a camp that is gone once beaten.
 #include "MapSceneTest.h"
 #include "battle/WinLayer.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/WidgetLayer.h"
 #include "guide/Dialogue.h"
 
@@ -75,7 +76,7 @@ TEST_F(BattleSceneTest, AStrongholdPlaysItsStoryFightsWinsAndTellsWhatItOpened) 
     driver_->advance(1.1);
     FightLayer* fight = fightToTheEnd();
     ASSERT_NE(fight, nullptr);
-    EXPECT_EQ(fight->getWaveCount(), 2);
+    EXPECT_EQ(fight->getCurrentWave(), 1);  // the second and last wave
     WinLayer* win = shownWin(fight);
     ASSERT_NE(win, nullptr) << "the battle was lost";
     // The victory screen finished the stronghold.
@@ -90,6 +91,31 @@ TEST_F(BattleSceneTest, AStrongholdPlaysItsStoryFightsWinsAndTellsWhatItOpened) 
     EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 0u);
 }
 
+TEST_F(BattleSceneTest, OnMap21EachWinLeavingAtMostOneEntrancePaysSkillBooks) {
+    engine::Settings::instance().setInt("showjuqing21", 1);
+    writeMap(21, 24, 30, {{kPortal, 1408, kRowY, ""}, {kEntrance, kEastX, kRowY, "3"}, {kEntrance, kEastX + 384, kRowY, "1"}});
+    MapLayer* map = openMap(21);
+    ASSERT_NE(map, nullptr);
+    player_->setItemCount(itemtype::kGoods, goods::kSkillBook, 0);
+    for (int x : {kEastX, kEastX + 384}) {
+        SCOPED_TRACE("entrance at " + std::to_string(x));
+        tapMap(map, engine::Vec2(static_cast<float>(x + 60), map->getSelfSprite()->getPositionY()));
+        walkUntilStill(map);
+        readStory();
+        driver_->advance(1.1);
+        FightLayer* fight = fightToTheEnd();
+        ASSERT_NE(fight, nullptr);
+        WinLayer* win = shownWin(fight);
+        ASSERT_NE(win, nullptr) << "the battle was lost";
+        closeVictory(win);
+        driver_->advance(0.2);
+        readStory();
+    }
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kGoods, goods::kSkillBook), 20);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kTroopUnlocked, 5006), 1);  // stronghold 3's troop
+    EXPECT_TRUE(player_->isMapOpen(2));                                      // stronghold 1's map
+}
+
 TEST_F(BattleSceneTest, ABeatenCampIsGoneAndCountsAsExplored) {
     MapLayer* map = openWith(2, {kCamp, kEastX, kRowY, ""});
     ASSERT_NE(map, nullptr);
@@ -97,7 +123,7 @@ TEST_F(BattleSceneTest, ABeatenCampIsGoneAndCountsAsExplored) {
     walkUntilStill(map);
     FightLayer* fight = fightToTheEnd();
     ASSERT_NE(fight, nullptr);
-    EXPECT_EQ(fight->getWaveCount(), 1);
+    EXPECT_EQ(fight->getCurrentWave(), 0);
     WinLayer* win = shownWin(fight);
     ASSERT_NE(win, nullptr) << "the battle was lost";
     closeVictory(win);
@@ -105,6 +131,34 @@ TEST_F(BattleSceneTest, ABeatenCampIsGoneAndCountsAsExplored) {
     EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 0u);
     EXPECT_EQ(map->getExploreDone(), 1);
     EXPECT_EQ(player_->getItemCountOnly(itemtype::kMapExplored, 2), 1);
+}
+
+TEST_F(BattleSceneTest, Map17sRoamingHeroKeepsOffTheBorderAndIsGoneOnceBeaten) {
+    player_->setMacros(counter::kMaxTeamPower, 5000);  // the pool of map 17 follows the party's power
+    MapLayer* map = openWith(17, {worldmap::objectkind::kResChest, 256, 256, ""});
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getEnemy(), nullptr);
+    const float width = 24 * kTile, height = 30 * kTile;
+    for (int second = 0; second < 60; ++second) {
+        const engine::Vec2 at = map->getEnemy()->getPosition();
+        EXPECT_TRUE(at.x >= 100 && at.x <= width - 100 && at.y >= 100 && at.y <= height - 100) << at.x << "," << at.y;
+        driver_->advance(1);
+    }
+    // It waits in the party's way.
+    map->getEnemy()->stopAllActions();
+    map->getEnemy()->setPosition(map->getSelfSprite()->getPosition() + engine::Vec2(0, 150));
+    tapMap(map, map->getSelfSprite()->getPosition() + engine::Vec2(0, 300));
+    walkUntilStill(map);
+    FightLayer* fight = fightToTheEnd();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_TRUE(fight->hasEnemyHero());
+    WinLayer* win = shownWin(fight);
+    ASSERT_NE(win, nullptr) << "the battle was lost";
+    EXPECT_EQ(map->getEnemy(), nullptr);
+    closeVictory(win);
+    leaveMap();
+    map = openWith(17, {worldmap::objectkind::kResChest, 256, 256, ""});
+    EXPECT_NE(map->getEnemy(), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The objects of a running map: positions per map, stronghold entry costs, a lost stronghold,
 // monster camps and their stored groups, exploration reaching 100 %.
 #include "MapSceneTest.h"
+#include "engine/io/Settings.h"
 #include "save/PlayDataRow.h"
+#include "ui/PageHooks.h"
 
 namespace map_test {
 namespace {
@@ -19,6 +21,7 @@ protected:
     void SetUp() override {
         MapSceneTest::SetUp();
         player_->setMacros(counter::kEncounterFactor, 1);  // no random encounter on the way
+        engine::Settings::instance().setInt("showjuqing1", 1);  // nor map 1's first-entry story
     }
 
     // A 24 × 30 map with the portal at (1408, 1408) and `east` two tiles east of it.
@@ -84,6 +87,28 @@ TEST_F(ObjectSceneTest, AStrongholdCostIsPaidOnlyWhenEveryItemIsHeldInFull) {
         }
         leaveMap();
     }
+}
+
+TEST_F(ObjectSceneTest, EveryFifthGemShortageAtAStrongholdOpensTheGemShop) {
+    MapLayer* map = openWith(1, {kChest, kEastX, kRowY, ""});
+    ASSERT_NE(map, nullptr);
+    int shopsOpened = 0;
+    page_hooks::setGemPage([&]() -> engine::Node* { ++shopsOpened; return nullptr; }, nullptr);
+    player_->setItemCount(itemtype::kGoods, goods::kGems, 30);
+    std::vector<int> openedAt;
+    for (int shortage = 1; shortage <= 11; ++shortage) {
+        const int before = shopsOpened;
+        EXPECT_FALSE(map->judianItemCountCheck(goods::kGems, 50));
+        if (shopsOpened > before) openedAt.push_back(shortage);
+    }
+    EXPECT_EQ(openedAt, (std::vector<int>{1, 6, 11}));
+    EXPECT_EQ(player_->getMacrosCount(counter::kLackedGems), 11);
+    EXPECT_TRUE(map->judianItemCountCheck(goods::kGems, 30));
+    // Other goods never open the shop.
+    player_->setItemCount(itemtype::kGoods, 3, 0);
+    EXPECT_FALSE(map->judianItemCountCheck(3, 1));
+    EXPECT_EQ(shopsOpened, 3);
+    page_hooks::reset();
 }
 
 TEST_F(ObjectSceneTest, ALostStrongholdGoesStraightToItsBattleWithoutPayingAgain) {
@@ -173,6 +198,28 @@ TEST_F(ObjectSceneTest, ACampKeepsItsGroupExceptOnMap17WhereEveryCampComesBack) 
     leaveMap();
     map = openWith(17, {kCamp, kEastX, kRowY, ""});
     EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 1u);
+}
+
+TEST_F(ObjectSceneTest, AfterARevivalAChestOnAGeneralMapIsNotTakenForADailyMapChest) {
+    // The chest right next to the portal: no step falls between them.
+    constexpr int kNextX = 1536;
+    MapLayer* map = openWith(1, {kChest, kNextX, kRowY, ""});
+    ASSERT_NE(map, nullptr);
+    player_->clearItems(itemtype::kBag);
+    map->reviveOnMap();  // the object under the party does not fire at once
+    tapMap(map, engine::Vec2(kNextX + 60, map->getSelfSprite()->getPositionY()));
+    walkUntilStill(map);
+    EXPECT_EQ(player_->getMacrosCount(counter::kActivityMapReset), 0);
+    EXPECT_EQ(player_->getSumCount(itemtype::kBag), 0);
+    EXPECT_EQ(map->getObjects().count({kNextX, kRowY}), 1u);
+    // Off the chest and back across it: it opens as the resource chest it is.
+    tapMap(map, map->getSelfSprite()->getPosition() + engine::Vec2(0, 200));
+    walkUntilStill(map);
+    tapMap(map, engine::Vec2(kNextX + 60, kRowY - 100));
+    walkUntilStill(map);
+    EXPECT_EQ(map->getObjects().count({kNextX, kRowY}), 0u);
+    EXPECT_GT(player_->getSumCount(itemtype::kBag), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kActivityMapReset), 0);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "MapSceneTest.h"
 #include "engine/scene/Director.h"
+#include "app/WorldMapHooks.h"
 #include "data/LocalLanguage.h"
+#include "engine/io/Settings.h"
 #include "map/ScaleLayer.h"
 #include "save/TextFormat.h"
 #include "engine/ui/WidgetLayer.h"
@@ -51,6 +53,21 @@ TEST_F(WalkSceneTest, TheCameraCentresOnThePartyWhenTheMapOpens) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(party(map), engine::Vec2(1478, 1468));
     EXPECT_TRUE(map->mapPointToScreen(party(map)).equals(engine::Vec2(375, 667), 0.01f));
+}
+
+TEST_F(WalkSceneTest, ThePartysPlaceIsSavedForTheNextStartAndUsedOnTheNextEntry) {
+    MapLayer* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(engine::Settings::instance().getInt("crashInMap"), 0);  // the map finished opening
+    tapMap(map, party(map) + engine::Vec2(-200, 150));
+    walkUntilStill(map);
+    const engine::Vec2 stood = party(map);
+    saveWorldMapPosition();  // what going to the background does
+    EXPECT_EQ(player_->getMacrosCount(counter::kPartyX), static_cast<int>(stood.x));
+    EXPECT_EQ(player_->getMacrosCount(counter::kPartyY), static_cast<int>(stood.y));
+    leaveMap();
+    map = openTestMap();
+    EXPECT_EQ(party(map), engine::Vec2(static_cast<float>(static_cast<int>(stood.x)), static_cast<float>(static_cast<int>(stood.y))));
 }
 
 TEST_F(WalkSceneTest, ATapWalksButADragOrAPinchDoesNot) {

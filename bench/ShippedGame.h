@@ -1,0 +1,52 @@
+// What the game benchmarks share: a temporary save directory, and the engine started on the
+// shipped content with a test driver, offline, on a trusted clock, with the launch atlases.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "data/DataConfigMgr.h"
+#include "engine/io/FileService.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/testing/Driver.h"
+#include "net/NetTime.h"
+#include "net/ServerConfig.h"
+
+namespace bench_game {
+
+// A new directory under the system's temporary directory, ending in "/"; the run stops if none
+// can be made.
+inline std::string makeDirectory(const char* stem) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return pattern + "/";
+}
+
+inline std::unique_ptr<engine::testing::Driver> startShippedGame(const std::string& writableDir, bool render) {
+    engine::testing::DriverOptions options;
+    options.render = render;
+    auto driver = std::make_unique<engine::testing::Driver>(options);
+    engine::Director::getInstance()->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NoBorder);
+    engine::FileService::instance().setSearchPaths(
+        {std::string(BRENMARCH_BINARY_DIR) + "/Resources/", std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"});
+    engine::FileService::instance().setWritablePath(writableDir);
+    engine::Settings::instance().reload();
+    DataConfigMgr::GetInstance()->ReLoad();
+    ServerConfig::instance().gameServer.clear();
+    NetTime::getIns()->checkMachineTime();
+    for (const char* atlas : AppDelegate::launchAtlases()) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+    }
+    return driver;
+}
+
+}  // namespace bench_game
