@@ -210,4 +210,39 @@ TEST(BrokenContent, MapsAreReadAsTheEngineReadsThem) {
     EXPECT_NE(errors.find("map05.tmx: error: map: infinite maps are not supported"), std::string::npos) << errors;
 }
 
+// The map selection's overview names every map 1..24 once by its id; maps above 24 are left out.
+TEST(BrokenContent, TheOverviewMapNamesEveryMapOnce) {
+    namespace fs = std::filesystem;
+    const fs::path resources = content_test::shippedSources().resourceDir;
+    const fs::path copy = fs::path(BRENMARCH_BINARY_DIR) / "tests/content/overview";
+    fs::remove_all(copy);
+    fs::create_directories(copy / "data/map/map01");
+    fs::copy_file(resources / worldmap::kFogMapFile, copy / worldmap::kFogMapFile);
+    for (int id = worldmap::kFirstMap; id <= worldmap::kLastMap; ++id)
+        fs::copy_file(resources / worldmap::mapFile(id), copy / worldmap::mapFile(id));
+    std::string text;
+    {
+        std::ifstream in(resources / "data/bigmap.tmx");
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"name=\"3\"", "name=\"2\""}, {"name=\"5\"", "name=\"first\""}, {"name=\"7\"", "name=\"31\""}}) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(copy / "data/bigmap.tmx") << text;
+
+    Diagnostics diagnostics;
+    const CompiledTables tables = compileTableDirectory(content_test::tablesDir(), diagnostics);
+    ContentSources sources = content_test::shippedSources();
+    sources.resourceDir = copy.string();
+    runContentChecks(tables, sources, diagnostics);
+    const std::string errors = joined(diagnostics);
+    for (const char* expected : {"map 2 has a second object", "object \"first\" is not named by a map id",
+                                 "map 3 has no object", "map 5 has no object", "map 7 has no object"})
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
+    EXPECT_EQ(errors.find("31"), std::string::npos) << errors;
+}
+
 }  // namespace
