@@ -5,7 +5,8 @@
 #include "ui/PageHooks.h"
 
 void installEventScreens() {
-    page_hooks::setGemPage([]() -> engine::Node* { return GemLayer::create(); },
+    // At most one gem page exists.
+    page_hooks::setGemPage([]() -> engine::Node* { return GemLayer::getIns() == nullptr ? GemLayer::create() : nullptr; },
                            [](engine::Node* page) {
                                if (auto* gems = dynamic_cast<GemLayer*>(page)) {
                                    gems->refreshSelf();

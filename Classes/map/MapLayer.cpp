@@ -27,6 +27,7 @@
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 #include "ui/PageHooks.h"
+#include "ui/TipLayer.h"
 #include "ui/VisibleRect.h"
 
 namespace {
@@ -97,7 +98,7 @@ bool MapLayer::init() {
 
     mapRecord_ = DataConfigMgr::GetInstance()->getMapCfg(static_cast<unsigned short>(mapId_));
     if (mapRecord_ == nullptr) {
-        engine::log("map %d: no map record, the map cannot open", mapId_);
+        engine::logError("map %d: no map record, the map cannot open", mapId_);
         return false;
     }
     tileMap_ = engine::TileMap::create(worldmap::mapFile(mapId_));
@@ -125,7 +126,7 @@ bool MapLayer::init() {
         generalMapObject();
     }
     if (self_ == nullptr) {
-        engine::log("map %d: no start portal, the party has nowhere to stand", mapId_);
+        engine::logError("map %d: no start portal, the party has nowhere to stand", mapId_);
         return false;
     }
     scheduleFirstEntryStory();
@@ -297,6 +298,14 @@ void MapLayer::scaleCallback() {
 
 bool MapLayer::isIdle() const {
     engine::Director* director = engine::Director::getInstance();
-    const bool mapShown = director->getNextScene() == nullptr && getParent() == director->getRunningScene();
-    return mapShown && !walking_ && !storyRunning_ && isTouchEnabled() && PlayData::data()->openLayerCount == 0;
+    engine::Scene* shown = director->getRunningScene();
+    if (director->getNextScene() != nullptr || getParent() != shown) {
+        return false;  // a battle, a page on a scene of its own, or a scene change
+    }
+    for (engine::Node* child : shown->getChildren()) {
+        if (dynamic_cast<TipLayer*>(child) != nullptr) {
+            return false;  // a question waits for an answer
+        }
+    }
+    return !walking_ && !storyRunning_ && isTouchEnabled() && PlayData::data()->openLayerCount == 0;
 }

@@ -161,6 +161,9 @@ private:
     void createCursorSprite();
     void showBlockedNotice();
     void offerReturn();
+    // The bag goes home and the saved position is forgotten (inside the caller's transaction).
+    void endExpedition();
+    void forgetPartyPosition();
     void refreshToolbar(int what);
     // MapObjects.cpp
     void addObject(int x, int y, int kind, engine::Sprite* sprite);

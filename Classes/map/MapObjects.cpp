@@ -35,7 +35,7 @@ void MapLayer::generalMapObject() {
     unfinishedEntrances_.clear();
     const engine::TmxObjectGroup* group = tileMap_->getObjectGroup(worldmap::kObjectGroup);
     if (group == nullptr) {
-        engine::log("map %d: no object group \"object\"", mapId_);
+        engine::logWarning("map %d: no object group \"object\"", mapId_);
         return;
     }
     for (const engine::TmxObject& object : group->objects) {
@@ -141,7 +141,7 @@ void MapLayer::buildMonsterCamp(int x, int y) {
     player->setJudianMonster(mapId_, x, y, mid, count, level);
     engine::Sprite* camp = createMonsterSprite(x, y, mid, count);
     if (camp == nullptr) {
-        engine::log("map %d: the camp at (%d, %d) has no monster (troop %d)", mapId_, x, y, mid);
+        engine::logWarning("map %d: the camp at (%d, %d) has no monster (troop %d)", mapId_, x, y, mid);
         return;
     }
     addObject(x, y, worldmap::objectkind::kCamp, camp);

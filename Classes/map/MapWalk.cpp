@@ -260,9 +260,11 @@ void MapLayer::offerReturn() {
 
 void MapLayer::die() {
     PlayData* player = PlayData::data();
-    player->teamDie();
-    player->setMacros(counter::kPartyX, -1);
-    player->setMacros(counter::kPartyY, -1);
+    player->transact([&] {
+        player->teamDie();
+        forgetPartyPosition();
+        return true;
+    });
     moveFinish();
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr) {
@@ -279,19 +281,40 @@ int MapLayer::returnScrollPrice() {
 }
 
 void MapLayer::useTpAndReturn() {
-    PlayData::data()->addItem(itemtype::kGoods, goods::kReturnScroll, -1);
-    ownAdventureItemAndReturn();
+    PlayData* player = PlayData::data();
+    player->transact([&] {
+        player->addItem(itemtype::kGoods, goods::kReturnScroll, -1);
+        endExpedition();
+        return true;
+    });
+    returnCity();
 }
 
 void MapLayer::buyTpAndReturn() {
-    PlayData::data()->addItem(itemtype::kGoods, goods::kGems, -returnScrollPrice(), "回城");
-    ownAdventureItemAndReturn();
+    PlayData* player = PlayData::data();
+    player->transact([&] {
+        player->addItem(itemtype::kGoods, goods::kGems, -returnScrollPrice(), "回城");
+        endExpedition();
+        return true;
+    });
+    returnCity();
 }
 
 void MapLayer::ownAdventureItemAndReturn() {
+    PlayData::data()->transact([&] {
+        endExpedition();
+        return true;
+    });
+    returnCity();
+}
+
+void MapLayer::endExpedition() {
+    forgetPartyPosition();
+    PlayData::data()->giveItemToCangku();
+}
+
+void MapLayer::forgetPartyPosition() {
     PlayData* player = PlayData::data();
     player->setMacros(counter::kPartyX, -1);
     player->setMacros(counter::kPartyY, -1);
-    player->giveItemToCangku();
-    returnCity();
 }

@@ -94,6 +94,7 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
     }
 
     refreshTitle(false);
+    refreshDiamondLayer();
     if (const std::optional<std::string> maid = reply_member::text(doc, kRequest, "maid")) {
         engine::Settings& settings = engine::Settings::instance();
         const std::string redeemed = settings.getString(kRedeemedSetting);

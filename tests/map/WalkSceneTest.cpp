@@ -33,6 +33,12 @@ protected:
         return tip != nullptr ? tip->getLayout()->getWidgetByName("Label_1")->getDisplayedText().value_or("") : "";
     }
 
+    void confirmTip() {
+        engine::Node* button = shownTip()->getLayout()->getWidgetByName("Button_2");
+        driver_->tap(button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
+        driver_->step(2);
+    }
+
     TipLayer* shownTip() const {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
             if (auto* tip = dynamic_cast<TipLayer*>(child)) return tip;
@@ -71,8 +77,12 @@ TEST_F(WalkSceneTest, ATapWalksButADragOrAPinchDoesNot) {
         }
         driver_->step(2);
         EXPECT_EQ(map->isWalking(), c.walks);
-        if (gesture == "drag") EXPECT_TRUE(map->getPosition().equals(at + engine::Vec2(-120, -60), 0.5f));
-        if (gesture == "pinch") EXPECT_LT(map->getScale(), 1.0f);
+        if (gesture == "drag") {
+            EXPECT_TRUE(map->getPosition().equals(at + engine::Vec2(-120, -60), 0.5f));
+        }
+        if (gesture == "pinch") {
+            EXPECT_LT(map->getScale(), 1.0f);
+        }
         leaveMap();
     }
 }
@@ -135,7 +145,6 @@ TEST_F(WalkSceneTest, TheWalkFacesItsDirectionAndStandsStillOnArrival) {
 TEST_F(WalkSceneTest, AWalkIntoABlockIsRefusedOrStoppedAtTheBlock) {
     MapLayer* map = openTestMap();
     ASSERT_NE(map, nullptr);
-    const engine::Vec2 start = party(map);
     // The block circle is centred at (1728, 1472).
     tapMap(map, engine::Vec2(1900, 1472));  // beyond the block, straight through it
     walkUntilStill(map);
@@ -199,9 +208,42 @@ TEST_F(WalkSceneTest, TheLastTwoStepsOfferTheWayHomeAndTheLastOneKills) {
         EXPECT_FALSE(map->useOneTili());
         ASSERT_NE(shownTip(), nullptr);
         EXPECT_EQ(tipText(), c.offer);
-        shownTip()->removeFromParent();
+        // Confirming: home with the bag (paying with the scroll or its gems), or the gem page.
+        player_->setItemCount(itemtype::kBag, 3, 7);
+        player_->setItemCount(itemtype::kGoods, 3, 0);
+        confirmTip();
+        driver_->advance(1.5);
+        const bool home = c.scrolls > 0 || c.gems >= 10;
+        EXPECT_EQ(MapLayer::getMapLayer() == nullptr, home);
+        EXPECT_EQ(goods(3), home ? 7 : 0);
+        EXPECT_EQ(goods(goods::kReturnScroll), 0);
+        EXPECT_EQ(goods(goods::kGems), c.scrolls > 0 ? c.gems : c.gems >= 10 ? c.gems - 10 : c.gems);
+        if (home) {
+            EXPECT_EQ(player_->getMacrosCount(counter::kPartyX), -1);
+        }
         leaveMap();
     }
+}
+
+TEST_F(WalkSceneTest, WalkingBackOntoThePortalTakesTheBagHome) {
+    player_->setMacros(counter::kEncounterFactor, 1);
+    player_->setItemCount(itemtype::kBag, goods::kGold, 120);
+    player_->setItemCount(itemtype::kGoods, goods::kGold, 0);
+    MapLayer* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    const engine::Vec2 start = party(map);
+    // Standing on the portal where the party starts does not end the expedition.
+    tapMap(map, start + engine::Vec2(0, 30));
+    walkUntilStill(map);
+    ASSERT_EQ(MapLayer::getMapLayer(), map);
+    tapMap(map, start + engine::Vec2(0, 250));
+    walkUntilStill(map);
+    tapMap(map, start);
+    walkUntilStill(map);
+    driver_->advance(1.5);
+    EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
+    EXPECT_EQ(goods(goods::kGold), 120);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBag, goods::kGold), 0);
 }
 
 TEST_F(WalkSceneTest, AStepFromTwoOffersAgainAndAStepFromOneKillsTheParty) {
@@ -234,7 +276,7 @@ TEST_F(WalkSceneTest, AStepFromTwoOffersAgainAndAStepFromOneKillsTheParty) {
     EXPECT_EQ(tipText(), localLanguage(246));
 
     // Confirming goes home; the next expedition starts at the portal.
-    driver_->tap(shownTip()->getLayout()->getWidgetByName("Button_2")->convertToWorldSpace({10, 10}));
+    confirmTip();
     driver_->advance(1.5);
     EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
     player_->setMacros(counter::kStamina, 400);

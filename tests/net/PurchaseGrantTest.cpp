@@ -63,7 +63,7 @@ TEST_F(PurchaseGrantTest, FixedGemsWithAndWithoutAGemAdditionEvent) {
         {4, 20, 72, "L462 72 12"},
         {6, 20, 390, "L463 390 30 60"},
         {7, 20, 136, "L466 136"},  // no gems of its own: 68 yuan x 10 x 20 %
-        {4, 29, 77, "L462 77 17"},  // 60 x 29 % is 17.4: no gem lost to rounding
+        {10, 29, 129, "L462 129 29"},  // 100 x 0.29 is 28.999... in floating point: no gem lost
         {7, 0, 0, nullptr},
     };
     for (const Case& c : cases) {

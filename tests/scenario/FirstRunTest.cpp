@@ -199,10 +199,10 @@ TEST_F(ScenarioTest, TheLoadingPageShowsATipThenLeavesForTheMap) {
 TEST_F(ScenarioTest, AMapThatCannotOpenSendsTheLoadingPageBackToTheCity) {
     playFirstRunToCity();
     player()->setMacros(counter::kLastMap, 99);
+    strictLog_.expectError("map 99: no map record, the map cannot open");
     driver().runScene(LoadingLayer::scene());
     driver().advance(1.2);
     EXPECT_TRUE(cityShown());
-    EXPECT_TRUE(driver().logContains("map 99: no map record, the map cannot open"));
 }
 
 }  // namespace

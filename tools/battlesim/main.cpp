@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: battlesim --setup FILE.json [--seed N] [--speed 1|2|4] [--draw] [--log OUT.jsonl]\n"
+    "usage: battlesim --setup FILE.json [--seed N] [--speed 1|2|4] [--draw] [--log OUT.jsonl] [--resources DIR]\n"
     "\n"
     "Runs one battle headless on the real battle layer, with fixed 1/60 s frames on the virtual\n"
     "clock, in a fresh temporary save, and prints the battle log (one JSON object a line) to\n"
@@ -29,6 +29,7 @@ constexpr const char* kUsage =
     "  --speed S      battle speed 1, 2 or 4 (counter 42) before the battle starts\n"
     "  --draw         also render every frame offscreen (the log does not change)\n"
     "  --log FILE     write the log lines there instead of standard output\n"
+    "  --resources DIR  an asset root searched before the built game's (e.g. other tables)\n"
     "\n"
     "Exit status: 0 after the \"end\" line; 2 for bad options or a bad setup; 1 when the battle\n"
     "cannot run or does not end.\n";
@@ -53,6 +54,7 @@ bool parseNumber(const char* text, long long lo, long long hi, long long& out) {
 int main(int argc, char** argv) {
     std::string setupPath;
     std::string logPath;
+    std::string resources;
     long long seed = -1;
     long long speed = 0;
     bool draw = false;
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
             draw = true;
         } else if (option == "--setup" && hasValue) {
             setupPath = argv[++i];
+        } else if (option == "--resources" && hasValue) {
+            resources = argv[++i];
         } else if (option == "--log" && hasValue) {
             logPath = argv[++i];
         } else if (option == "--seed" && hasValue) {
@@ -112,6 +116,9 @@ int main(int argc, char** argv) {
     SimOptions options;
     options.draw = draw;
     options.speed = int(speed);
+    if (!resources.empty()) {
+        options.searchPaths = {resources + "/", BattleSim::builtResources(), BattleSim::sourceResources()};
+    }
     options.logSink = [&out](const std::string& line) { out << line << '\n'; };
 
     BattleSim sim(*setup, options);
