@@ -251,6 +251,22 @@ TEST_F(LineupScreensTest, DraggingASliderBeyondTheBudgetStopsAtWhatFitsAndRestsA
     EXPECT_TRUE(slider->isTouchEnabled());
 }
 
+TEST_F(LineupScreensTest, TheExpeditionPagesLeaveNothingOpenWhenTheCityGoes) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
+    player_->setMacros(counter::kExploration + 1, 95);
+    ownHero(2);
+    HeroChooseLayerFight* page = openHeroLineup();
+    ASSERT_NE(page, nullptr);
+    page->touchTarget(widget(page, "Button_2"));
+    page->touchTarget(widget(page, "Button_1"));
+    ASSERT_NE(SoliderChooseLayer::getSoliderChoooseLayer(), nullptr);
+    EXPECT_GE(player_->openLayerCount, 3);
+    driver_->runScene(engine::Scene::create());
+    driver_->step(3);
+    EXPECT_EQ(player_->openLayerCount, 0);
+    EXPECT_EQ(SoliderChooseLayer::getSoliderChoooseLayer(), nullptr);
+}
+
 TEST_F(LineupScreensTest, DepartingWithACallbackCallsItAndClosesBothPages) {
     player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
     ownHero(2);
