@@ -1,5 +1,6 @@
 // scripts/first_expedition.txt played by the desktop frame loop from an empty save, rendering
-// offscreen; the save is checked at the end.
+// offscreen; the save is checked at the end. (Beating the strongholds of map 1 and opening map 2
+// take a party stronger than a first run gives; tests/map/Map1PlaythroughTest plays that part.)
 #include <SDL_image.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "ScriptRunSupport.h"
 #include "city/BuildingIds.h"
+#include "map/MapLayer.h"
 #include "save/SaveIds.h"
 
 namespace scenario {
@@ -15,7 +17,7 @@ namespace {
 
 class FirstExpeditionTest : public ScriptRunTest {};
 
-TEST_F(FirstExpeditionTest, FromAnEmptySaveToTheMap) {
+TEST_F(FirstExpeditionTest, FromAnEmptySaveToTheMapAndHome) {
     std::ifstream file(std::string(BRENMARCH_SOURCE_DIR) + "/tests/scenario/scripts/first_expedition.txt");
     std::stringstream text;
     text << file.rdbuf();
@@ -32,7 +34,13 @@ TEST_F(FirstExpeditionTest, FromAnEmptySaveToTheMap) {
     EXPECT_LE(player->getUsedTongshuai(), player->getTotalTongshuai());
     EXPECT_EQ(player->getMacrosCount(counter::kLastMap), 1);
     EXPECT_EQ(player->getMacrosCount(counter::kDepartures), 1);
-    for (const char* shot : {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png"}) {
+    // A camp and a chest of map 1 explored; the return scroll bought with 10 gems; home again.
+    EXPECT_GT(player->getMacrosCount(counter::kExploration + 1), 0);
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kGems), 90);
+    EXPECT_EQ(player->getMacrosCount(counter::kPartyX), -1);
+    EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
+    for (const char* shot : {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png", "battle.png",
+                             "explored.png", "city.png"}) {
         SDL_Surface* picture = IMG_Load((std::string("screenshots/first_expedition/") + shot).c_str());
         ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
         EXPECT_EQ(picture->w, 750) << shot;
