@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "app/Analytics.h"
+#include "app/GameHooks.h"
 #include "app/GameNoticeLayer.h"
 #include "app/HostCalls.h"
 #include "app/HostEvents.h"
@@ -55,7 +56,12 @@ const std::vector<const char*>& AppDelegate::launchAtlases() {
 
 AppDelegate::AppDelegate(Config config) : config_(std::move(config)) {}
 
+engine::Size AppDelegate::designSize() const {
+    return engine::Size(kDesignWidth, kDesignHeight);
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
+    installGameHooks();
     auto* director = engine::Director::getInstance();
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NoBorder);
 

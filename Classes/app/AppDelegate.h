@@ -29,6 +29,9 @@ public:
     // Restarts the frames and the music; once the game has started, logs in again and settles
     // the offline earnings for the time away.
     void applicationWillEnterForeground() override;
+    // 750 x 1334, the phone's portrait frame.
+    engine::Size designSize() const override;
+    std::string title() const override { return "Brenmarch"; }
 
     const std::string& launchError() const { return launchError_; }
 

@@ -1,5 +1,5 @@
 // The host activity, seen from the game: device facts and starting a payment. One implementation
-// answers on the desktop (DesktopHostBridge), another calls the Android activity through JNI.
+// answers on the desktop (host/desktop: DesktopHostBridge), another calls the Android activity through JNI.
 //
 // A method the host does not provide answers nullopt (or false); the free functions of
 // HostCalls.h turn that into their fallback values.

@@ -12,9 +12,11 @@
 #include "engine/ui/LayoutReader.h"
 #include "map/MapToolbarHooks.h"
 #include "net/HttpHandler.h"
+#include "net/NetHooks.h"
 #include "net/NetTime.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "save/SaveHooks.h"
 #include "ui/PageHooks.h"
 #include "ui/TipsLabel.h"
 
@@ -31,6 +33,8 @@ void resetGameProcess(const std::string& writableDir) {
     resetCastleLoop();
     Analytics::reset();
     hostEvents() = HostEvents{};
+    saveHooks() = SaveHooks{};
+    netHooks() = NetHooks{};
     worldMapHooks() = WorldMapHooks{};
     battleHooks() = BattleHooks{};
     mapToolbarHooks() = MapToolbarHooks{};

@@ -139,6 +139,20 @@ MainCityLayer* MainCityLayer::getRunningCityLayer() {
     return scene == nullptr ? nullptr : dynamic_cast<MainCityLayer*>(scene->getChildByTag(kTag));
 }
 
+void MainCityLayer::rebuildRunning() {
+    MainCityLayer* city = getRunningCityLayer();
+    if (city == nullptr || city->getParent() == nullptr) {
+        return;
+    }
+    engine::Node* parent = city->getParent();
+    const int tag = city->getTag();
+    const int depth = city->getLocalZOrder();
+    if (MainCityLayer* rebuilt = create()) {
+        city->removeFromParent();
+        parent->addChild(rebuilt, depth, tag);
+    }
+}
+
 bool MainCityLayer::init() {
     if (!Layer::init()) {
         return false;

@@ -57,6 +57,9 @@ public:
     static MainCityLayer* create();
     // The city layer of the running scene, or nullptr.
     static MainCityLayer* getRunningCityLayer();
+    // Replaces the running city layer by a new one drawn from the player state (after a grant
+    // that opens buildings); nothing when no city runs.
+    static void rebuildRunning();
 
     bool init() override;
     void onEnterTransitionDidFinish() override;

@@ -72,7 +72,7 @@ bool BSoliderUpdateLayer::init() {
                           std::all_of(costIcons_, costIcons_ + 3, [](auto* w) { return w != nullptr; }) &&
                           std::all_of(costLabels_, costLabels_ + 3, [](auto* w) { return w != nullptr; });
     if (!complete) {
-        engine::log("%s lacks a widget of the recruitment pop-up", kLayoutFile);
+        engine::logError("%s lacks a widget of the recruitment pop-up", kLayoutFile);
         return false;
     }
     slider_->addEventListener([this](engine::ui::Slider* slider, engine::ui::Slider::EventType) {

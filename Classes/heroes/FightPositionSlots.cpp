@@ -13,7 +13,7 @@ bool FightPositionSlots::attach(engine::Node* page, engine::ui::WidgetLayer* lay
     for (int p = 1; p <= kPositions; ++p) {
         slots_[p - 1] = layout->getWidgetByName(formatText("ImageView_%d", p));
         if (slots_[p - 1] == nullptr) {
-            engine::log("%s lacks ImageView_%d", layoutFile, p);
+            engine::logError("%s lacks ImageView_%d", layoutFile, p);
             return false;
         }
     }

@@ -58,7 +58,7 @@ bool SoliderItem::init() {
     recruit_ = dynamic_cast<engine::ui::Button*>(bindTouch("Button_recruit"));
     if (!icon_ || !name_ || !count_ || !special_ || !locked_ || !description_ || !attributes_ || !leadership_ ||
         !recruit_) {
-        engine::log("%s lacks a widget of the barracks row", kLayoutFile);
+        engine::logError("%s lacks a widget of the barracks row", kLayoutFile);
         return false;
     }
     return true;

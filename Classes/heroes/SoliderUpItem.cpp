@@ -45,7 +45,7 @@ bool SoliderUpItem::init() {
     slider_ = findWidget<engine::ui::Slider>(layout_, "Slider_1");
     const bool buttons = bindTouch("Button_plus") != nullptr && bindTouch("Button_minus") != nullptr;
     if (!icon_ || !name_ || !marching_ || !counts_ || !attributes_ || !slider_ || !buttons) {
-        engine::log("%s lacks a widget of the soldier lineup row", kLayoutFile);
+        engine::logError("%s lacks a widget of the soldier lineup row", kLayoutFile);
         return false;
     }
     slider_->addEventListener([this](engine::ui::Slider* slider, engine::ui::Slider::EventType) {

@@ -122,7 +122,7 @@ bool BigMapLayer::init() {
     }
     const engine::TmxObjectGroup* objects = overview->getObjectGroup("objects");
     if (objects == nullptr) {
-        engine::log("BigMapLayer: %s has no object group \"objects\"", kOverviewFile);
+        engine::logError("BigMapLayer: %s has no object group \"objects\"", kOverviewFile);
         return true;
     }
     for (const engine::TmxObject& object : objects->objects) {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "net/NetHooks.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
-#include "ui/Notices.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void checkBan(const char* text) {
     PlayData* data = PlayData::data();
     if (data->getMacrosCount(counter::kBanState) < 1) {
         if (g_shown) {
-            removeBlockingTip(kBanMessageTag);
+            net_notice::removeBlockingTip(kBanMessageTag);
             engine::log("ban message removed");
             g_shown = false;
         }
@@ -38,7 +38,7 @@ void checkBan(const char* text) {
         return;
     }
     const std::string message = withNumber(text != nullptr ? text : kDefaultBanText, data->getMacrosCount(counter::kAccountId));
-    showBlockingTip(message.c_str(), kBanMessageTag);
+    net_notice::blockingTip(message, kBanMessageTag);
     g_shown = true;
 }
 

@@ -7,16 +7,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/HostCalls.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
+#include "net/NetHooks.h"
 #include "net/NetTime.h"
 #include "net/ReplyMembers.h"
 #include "net/ServerConfig.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
-#include "ui/Notices.h"
 
 namespace {
 
@@ -160,9 +159,9 @@ void HttpHandler::handleReplyBody(const std::string& path, const std::string& bo
 void HttpHandler::login() {
     PlayData* data = PlayData::data();
     const std::string body = "id=" + number(data->getMacrosCount(counter::kAccountId)) +
-                             "&deviceid=" + formEncode(getDeviceId()) +
+                             "&deviceid=" + formEncode(net_host::deviceId()) +
                              "&gem=" + number(data->getItemCount(itemtype::kGoods, goods::kGems)) +
-                             "&qudao=" + formEncode(getQudao());
+                             "&qudao=" + formEncode(net_host::qudao());
     sendRequestPost("firstLogin", body, this, [this](rapidjson::Document& doc) { loginCallback(doc); });
 }
 
@@ -177,7 +176,7 @@ void HttpHandler::loginCallback(rapidjson::Document& doc) {
     const std::optional<int> id = reply_member::integer(doc, kRequest, "id");
     if (error && *error != 0) {
         const std::string message = "存档" + number(id.value_or(0)) + "异常！";
-        showBlockingTip(message.c_str());
+        net_notice::blockingTip(message);
     } else if (data->getMacrosCount(counter::kAccountId) < 1 && id && *id > 0) {
         data->setMacros(counter::kAccountId, *id);
     }
@@ -199,6 +198,12 @@ void HttpHandler::loginCallback(rapidjson::Document& doc) {
 }
 
 // --- reports -------------------------------------------------------------------------------
+
+void HttpHandler::reportGemChange(int delta, const char* reason) {
+    if (std::abs(static_cast<long long>(delta)) > kGemReportThreshold) {
+        sendGemLogRequest(delta, reason, 0);
+    }
+}
 
 void HttpHandler::sendGemLogRequest(int addGem, const char* reason, int seq) {
     PlayData* data = PlayData::data();
@@ -243,7 +248,7 @@ void HttpHandler::sendReceipt(int seq, bool isTest, const std::string& receipt, 
 
 void HttpHandler::useDuihuanma(const char* code) {
     const std::string body = "id=" + number(PlayData::data()->getMacrosCount(counter::kAccountId)) +
-                             "&duihuanma=" + formEncode(code != nullptr ? code : "") + "&qudao=" + formEncode(getQudao());
+                             "&duihuanma=" + formEncode(code != nullptr ? code : "") + "&qudao=" + formEncode(net_host::qudao());
     sendRequestPost("userMa", body, this, [this](rapidjson::Document& doc) { useDuihuanmaCallback(doc); });
 }
 

@@ -43,6 +43,8 @@ public:
     // Reports a gem change; `reason` may be null, `seq` 0 takes the next message number.
     // Nothing is sent while no account id is known.
     void sendGemLogRequest(int addGem, const char* reason, int seq);
+    // Reports a gem change larger than kGemReportThreshold (either way); smaller ones are not sent.
+    void reportGemChange(int delta, const char* reason);
     // A purchase receipt (message number `seq`); its reply is dropped.
     void sendReceipt(int seq, bool isTest, const std::string& receipt, const std::string& productName,
                      int time, int utime);

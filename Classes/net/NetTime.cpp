@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/HostCalls.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
+#include "net/NetHooks.h"
 #include "net/ServerConfig.h"
 
 namespace {
@@ -51,7 +51,7 @@ int NetTime::deviceSeconds() const {
 }
 
 int NetTime::bootSeconds() const {
-    return getSystemUpTime();
+    return net_host::systemUpTime();
 }
 
 int NetTime::getTime() {

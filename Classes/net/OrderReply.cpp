@@ -7,9 +7,9 @@
 
 #include "engine/base/Log.h"
 #include "net/HttpHandler.h"
+#include "net/NetHooks.h"
 #include "net/ReplyMembers.h"
 #include "save/PlayData.h"
-#include "ui/Notices.h"
 
 namespace {
 constexpr int kPaid = 1;
@@ -31,7 +31,7 @@ void HttpHandler::queryOrderCallback(rapidjson::Document& doc) {
         buyType = std::atoi(rows.front().at("buyType").c_str());
     }
     if (buyType < 1) {
-        showStringCenter("buyType error");
+        net_notice::show("buyType error");
         return;
     }
     if (!grantPurchase) {
@@ -46,7 +46,7 @@ void HttpHandler::queryOrderCallback(rapidjson::Document& doc) {
         return player->removeOrder(*orderId);
     });
     if (!granted) {
-        engine::log("order %s: the grant could not be saved; kept for a later query", orderId->c_str());
+        engine::logError("order %s: the grant could not be saved; kept for a later query", orderId->c_str());
         return;
     }
     finishOrder(orderId->c_str(), buyType);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "city/DailyReset.h"
-#include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -13,10 +12,10 @@
 #include "events/JieriData.h"
 #include "events/RewardDraws.h"
 #include "net/IapHelp.h"
+#include "net/NetHooks.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
-#include "ui/Notices.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ int rollRandomGems(int productGems) {
 }
 
 void tip(const std::string& text) {
-    addOneTips(text.c_str());
+    net_notice::tip(text);
 }
 
 // The template of an owned hero, or nullptr.
@@ -83,7 +82,7 @@ const tagTHeroCfg* heroTemplate(int seq) {
 void PlayData::iapBuy(int buyType, bool) {
     const tagTGemCfg* product = DataConfigMgr::GetInstance()->getGemCfg(static_cast<unsigned short>(buyType));
     if (product == nullptr) {
-        showStringCenter("系统异常。");
+        net_notice::show("系统异常。");
         return;
     }
     const char* name = getGemLocal(product, DATA_CONFIG_TYPE_NAME);
@@ -175,13 +174,11 @@ void PlayData::iapBuy(int buyType, bool) {
         return;
     }
     if (cardGranted) {
-        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
-            city->refreshVIP();
-        }
+        net_notice::cardGranted();
         checkAchieve(14, 0);
     }
     if (granted) {
-        refreshTitle(true);
-        refreshDiamondLayer();
+        net_notice::refreshTitle(true);
+        net_notice::refreshGemPage();
     }
 }

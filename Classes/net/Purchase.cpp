@@ -1,9 +1,6 @@
 #include "net/Purchase.h"
 
 #include "BuildSettings.h"
-#include "app/HostBridge.h"
-#include "app/HostCalls.h"
-#include "app/HostEvents.h"
 #include "data/DataConfigMgr.h"
 #include "data/Md5.h"
 #include "data/RandomString.h"
@@ -11,8 +8,8 @@
 #include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "net/HttpHandler.h"
+#include "net/NetHooks.h"
 #include "save/PlayData.h"
-#include "ui/Notices.h"
 
 namespace {
 
@@ -36,44 +33,44 @@ bool isChannelPackage(const std::string& package) {
 }
 
 std::string getCPOrder() {
-    if (getPackage() == build_settings::kShortOrderPackage) {
+    if (net_host::package() == build_settings::kShortOrderPackage) {
         return getRandomString(kShortOrderLength);
     }
-    return md5_Cpp(kOrderPrefix + getQudao() + getDeviceId() + getRandomString(kOrderSaltLength));
+    return md5_Cpp(kOrderPrefix + net_host::qudao() + net_host::deviceId() + getRandomString(kOrderSaltLength));
 }
 
 void buy(int buyType) {
     const tagTGemCfg* product = DataConfigMgr::GetInstance()->getGemCfg(static_cast<unsigned short>(buyType));
     if (product == nullptr) {
         engine::logWarning("purchase of gem product %d refused: no such product", buyType);
-        showStringCenter(kSystemError);
+        net_notice::show(kSystemError);
         return;
     }
-    HostBridge* host = installedHostBridge();
-    if (host == nullptr) {
+    const NetHooks& host = netHooks();
+    if (!host.startChannelPayment || !host.canStartWalletPayment || !host.startWalletPayment) {
         return;
     }
     const int price = getGemPriceLocal(product);
     const std::string name = getGemLocal(product, DATA_CONFIG_TYPE_NAME);
-    if (isChannelPackage(getPackage())) {
-        host->startChannelPayment(buyType, price, name);
+    if (isChannelPackage(net_host::package())) {
+        host.startChannelPayment(buyType, price, name);
         return;
     }
-    if (!host->canStartWalletPayment()) {
+    if (!host.canStartWalletPayment()) {
         return;
     }
     const std::string orderId = getCPOrder();
     // The order is kept before the payment starts, so a paid order can always be granted.
     if (!PlayData::data()->recordOrder(orderId, buyType)) {
         engine::logError("purchase of gem product %d not started: order %s cannot be saved", buyType, orderId.c_str());
-        showStringCenter(kSystemError);
+        net_notice::show(kSystemError);
         return;
     }
-    host->startWalletPayment(orderId, price, name);
+    host.startWalletPayment(orderId, price, name);
 }
 
 void nativeBuy(int buyType) {
-    if (!isChannelPackage(getPackage())) {
+    if (!isChannelPackage(net_host::package())) {
         engine::log("store-channel payment of product %d ignored: this package pays by wallet", buyType);
         return;
     }
@@ -89,7 +86,5 @@ void nativeBuyConfirm(const std::string& orderId, bool ok) {
 }
 
 void installPurchaseFlow() {
-    hostEvents().buy = nativeBuy;
-    hostEvents().buyConfirm = nativeBuyConfirm;
     HttpHandler::getIns()->grantPurchase = [](int buyType) { PlayData::data()->iapBuy(buyType, false); };
 }

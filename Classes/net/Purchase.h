@@ -21,5 +21,5 @@ void nativeBuy(int buyType);
 // wallet server, abandoned ones are forgotten.
 void nativeBuyConfirm(const std::string& orderId, bool ok);
 
-// Takes the host's payment results and installs the grant (HttpHandler::grantPurchase).
+// Installs the grant of paid orders (HttpHandler::grantPurchase).
 void installPurchaseFlow();

@@ -10,10 +10,10 @@
 #include "engine/base/Log.h"
 #include "engine/io/Settings.h"
 #include "net/HttpHandler.h"
+#include "net/NetHooks.h"
 #include "net/ReplyMembers.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
-#include "ui/Notices.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
     const std::optional<int> result = reply_member::integer(doc, kRequest, "result");
     const std::optional<std::string> items = reply_member::text(doc, kRequest, "item");
     if (!result || *result == 0 || !items) {
-        showStringCenter(localLanguage(257));
+        net_notice::show(localLanguage(257));
         return;
     }
-    addOneTips(localLanguage(258));
+    net_notice::tip(localLanguage(258));
 
     PlayData* data = PlayData::data();
     const StringUtil* strings = StringUtil::sharedStrUtil();
@@ -84,7 +84,7 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
             } else {
                 data->addItem(itemtype::kGoods, id, count, nullptr);
                 const std::string tip = std::string(DataConfigMgr::GetInstance()->getItemName(id)) + "+" + std::to_string(count);
-                addOneTips(tip.c_str());
+                net_notice::tip(tip);
             }
         }
         return true;
@@ -93,8 +93,8 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
         return;
     }
 
-    refreshTitle(false);
-    refreshDiamondLayer();
+    net_notice::refreshTitle(false);
+    net_notice::refreshGemPage();
     if (const std::optional<std::string> maid = reply_member::text(doc, kRequest, "maid")) {
         engine::Settings& settings = engine::Settings::instance();
         const std::string redeemed = settings.getString(kRedeemedSetting);

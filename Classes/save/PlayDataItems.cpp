@@ -4,12 +4,11 @@
 
 #include "data/DataConfigMgr.h"
 #include "engine/scene/Director.h"
-#include "net/HttpHandler.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/SaveHooks.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
-#include "ui/Notices.h"
 
 namespace {
 
@@ -70,8 +69,8 @@ void PlayData::addItem(int type, int id, int delta, const char* reason) {
     }
     // Read after the achievement check: a points reward it paid in gems stays in the stock.
     setItemCount(type, id, clampToInt(static_cast<long long>(getItemCountOnly(type, id)) + delta));
-    if (gems && std::abs(static_cast<long long>(delta)) > HttpHandler::kGemReportThreshold) {
-        HttpHandler::getIns()->sendGemLogRequest(delta, reason, 0);
+    if (gems && saveHooks().gemsChanged) {
+        saveHooks().gemsChanged(delta, reason);
     }
 }
 
@@ -86,7 +85,9 @@ bool PlayData::openBundle(int id) {
             break;
         }
         addItem(itemtype::kGoods, goods, bundle->amount, nullptr);
-        addOneTips(formatText("%s+%d", DataConfigMgr::GetInstance()->getItemName(goods), bundle->amount).c_str());
+        if (saveHooks().bundleGoodsGranted) {
+            saveHooks().bundleGoodsGranted(formatText("%s+%d", DataConfigMgr::GetInstance()->getItemName(goods), bundle->amount));
+        }
     }
     return true;
 }

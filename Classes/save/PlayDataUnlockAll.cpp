@@ -1,7 +1,7 @@
 // The redeem entry that opens the whole game at once.
-#include "city/MainCityLayer.h"
 #include "events/RewardDraws.h"
 #include "save/PlayData.h"
+#include "save/SaveHooks.h"
 #include "save/SaveIds.h"
 
 namespace {
@@ -58,16 +58,7 @@ void PlayData::specialUnlockAll() {
         }
         return true;
     });
-    // The city is drawn again with everything open.
-    MainCityLayer* city = MainCityLayer::getRunningCityLayer();
-    if (city == nullptr || city->getParent() == nullptr) {
-        return;
-    }
-    engine::Node* parent = city->getParent();
-    const int tag = city->getTag();
-    const int depth = city->getLocalZOrder();
-    if (MainCityLayer* rebuilt = MainCityLayer::create()) {
-        city->removeFromParent();
-        parent->addChild(rebuilt, depth, tag);
+    if (saveHooks().everythingUnlocked) {
+        saveHooks().everythingUnlocked();
     }
 }

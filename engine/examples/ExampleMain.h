@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameLoop.h"
@@ -12,9 +14,8 @@
 
 namespace examples {
 
-inline int runExample(engine::Application& app, int argc, char** argv, const char* title) {
+inline int runExample(engine::Application& app, int argc, char** argv) {
     engine::RunOptions options;
-    options.title = title;
     options.onBackKey = [] { engine::Director::getInstance()->end(); };
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
@@ -34,12 +35,22 @@ inline int runExample(engine::Application& app, int argc, char** argv, const cha
     return engine::FrameLoop::run(app, options);
 }
 
-// A plain application: the scene is built at launch; background and foreground stop and
-// start the frames.
+// A plain application of a portrait frame: the scene is built at launch; background and
+// foreground stop and start the frames.
 class ExampleApp : public engine::Application {
 public:
+    static constexpr float kDesignWidth = 750;
+    static constexpr float kDesignHeight = 1334;
+
+    explicit ExampleApp(std::string title) : title_(std::move(title)) {}
+
+    engine::Size designSize() const override { return engine::Size(kDesignWidth, kDesignHeight); }
+    std::string title() const override { return title_; }
     void applicationDidEnterBackground() override { engine::Director::getInstance()->stopAnimation(); }
     void applicationWillEnterForeground() override { engine::Director::getInstance()->startAnimation(); }
+
+private:
+    std::string title_;
 };
 
 }  // namespace examples

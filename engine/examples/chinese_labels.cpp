@@ -8,9 +8,11 @@ using namespace engine;
 
 class LabelsApp : public examples::ExampleApp {
 public:
+    LabelsApp() : ExampleApp("Chinese labels") {}
+
     bool applicationDidFinishLaunching() override {
         Director* director = Director::getInstance();
-        director->setDesignResolutionSize(750, 1334, ResolutionPolicy::NoBorder);
+        director->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NoBorder);
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(250, 245, 230, 255)), -1);
 
@@ -56,5 +58,5 @@ public:
 
 int main(int argc, char** argv) {
     LabelsApp app;
-    return examples::runExample(app, argc, argv, "Chinese labels");
+    return examples::runExample(app, argc, argv);
 }

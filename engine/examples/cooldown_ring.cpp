@@ -13,9 +13,11 @@ using namespace engine;
 
 class CooldownApp : public examples::ExampleApp {
 public:
+    CooldownApp() : ExampleApp("Cooldown ring") {}
+
     bool applicationDidFinishLaunching() override {
         Director* director = Director::getInstance();
-        director->setDesignResolutionSize(750, 1334, ResolutionPolicy::NoBorder);
+        director->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NoBorder);
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(20, 20, 30, 255)), -1);
         Texture2D* ring = examples::ringTexture(140, {80, 200, 255, 255}, "ring");
@@ -52,5 +54,5 @@ public:
 
 int main(int argc, char** argv) {
     CooldownApp app;
-    return examples::runExample(app, argc, argv, "Cooldown ring");
+    return examples::runExample(app, argc, argv);
 }

@@ -13,9 +13,11 @@ using namespace engine;
 
 class SpritesApp : public examples::ExampleApp {
 public:
+    SpritesApp() : ExampleApp("Sprites and actions") {}
+
     bool applicationDidFinishLaunching() override {
         Director* director = Director::getInstance();
-        director->setDesignResolutionSize(750, 1334, ResolutionPolicy::NoBorder);
+        director->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NoBorder);
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(30, 40, 60, 255)), -1);
 
@@ -64,5 +66,5 @@ public:
 
 int main(int argc, char** argv) {
     SpritesApp app;
-    return examples::runExample(app, argc, argv, "Sprites and actions");
+    return examples::runExample(app, argc, argv);
 }

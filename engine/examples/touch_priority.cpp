@@ -53,9 +53,11 @@ private:
 
 class TouchApp : public examples::ExampleApp {
 public:
+    TouchApp() : ExampleApp("Touch priority") {}
+
     bool applicationDidFinishLaunching() override {
         Director* director = Director::getInstance();
-        director->setDesignResolutionSize(750, 1334, ResolutionPolicy::NoBorder);
+        director->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NoBorder);
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(235, 235, 235, 255)), -1);
         // Drawn bottom to top: map, pop-up, guide. Touch order follows priority instead.
@@ -90,5 +92,5 @@ public:
 
 int main(int argc, char** argv) {
     TouchApp app;
-    return examples::runExample(app, argc, argv, "Touch priority");
+    return examples::runExample(app, argc, argv);
 }

@@ -17,43 +17,51 @@
 namespace engine {
 namespace {
 
-constexpr int kDesignWidth = 750;
-constexpr int kDesignHeight = 1334;
 // Enough rounds for completions that send follow-up requests; a server that keeps answering with
 // new requests forever must not hang the end of a run.
 constexpr int kFinalDeliveryRounds = 50;
 constexpr uint64_t kHeadlessEventPollFrames = 30;
 
+// The frame of an offscreen or headless run: the one asked for, else the design size.
+void offscreenFrameSize(const Application& app, const RunOptions& options, int& width, int& height) {
+    const Size design = app.designSize();
+    width = options.frameWidth > 0 ? options.frameWidth : static_cast<int>(design.width);
+    height = options.frameHeight > 0 ? options.frameHeight : static_cast<int>(design.height);
+}
+
 // A window of the design's shape, 90 % of the desktop's usable height.
-void desktopWindowSize(int& width, int& height) {
+void desktopWindowSize(const Size& design, int& width, int& height) {
+    const int designWidth = static_cast<int>(design.width);
+    const int designHeight = static_cast<int>(design.height);
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
-        width = kDesignWidth / 2;
-        height = kDesignHeight / 2;
+        width = designWidth / 2;
+        height = designHeight / 2;
         return;
     }
     height = std::max(200, usable.h * 9 / 10);
-    width = height * kDesignWidth / kDesignHeight;
+    width = height * designWidth / designHeight;
     if (width > usable.w) {
         width = usable.w * 9 / 10;
-        height = width * kDesignHeight / kDesignWidth;
+        height = width * designHeight / designWidth;
     }
 }
 
-std::unique_ptr<Renderer> makeRenderer(const RunOptions& options) {
+std::unique_ptr<Renderer> makeRenderer(const Application& app, const RunOptions& options) {
     if (options.display == RunOptions::Display::Headless) return nullptr;
     auto renderer = std::make_unique<Renderer>();
     if (options.display == RunOptions::Display::Window) {
         int width = options.frameWidth;
         int height = options.frameHeight;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            if (width <= 0 || height <= 0) desktopWindowSize(width, height);
-            if (renderer->initWindow(options.title, width, height)) return renderer;
+            if (width <= 0 || height <= 0) desktopWindowSize(app.designSize(), width, height);
+            if (renderer->initWindow(app.title(), width, height)) return renderer;
         }
         logWarning("FrameLoop: no window (%s); drawing offscreen", SDL_GetError());
     }
-    const int width = options.frameWidth > 0 ? options.frameWidth : kDesignWidth;
-    const int height = options.frameHeight > 0 ? options.frameHeight : kDesignHeight;
+    int width = 0;
+    int height = 0;
+    offscreenFrameSize(app, options, width, height);
     if (!renderer->initOffscreen(width, height)) return nullptr;
     return renderer;
 }
@@ -76,12 +84,14 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     Director* director = Director::getInstance();
-    std::unique_ptr<Renderer> renderer = makeRenderer(options);
+    std::unique_ptr<Renderer> renderer = makeRenderer(app, options);
     if (renderer) {
         director->setFrameSize(static_cast<float>(renderer->pixelWidth()), static_cast<float>(renderer->pixelHeight()));
     } else {
-        director->setFrameSize(static_cast<float>(options.frameWidth > 0 ? options.frameWidth : kDesignWidth),
-                               static_cast<float>(options.frameHeight > 0 ? options.frameHeight : kDesignHeight));
+        int width = 0;
+        int height = 0;
+        offscreenFrameSize(app, options, width, height);
+        director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     }
     director->setRenderer(renderer.get());
     // Offscreen output exists for screenshots only: frames need not be drawn.

@@ -24,10 +24,9 @@ struct RunOptions {
         Headless,   // nothing drawn
     };
     Display display = Display::Window;
-    // Pixels; 0: 750 x 1334 offscreen, fitted to the desktop for a window.
+    // Pixels; 0: the application's design size offscreen, fitted to the desktop for a window.
     int frameWidth = 0;
     int frameHeight = 0;
-    std::string title = "Brenmarch";
 
     bool fixedStep = false;
     // Stop after this many frames / seconds of unscaled frame time; negative: no limit.

@@ -103,9 +103,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         app.add_option("--start-time", startTime, "fixed-step runs: the virtual clock's start (default: now)")
             ->type_name("UNIX")->check(cli::kNotNegative);
     app.add_option("--script", options.script,
-                       "drive the game with a script, one command a line; the run\n"
-                       "ends with the script (or at --frames / --seconds)")
-            ->type_name("FILE")->check(cli::kNonEmpty)->excludes(quitAfterOption);
+                   "drive the game with a script, one command a line; the run\n"
+                   "ends with the script (or at --frames / --seconds)")
+        ->type_name("FILE")->check(cli::kNonEmpty)->excludes(quitAfterOption);
     std::string pay;
     auto* payOption =
         app.add_option("--pay", pay,

@@ -1,6 +1,6 @@
 #include "PaymentStandIn.h"
 
-#include "app/DesktopHostBridge.h"
+#include "DesktopHostBridge.h"
 #include "app/HostEvents.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"

@@ -4,10 +4,10 @@
 #include <iostream>
 #include <memory>
 
+#include "DesktopHostBridge.h"
 #include "Options.h"
 #include "Script.h"
 #include "app/AppDelegate.h"
-#include "app/DesktopHostBridge.h"
 #include "app/HostEvents.h"
 #include "map/MapScriptQueries.h"
 #include "engine/audio/SdlMixerAudio.h"

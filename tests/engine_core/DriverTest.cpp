@@ -88,6 +88,8 @@ public:
     }
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
+    Size designSize() const override { return Size(750, 1334); }
+    std::string title() const override { return "counting"; }
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The gem page, the first-purchase gift and the card panels.
-#include "app/DesktopHostBridge.h"
+#include "DesktopHostBridge.h"
 #include "app/HostBridge.h"
 #include "city_screens/CityScreenTest.h"
 #include "engine/scene/Label.h"

@@ -207,7 +207,9 @@ TEST(ChestRewards, QualityCapsAndResourceAmountsFollowTheMap) {
             EXPECT_TRUE(map3.amount >= 1 && map3.amount <= 2);
         }
         const chest_rewards::Goods map9 = chest_rewards::resourceChest(9);
-        if (map9.item >= 10) EXPECT_TRUE(map9.amount >= 1 && map9.amount <= 5) << map9.amount;
+        if (map9.item >= 10) {
+            EXPECT_TRUE(map9.amount >= 1 && map9.amount <= 5) << map9.amount;
+        }
     }
     const struct {
         int draw, equip, hero;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CaptureServer.h"
-#include "app/DesktopHostBridge.h"
+#include "DesktopHostBridge.h"
 #include "app/HostBridge.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "DesktopHostBridge.h"
 #include "app/Analytics.h"
 #include "app/AppDelegate.h"
 #include "app/ProcessReset.h"
-#include "app/DesktopHostBridge.h"
 #include "app/HostEvents.h"
 #include "app/WorldMapHooks.h"
 #include "data/DataConfigMgr.h"

@@ -6,6 +6,7 @@
 #include "Script.h"
 #include "engine/platform/FrameLoop.h"
 #include "map/MapScriptQueries.h"
+#include "map/MapScriptQueries.h"
 
 namespace scenario {
 

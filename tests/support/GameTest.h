@@ -21,6 +21,7 @@
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
+#include "app/GameHooks.h"
 #include "fixtures/FixtureTables.h"
 #include "support/StrictLog.h"
 #include "net/NetTime.h"
@@ -46,6 +47,8 @@ protected:
         tempDir_.emplace(directoryStem_);
         dir_ = tempDir_->path();
         resetGameProcess(dir_);
+        // What a launch installs; these tests run rules without one.
+        installGameHooks();
         engine::Clock::install(&clock_);
         engine::Random::seed(seed_);
     }

@@ -1,0 +1,45 @@
+#include "app/GameHooks.h"
+
+#include "app/HostBridge.h"
+#include "app/HostCalls.h"
+#include "app/HostEvents.h"
+#include "city/MainCityLayer.h"
+#include "net/HttpHandler.h"
+#include "net/NetHooks.h"
+#include "net/Purchase.h"
+#include "save/SaveHooks.h"
+#include "ui/Notices.h"
+
+void installGameHooks() {
+    SaveHooks& save = saveHooks();
+    save.gemsChanged = [](int delta, const char* reason) { HttpHandler::getIns()->reportGemChange(delta, reason); };
+    save.bundleGoodsGranted = [](const std::string& text) { addOneTips(text.c_str()); };
+    save.everythingUnlocked = MainCityLayer::rebuildRunning;
+
+    NetHooks& net = netHooks();
+    net.deviceId = getDeviceId;
+    net.package = getPackage;
+    net.systemUpTime = getSystemUpTime;
+    net.startChannelPayment = [](int buyType, int price, const std::string& name) {
+        if (HostBridge* host = installedHostBridge()) host->startChannelPayment(buyType, price, name);
+    };
+    net.canStartWalletPayment = [] {
+        HostBridge* host = installedHostBridge();
+        return host != nullptr && host->canStartWalletPayment();
+    };
+    net.startWalletPayment = [](const std::string& orderId, int price, const std::string& name) {
+        if (HostBridge* host = installedHostBridge()) host->startWalletPayment(orderId, price, name);
+    };
+    net.showNotice = [](const std::string& text) { showStringCenter(text.c_str()); };
+    net.addTip = [](const std::string& text) { addOneTips(text.c_str()); };
+    net.showBlockingTip = [](const std::string& text, int tag) { showBlockingTip(text.c_str(), tag); };
+    net.removeBlockingTip = removeBlockingTip;
+    net.refreshTitle = refreshTitle;
+    net.refreshGemPage = refreshDiamondLayer;
+    net.cardGranted = [] {
+        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) city->refreshVIP();
+    };
+
+    hostEvents().buy = nativeBuy;
+    hostEvents().buyConfirm = nativeBuyConfirm;
+}

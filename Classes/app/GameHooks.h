@@ -1,0 +1,8 @@
+// Connects the lower layers' announcements to the layers above them: the save layer's gem
+// changes to the server report, its bundle grants to the tips and an unlock of everything to
+// the city; the network layer's device facts and payments to the host bridge and its notices
+// and card grants to the screens; the host's payment results to the purchase flow. Called once at launch (and by tests that run rules
+// without a launch).
+#pragma once
+
+void installGameHooks();

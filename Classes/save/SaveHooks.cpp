@@ -1,0 +1,6 @@
+#include "save/SaveHooks.h"
+
+SaveHooks& saveHooks() {
+    static SaveHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Plays the game in a real window on a virtual X display: reaches the city, clicks a building
+# with synthetic mouse events and lets --quit-after end the run, which must end cleanly.
+#   window_play.sh BRENMARCH WORK_DIR
+set -euo pipefail
+
+game=$1
+work=$2
+
+if [ -z "${BRENMARCH_WINDOW_INNER:-}" ]; then
+  rm -rf "$work"
+  mkdir -p "$work"
+  # A save past the first run's opening, so the window starts in the city.
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    "$game" --headless --server "" --wallet-server "" --writable-dir "$work/save" --seconds 25 2>"$work/first-run.log"
+  export BRENMARCH_WINDOW_INNER=1
+  exec xvfb-run -a -s "-screen 0 750x1334x24 -nolisten tcp" "$0" "$@"
+fi
+
+log="$work/window.log"
+# Waits (at most $2 seconds) for a line of the game's log containing $1.
+wait_for_line() {
+  timeout "$2" grep -m1 -qF -- "$1" <(tail -n +1 -f "$log") || {
+    echo "window_play: no \"$1\" within $2 s; the log:" >&2
+    cat "$log" >&2
+    return 1
+  }
+}
+
+unset SDL_VIDEODRIVER
+SDL_AUDIODRIVER=dummy "$game" --server "" --wallet-server "" --writable-dir "$work/save" --quit-after 12 2>"$log" &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --name '^Brenmarch$' | head -n 1)
+wait_for_line "the city's guide chain" 15
+
+# The domestic hall: design point (375, 690) of 750 x 1334, origin bottom-left.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+x=$((375 * WIDTH / 750))
+y=$(((1334 - 690) * HEIGHT / 1334))
+xdotool mousemove --window "$window" "$x" "$y"
+xdotool click 1
+wait_for_line "ZhushouHeroLayer is not built yet" 10
+
+status=0
+wait "$game_pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "window_play: the game ended with status $status; the log:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+if grep -q '^error: ' "$log"; then
+  echo "window_play: the run logged errors:" >&2
+  grep '^error: ' "$log" >&2
+  exit 1
+fi
+echo "window_play: the window played, the click opened the hall, the run ended cleanly"
