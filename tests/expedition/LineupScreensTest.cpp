@@ -155,6 +155,15 @@ TEST_F(LineupScreensTest, PlacingAndRemovingHeroesAndTheFillButton) {
     EXPECT_EQ(player_->getSumCount(itemtype::kSoldiersMarching), 0);
     EXPECT_EQ(page->getPositions().portrait(2), nullptr);
 
+    // A tap on the portrait at its position takes that hero out too.
+    HeroItem* portrait = page->getPositions().portrait(1);
+    const int first1 = portrait->getHeroSeq();
+    driver_->tap(portrait->convertToWorldSpace(portrait->getRect().origin + engine::Vec2(20, 20)));
+    driver_->step();
+    EXPECT_FALSE(player_->isHeroInFightPos(first1));
+    EXPECT_EQ(page->getPositions().portrait(1), nullptr);
+
+    page->touchTarget(widget(page, "Button_2"));
     page->touchTarget(widget(page, "Button_1"));
     SoliderChooseLayer* soldiers = SoliderChooseLayer::getSoliderChoooseLayer();
     ASSERT_NE(soldiers, nullptr);
