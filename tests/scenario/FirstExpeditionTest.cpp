@@ -1,6 +1,5 @@
 // scripts/first_expedition.txt played by the desktop frame loop from an empty save, rendering
-// offscreen; the save is checked at the end. (The second stronghold of map 1 asks more provisions
-// than a first run has, so map 2 stays closed; tests/map/Map1PlaythroughTest plays that part.)
+// offscreen; the save is checked at the end.
 #include <SDL_image.h>
 
 #include <filesystem>
@@ -17,7 +16,7 @@ namespace {
 
 class FirstExpeditionTest : public ScriptRunTest {};
 
-TEST_F(FirstExpeditionTest, FromAnEmptySaveToTheMapAndHome) {
+TEST_F(FirstExpeditionTest, FromAnEmptySaveThroughMap1ToMap2Open) {
     std::ifstream file(std::string(BRENMARCH_SOURCE_DIR) + "/tests/scenario/scripts/first_expedition.txt");
     std::stringstream text;
     text << file.rdbuf();
@@ -37,12 +36,13 @@ TEST_F(FirstExpeditionTest, FromAnEmptySaveToTheMapAndHome) {
     // A camp and a chest of map 1 explored; the return scroll bought with 10 gems; home again.
     EXPECT_GT(player->getMacrosCount(counter::kExploration + 1), 0);
     EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kGems), 90);
-    EXPECT_EQ(player->getJudianStatus(1, 768, 1024), 2);  // stronghold 1 won
-    EXPECT_EQ(player->getJudianStatus(1, 768, 1792), 0);  // stronghold 2 never entered
+    for (const int y : {1024, 1792, 2816}) EXPECT_EQ(player->getJudianStatus(1, 768, y), 2) << y;  // strongholds won
+    EXPECT_TRUE(player->isMapOpen(2));
     EXPECT_EQ(player->getMacrosCount(counter::kPartyX), -1);
     EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
     for (const char* shot : {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png", "battle.png",
-                             "explored.png", "stronghold_story.png", "city.png"}) {
+                             "explored.png", "stronghold_story.png", "stronghold_won.png",
+                             "after_story.png", "city.png"}) {
         SDL_Surface* picture = IMG_Load((std::string("screenshots/first_expedition/") + shot).c_str());
         ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
         EXPECT_EQ(picture->w, 750) << shot;
