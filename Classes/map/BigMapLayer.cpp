@@ -149,7 +149,8 @@ void BigMapLayer::addMapButton(int map, const engine::Vec2& place) {
     button->setTag(map);
     button->setName(formatText("map_%d", map));
     button->setPosition(place);
-    button->setCallback([this](engine::Ref* sender) { onTouchMenu(sender); }, this);
+    // The buttons live inside the page: they need not keep it alive.
+    button->setCallback([this](engine::Ref* sender) { onTouchMenu(sender); });
     mapMenu_->addItem(button);
     MapEntry& entry = maps_[map];
     entry.button = button;
@@ -178,7 +179,7 @@ void BigMapLayer::addMapButton(int map, const engine::Vec2& place) {
             reward->setName(formatText("reward_%d", map));
             // In the reward menu, at the same place relative to the map button as the plate.
             reward->setPosition(place + engine::Vec2(kPlateDx, kRewardDy - size.height / 2));
-            reward->setCallback([this](engine::Ref* sender) { onRewardTouch(sender); }, this);
+            reward->setCallback([this](engine::Ref* sender) { onRewardTouch(sender); });
             rewardMenu_->addItem(reward);
             entry.reward = reward;
         }

@@ -175,17 +175,34 @@ TEST(BrokenContent, AnEmptyMonsterPoolIsReportedPerMap) {
     EXPECT_NE(errors.find("no monster roams map 9 "), std::string::npos) << errors;
 }
 
-// The maps are judged as the engine reads them: objects inside a group layer count, an infinite
-// map is refused.
-TEST(BrokenContent, MapsAreReadAsTheEngineReadsThem) {
+// A copy of the shipped fog and world maps in the build tree, under `name`, for a test to break.
+std::filesystem::path copyOfShippedMaps(const std::string& name) {
     namespace fs = std::filesystem;
     const fs::path resources = content_test::shippedSources().resourceDir;
-    const fs::path copy = fs::path(BRENMARCH_BINARY_DIR) / "tests/content/map_reading";
+    const fs::path copy = fs::path(BRENMARCH_BINARY_DIR) / "tests/content" / name;
     fs::remove_all(copy);
     fs::create_directories(copy / "data/map/map01");
     fs::copy_file(resources / worldmap::kFogMapFile, copy / worldmap::kFogMapFile);
     for (int id = worldmap::kFirstMap; id <= worldmap::kLastMap; ++id)
         fs::copy_file(resources / worldmap::mapFile(id), copy / worldmap::mapFile(id));
+    return copy;
+}
+
+// Every content rule run on the shipped tables with the maps of `resourceDir`; the messages.
+std::string checkWithMapsOf(const std::filesystem::path& resourceDir) {
+    Diagnostics diagnostics;
+    const CompiledTables tables = compileTableDirectory(content_test::tablesDir(), diagnostics);
+    ContentSources sources = content_test::shippedSources();
+    sources.resourceDir = resourceDir.string();
+    runContentChecks(tables, sources, diagnostics);
+    return joined(diagnostics);
+}
+
+// The maps are judged as the engine reads them: objects inside a group layer count, an infinite
+// map is refused.
+TEST(BrokenContent, MapsAreReadAsTheEngineReadsThem) {
+    namespace fs = std::filesystem;
+    const fs::path copy = copyOfShippedMaps("map_reading");
     auto edit = [&](int id, const std::string& from, const std::string& to) {
         std::string text;
         {
@@ -201,14 +218,34 @@ TEST(BrokenContent, MapsAreReadAsTheEngineReadsThem) {
     edit(3, "</objectgroup>", "</objectgroup></group>");
     edit(5, "infinite=\"0\"", "infinite=\"1\"");
 
-    Diagnostics diagnostics;
-    const CompiledTables tables = compileTableDirectory(content_test::tablesDir(), diagnostics);
-    ContentSources sources = content_test::shippedSources();
-    sources.resourceDir = copy.string();
-    runContentChecks(tables, sources, diagnostics);
-    const std::string errors = joined(diagnostics);
+    const std::string errors = checkWithMapsOf(copy);
     EXPECT_EQ(errors.find("map03.tmx"), std::string::npos) << errors;
     EXPECT_NE(errors.find("map05.tmx: error: map: infinite maps are not supported"), std::string::npos) << errors;
+}
+
+// The map selection's overview names every map 1..24 once by its id; maps above 24 are left out.
+TEST(BrokenContent, TheOverviewMapNamesEveryMapOnce) {
+    namespace fs = std::filesystem;
+    const fs::path resources = content_test::shippedSources().resourceDir;
+    const fs::path copy = copyOfShippedMaps("overview");
+    std::string text;
+    {
+        std::ifstream in(resources / "data/bigmap.tmx");
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"name=\"3\"", "name=\"2\""}, {"name=\"5\"", "name=\"first\""}, {"name=\"7\"", "name=\"31\""}}) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(copy / "data/bigmap.tmx") << text;
+
+    const std::string errors = checkWithMapsOf(copy);
+    for (const char* expected : {"map 2 has a second object", "object \"first\" is not named by a map id",
+                                 "map 3 has no object", "map 5 has no object", "map 7 has no object"})
+        EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
+    EXPECT_EQ(errors.find("31"), std::string::npos) << errors;
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 // The hero and soldier lineups and the map selection: placing and removing heroes, the party
 // going home, departure with and without a callback, exploration rewards.
+#include <time.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/LoadingLayer.h"
@@ -15,6 +20,7 @@
 #include "heroes/SoliderUpList.h"
 #include "map/BigMapLayer.h"
 #include "map/ExplorationRewards.h"
+#include "net/NetTime.h"
 #include "save/SaveIds.h"
 #include "ui/HeroChooseList.h"
 #include "ui/HeroItem.h"
@@ -112,6 +118,46 @@ TEST_F(LineupScreensTest, MapSelectionShowsOpenMapsWithTheirLabelsAndPaysTheRewa
     EXPECT_GT(player_->getMacrosCount(counter::kExplore90Claimed + 1), 0);
 }
 
+TEST_F(LineupScreensTest, TheDailyMapShowsTheWeekdayAndMapsAbove24GetNoButton) {
+    // The overview holds maps 1, 24 and 25; every map is open.
+    const std::string dir = dir_ + "overview/";
+    std::filesystem::create_directories(dir + "data");
+    std::ofstream(dir + "data/bigmap.tmx")
+        << "<?xml version=\"1.0\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" width=\"2\" height=\"2\" "
+           "tilewidth=\"100\" tileheight=\"100\" infinite=\"0\">\n <objectgroup id=\"1\" name=\"objects\">\n"
+           "  <object id=\"1\" name=\"1\" x=\"100\" y=\"100\"><point/></object>\n"
+           "  <object id=\"2\" name=\"24\" x=\"200\" y=\"100\"><point/></object>\n"
+           "  <object id=\"3\" name=\"25\" x=\"300\" y=\"100\"><point/></object>\n </objectgroup>\n</map>\n";
+    engine::FileService::instance().addSearchPath(dir, true);
+    for (int map = 1; map <= 25; ++map) player_->setItemCount(itemtype::kMapOpen, map, 1);
+    showCity();
+    driver_->step();
+
+    // kStartTime is a Tuesday in UTC, where the weekdays are counted here; the labels of
+    // Sunday .. Saturday.
+    struct UtcZone {
+        std::string before = getenv("TZ") != nullptr ? getenv("TZ") : "";
+        bool had = getenv("TZ") != nullptr;
+        UtcZone() { setenv("TZ", "UTC", 1), tzset(); }
+        ~UtcZone() { had ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ"), tzset(); }
+    } utc;
+    const struct {
+        int daysLater;
+        int text;
+    } days[] = {{5, 443}, {6, 444}, {0, 445}, {1, 446}, {2, 447}, {3, 448}, {4, 449}};
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.daysLater);
+        NetTime::getIns()->valid = true;
+        NetTime::getIns()->delta = day.daysLater * 86400;
+        BigMapLayer* selection = BigMapLayer::create();
+        ASSERT_NE(selection, nullptr);
+        ASSERT_NE(selection->getMapLabel(24), nullptr);
+        EXPECT_EQ(selection->getMapLabel(24)->getString(), "L" + std::to_string(day.text));
+        EXPECT_NE(selection->getMapButton(1), nullptr);
+        EXPECT_EQ(selection->getMapButton(25), nullptr);
+    }
+}
+
 TEST_F(LineupScreensTest, NoSoldiersAtAllKeepsTheSelectionOpen) {
     showCity();
     driver_->step();
@@ -155,6 +201,15 @@ TEST_F(LineupScreensTest, PlacingAndRemovingHeroesAndTheFillButton) {
     EXPECT_EQ(player_->getSumCount(itemtype::kSoldiersMarching), 0);
     EXPECT_EQ(page->getPositions().portrait(2), nullptr);
 
+    // A tap on the portrait at its position takes that hero out too.
+    HeroItem* portrait = page->getPositions().portrait(1);
+    const int first1 = portrait->getHeroSeq();
+    driver_->tap(portrait->convertToWorldSpace(portrait->getRect().origin + engine::Vec2(20, 20)));
+    driver_->step();
+    EXPECT_FALSE(player_->isHeroInFightPos(first1));
+    EXPECT_EQ(page->getPositions().portrait(1), nullptr);
+
+    page->touchTarget(widget(page, "Button_2"));
     page->touchTarget(widget(page, "Button_1"));
     SoliderChooseLayer* soldiers = SoliderChooseLayer::getSoliderChoooseLayer();
     ASSERT_NE(soldiers, nullptr);
@@ -249,6 +304,22 @@ TEST_F(LineupScreensTest, DraggingASliderBeyondTheBudgetStopsAtWhatFitsAndRestsA
     EXPECT_FALSE(slider->isTouchEnabled());
     driver_->advance(1.1);
     EXPECT_TRUE(slider->isTouchEnabled());
+}
+
+TEST_F(LineupScreensTest, TheExpeditionPagesLeaveNothingOpenWhenTheCityGoes) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
+    player_->setMacros(counter::kExploration + 1, 95);
+    ownHero(2);
+    HeroChooseLayerFight* page = openHeroLineup();
+    ASSERT_NE(page, nullptr);
+    page->touchTarget(widget(page, "Button_2"));
+    page->touchTarget(widget(page, "Button_1"));
+    ASSERT_NE(SoliderChooseLayer::getSoliderChoooseLayer(), nullptr);
+    EXPECT_GE(player_->openLayerCount, 3);
+    driver_->runScene(engine::Scene::create());
+    driver_->step(3);
+    EXPECT_EQ(player_->openLayerCount, 0);
+    EXPECT_EQ(SoliderChooseLayer::getSoliderChoooseLayer(), nullptr);
 }
 
 TEST_F(LineupScreensTest, DepartingWithACallbackCallsItAndClosesBothPages) {

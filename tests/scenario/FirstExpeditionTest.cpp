@@ -8,6 +8,7 @@
 
 #include "ScriptRunSupport.h"
 #include "city/BuildingIds.h"
+#include "map/MapLayer.h"
 #include "save/SaveIds.h"
 
 namespace scenario {
@@ -15,7 +16,7 @@ namespace {
 
 class FirstExpeditionTest : public ScriptRunTest {};
 
-TEST_F(FirstExpeditionTest, FromAnEmptySaveToTheMap) {
+TEST_F(FirstExpeditionTest, FromAnEmptySaveThroughMap1ToMap2Open) {
     std::ifstream file(std::string(BRENMARCH_SOURCE_DIR) + "/tests/scenario/scripts/first_expedition.txt");
     std::stringstream text;
     text << file.rdbuf();
@@ -32,7 +33,16 @@ TEST_F(FirstExpeditionTest, FromAnEmptySaveToTheMap) {
     EXPECT_LE(player->getUsedTongshuai(), player->getTotalTongshuai());
     EXPECT_EQ(player->getMacrosCount(counter::kLastMap), 1);
     EXPECT_EQ(player->getMacrosCount(counter::kDepartures), 1);
-    for (const char* shot : {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png"}) {
+    // A camp and a chest of map 1 explored; the return scroll bought with 10 gems; home again.
+    EXPECT_GT(player->getMacrosCount(counter::kExploration + 1), 0);
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kGems), 90);
+    for (const int y : {1024, 1792, 2816}) EXPECT_EQ(player->getJudianStatus(1, 768, y), 2) << y;  // strongholds won
+    EXPECT_TRUE(player->isMapOpen(2));
+    EXPECT_EQ(player->getMacrosCount(counter::kPartyX), -1);
+    EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
+    for (const char* shot : {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png", "battle.png",
+                             "explored.png", "stronghold_story.png", "stronghold_won.png",
+                             "after_story.png", "city.png"}) {
         SDL_Surface* picture = IMG_Load((std::string("screenshots/first_expedition/") + shot).c_str());
         ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
         EXPECT_EQ(picture->w, 750) << shot;

@@ -631,6 +631,36 @@ void fogMapRules(Content& c) {
             c.error({path, 0, 0}, "map " + std::to_string(id) + " (" + std::to_string(map.width) + " x " + std::to_string(map.height) + ") is not covered by the fog map");
 }
 
+// The map selection's overview: one object per map 1..24, named by the map's id; the game
+// ignores objects of maps above 24.
+void overviewMapRules(Content& c) {
+    if (!c.hasMaps()) return;
+    const std::string path = c.sources.resourceDir + "/data/bigmap.tmx";
+    if (!fs::exists(path)) return c.error({path, 0, 0}, "no overview map");
+    const std::optional<engine::TmxMap> overview = readTileMap(path, c.diagnostics);
+    if (!overview) return;
+    const engine::TmxObjectGroup* objects = overview->objectGroup("objects");
+    if (objects == nullptr) return c.error({path, 0, 0}, "no object group \"objects\"");
+    constexpr int kLastListedMap = 24;
+    std::set<int> listed;
+    for (const engine::TmxObject& object : objects->objects) {
+        const SourceLocation where{path, object.line, 0};
+        char* end = nullptr;
+        const long id = std::strtol(object.name.c_str(), &end, 10);
+        if (object.name.empty() || *end != '\0') {
+            c.error(where, "object \"" + object.name + "\" is not named by a map id");
+        } else if (id > kLastListedMap) {
+            continue;
+        } else if (id < 1 || !c.maps.has(static_cast<uint32_t>(id))) {
+            c.error(where, "object names map " + object.name + ", which has no map record");
+        } else if (!listed.insert(static_cast<int>(id)).second) {
+            c.error(where, "map " + object.name + " has a second object");
+        }
+    }
+    for (int id = 1; id <= kLastListedMap; ++id)
+        if (listed.count(id) == 0) c.error({path, 0, 0}, "map " + std::to_string(id) + " has no object: no button to choose it");
+}
+
 // ------------------------------------------------------------------ rules: buildings and levels
 
 void buildingRules(Content& c) {
@@ -964,7 +994,7 @@ void languageRules(Content& c) {
 
 const std::vector<Rule> kRules = {
     fixedIdsExist, troopRules, monsterPools, skillRules, skillSounds, itemRules, setRules, mapRecords,
-    strongholdRecords, worldMapRules, fogMapRules, buildingRules, technologyRules, smallTableRules,
+    strongholdRecords, worldMapRules, fogMapRules, overviewMapRules, buildingRules, technologyRules, smallTableRules,
     storyRules, languageRules,
 };
 
