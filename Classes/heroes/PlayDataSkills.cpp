@@ -6,6 +6,7 @@
 #include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "heroes/HeroDraws.h"
+#include "heroes/SkillRules.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 #include "save/TextFormat.h"
@@ -40,7 +41,21 @@ int firstEmptySlot(const DbRow& row) {
     return 0;
 }
 
+void writeSkillSlots(const HeroData& hero) {
+    const auto& s = hero.skill;
+    DBUtil::getInstance()->updateData("update hero set skill1 = ?, skill2 = ?, skill3 = ?, skill4 = ?, skill5 = ? where seq = ?",
+                                      {s[0], s[1], s[2], s[3], s[4], hero.seq});
+}
+
 }  // namespace
+
+bool isActiveBattleSkill(int skillId) {
+    if (skillId == 0) {
+        return false;
+    }
+    const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(skillId));
+    return skill != nullptr && skill->passive == 0 && skill->target != 0;
+}
 
 bool PlayData::heroHasSkill(int seq, int skillId) const {
     const DbRows rows = DBUtil::getInstance()->searchData("select * from hero where seq = ?", {seq});
@@ -73,4 +88,43 @@ bool PlayData::heroLearnSkill(int seq, int skillId, bool showMessage) {
         showStringCenter(formatText(localLanguage(kSkillLearned), name).c_str());
     }
     return true;
+}
+
+bool PlayData::heroCanLearnSkill(int seq) {
+    const DbRows rows = DBUtil::getInstance()->searchData("select * from hero where seq = ?", {seq});
+    return !rows.empty() && firstEmptySlot(rows.front()) != 0;
+}
+
+void PlayData::heroLoseSkill(int seq, int a, int b) {
+    HeroData hero = getHero(seq);
+    if (hero.id == -1) {
+        engine::logWarning("heroLoseSkill: no hero %d", seq);
+        return;
+    }
+    bool lostA = false;
+    bool lostB = false;
+    for (int& skill : hero.skill) {
+        if (!lostA && skill == a) {
+            skill = 0;
+            lostA = true;
+        } else if (!lostB && skill == b) {
+            skill = 0;
+            lostB = true;
+        }
+    }
+    writeSkillSlots(hero);
+}
+
+void PlayData::heroLosezhudongSkill(int seq) {
+    HeroData hero = getHero(seq);
+    if (hero.id == -1) {
+        engine::logWarning("heroLosezhudongSkill: no hero %d", seq);
+        return;
+    }
+    for (int& skill : hero.skill) {
+        if (isActiveBattleSkill(skill)) {
+            skill = 0;
+        }
+    }
+    writeSkillSlots(hero);
 }

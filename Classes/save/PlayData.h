@@ -253,6 +253,13 @@ public:
     // replaced by a random skill 1..69 the hero does not have. When every slot is taken, shows
     // text 415 and answers false; `showMessage` shows text 416 with the skill's name.
     bool heroLearnSkill(int seq, int skillId, bool showMessage);
+    // True when one of the hero's five slots is empty.
+    bool heroCanLearnSkill(int seq);
+    // Empties, in one update, the first slot holding a and the first other slot holding b.
+    void heroLoseSkill(int seq, int a, int b);
+    // Empties, in one update, every slot holding an active battle skill (not passive, with a
+    // target type).
+    void heroLosezhudongSkill(int seq);
 
     // --- events (events/) --------------------------------------------------------------------
     // Claims every unclaimed achievement of the type whose goal is met. `value` is read by

@@ -100,9 +100,9 @@ constexpr int kAchievement = 18;
 constexpr int kMapExplored = 19;
 constexpr int kHeroLocked = 20;
 constexpr int kEnhanceLevel = 21;            // by equipment seq
-constexpr int kSkillTraining1 = 22;          // 22..24: hero skill training records
-constexpr int kSkillTraining2 = 23;
-constexpr int kSkillTraining3 = 24;
+constexpr int kSkillsLearned = 22;           // by hero seq: skills learned from skill books
+constexpr int kSkillFusions = 23;            // by hero seq: fusions done (raises their price)
+constexpr int kSkillBreakthroughs = 24;      // by hero seq: breakthroughs done (raises their price)
 constexpr int kFieldTavernSlot = 25;
 }  // namespace itemtype
 
