@@ -17,6 +17,7 @@
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
+#include "map/MapUiLayer.h"
 #include "map/WorldMapInstall.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
@@ -93,6 +94,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60);
     hostEvents().keyBack = quitGame;
     installWorldMap();
+    MapUiLayer::install();
     installPurchaseFlow();
     installEventScreens();
     GameNoticeLayer::show(false);

@@ -3,12 +3,14 @@
 #include "app/Analytics.h"
 #include "app/HostEvents.h"
 #include "app/WorldMapHooks.h"
+#include "battle/BattleHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainCityLayer.h"
 #include "city/RandomEventOffer.h"
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/LayoutReader.h"
+#include "map/MapToolbarHooks.h"
 #include "net/HttpHandler.h"
 #include "net/NetHooks.h"
 #include "net/NetTime.h"
@@ -34,6 +36,8 @@ void resetGameProcess(const std::string& writableDir) {
     saveHooks() = SaveHooks{};
     netHooks() = NetHooks{};
     worldMapHooks() = WorldMapHooks{};
+    battleHooks() = BattleHooks{};
+    mapToolbarHooks() = MapToolbarHooks{};
     page_hooks::reset();
     setRandomEventPresenter(nullptr);
     MainCityLayer::setHongbaoTest(nullptr);

@@ -117,12 +117,15 @@ void FightLayer::initEnemyHero() {
         if (portrait != nullptr) {
             HeroItem* item = HeroItem::create();
             item->setHeroLook(hero);
+            item->setScale(0.5f);
             item->setPosition(convertToNodeSpace(portrait->getWorldPosition()) - engine::Vec2(50, 50));
             addChild(item, kPortraitDepth);
             auto* ring = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("ui/kuangti/CD3.png"));
             ring->setType(engine::ProgressTimer::Type::Radial);
             ring->setReverseDirection(true);
             ring->setPercentage(100);
+            ring->setOpacity(160);
+            ring->setScale(0.5f);
             ring->setPosition(convertToNodeSpace(portrait->getWorldPosition()));
             addChild(ring, kPortraitDepth + 1);
             cooldownRings_[1][i] = ring;

@@ -32,7 +32,8 @@ namespace {
 
 constexpr const char* kLayoutFile = "data/qelvo_fight.ExportJson";
 constexpr int kLayoutDepth = 9;
-constexpr int kRingDepth = 10;
+constexpr int kRingDepth = 12;  // over the portraits
+constexpr uint8_t kRingOpacity = 160;
 constexpr int kPotionRingDepth = 99;
 constexpr float kDesignCentreX = 375;
 constexpr float kBackgroundRise = 414;
@@ -137,6 +138,7 @@ void FightLayer::initHeroPortraits() {
         ring->setPercentage(100);
         ring->setPosition(convertToNodeSpace(portrait->getWorldPosition()));
         ring->setVisible(false);
+        ring->setOpacity(kRingOpacity);
         addChild(ring, kRingDepth);
         cooldownRings_[0][p - 1] = ring;
     }
@@ -159,6 +161,9 @@ void FightLayer::cleanup() {
 }
 
 void FightLayer::setFightLevel(int waves, bool removeObject) {
+    if (waves < 1 || waves > kMaxWaves) {
+        engine::log("FightLayer::setFightLevel: %d waves, fought as %d", waves, std::clamp(waves, 1, kMaxWaves));
+    }
     waveCount_ = std::clamp(waves, 1, kMaxWaves);
     currentWave_ = 0;
     removeObject_ = removeObject;

@@ -103,8 +103,6 @@ public:
     bool isEnded() const { return ended_; }
     // The battle is decided and its result screen is open.
     bool isOver() const { return resultShown_; }
-    int getActingSeq() const { return actingSeq_; }
-    bool isSkillRunning() const { return caster_ != nullptr; }
     float getBossStartDelay() const { return bossStartDelay_; }
     // Milliseconds of scaled battle time since startFight.
     long long getBattleMillis() const;
@@ -152,7 +150,6 @@ private:
     void playBattleMusic();
     void showSpeedIcon();
     void onWidgetTouch(engine::ui::Widget* widget, engine::ui::Widget::TouchEventType type);
-    float backgroundY() const { return backgroundY_; }
     void addMonsterImage(int troop);
     void placeSide(Side& side, bool enemy);
     void removeCreature(bool isEnemy, int seq);
@@ -185,7 +182,6 @@ private:
     void heroFlyOut(FightHero& hero);
     void skillStart(FightHero& hero);
     void skillEffect();
-    void applySkillTo(CreatureInfo& stack);
     void applyBuff(CreatureInfo& stack, int type, int value, float seconds);
     void expireBuff(CreatureInfo& stack, int type);
     void initPassiveForOne(const FightHero& hero, const tagTHeroSkillCfg& skill, CreatureInfo& stack);
@@ -193,7 +189,6 @@ private:
     void showTexiaoAtCreature(const CreatureInfo& stack, const tagTHeroSkillCfg& skill);
     void showTexiaoAt(const engine::Vec2& point, const tagTHeroSkillCfg& skill);
     void updateCooldownRing(const FightHero& hero);
-    bool isEnemyHero(const FightHero& hero) const;
 
     // The battle's state.
     Side players_;

@@ -84,10 +84,6 @@ engine::Sprite* effectSprite(const tagTHeroSkillCfg& skill) {
 
 }  // namespace
 
-bool FightLayer::isEnemyHero(const FightHero& hero) const {
-    return hero.enemy;
-}
-
 void FightLayer::heroAct(float dt) {
     for (int side = 0; side < 2; ++side) {
         if (side == 1 && !enemyHeroEnabled_) {

@@ -22,6 +22,7 @@
 #include "ui/Badges.h"
 #include "ui/Notices.h"
 #include "ui/StockCheck.h"
+#include "ui/WidgetLookup.h"
 
 namespace {
 
@@ -53,11 +54,6 @@ int levelAmount(int id, int level) {
     return record == nullptr ? 0 : record->amount;
 }
 
-template <typename T>
-T* widget(engine::ui::WidgetLayer* layout, const char* name) {
-    return dynamic_cast<T*>(layout->getWidgetByName(name));
-}
-
 }  // namespace
 
 BuildItem* BuildItem::create() {
@@ -74,18 +70,18 @@ bool BuildItem::init() {
     if (!BaseItem::init() || !initWithUI(kLayoutFile)) {
         return false;
     }
-    icon_ = widget<engine::ui::ImageView>(layout_, "ImageView_2");
-    name_ = widget<engine::ui::Text>(layout_, "Label_10");
-    description_ = widget<engine::ui::Text>(layout_, "Label_13");
-    status_ = widget<engine::ui::Text>(layout_, "Label_7");
-    level_ = widget<engine::ui::Text>(layout_, "Label_15");
-    profit_ = widget<engine::ui::Text>(layout_, "Label_11");
-    nextProfit_ = widget<engine::ui::Text>(layout_, "Label_12");
+    icon_ = findWidget<engine::ui::ImageView>(layout_, "ImageView_2");
+    name_ = findWidget<engine::ui::Text>(layout_, "Label_10");
+    description_ = findWidget<engine::ui::Text>(layout_, "Label_13");
+    status_ = findWidget<engine::ui::Text>(layout_, "Label_7");
+    level_ = findWidget<engine::ui::Text>(layout_, "Label_15");
+    profit_ = findWidget<engine::ui::Text>(layout_, "Label_11");
+    nextProfit_ = findWidget<engine::ui::Text>(layout_, "Label_12");
     button_ = dynamic_cast<engine::ui::Button*>(bindTouch("Button_4"));
     for (int slot = 0; slot < 3; ++slot) {
         costGroups_[slot] = layout_->getWidgetByName(kCostGroups[slot]);
-        costIcons_[slot] = widget<engine::ui::ImageView>(layout_, kCostIcons[slot]);
-        costAmounts_[slot] = widget<engine::ui::Text>(layout_, kCostAmounts[slot]);
+        costIcons_[slot] = findWidget<engine::ui::ImageView>(layout_, kCostIcons[slot]);
+        costAmounts_[slot] = findWidget<engine::ui::Text>(layout_, kCostAmounts[slot]);
     }
     const bool complete = icon_ && name_ && description_ && status_ && level_ && profit_ && nextProfit_ && button_ &&
                           std::all_of(costGroups_, costGroups_ + 3, [](auto* w) { return w != nullptr; }) &&

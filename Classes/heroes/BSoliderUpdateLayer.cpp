@@ -19,6 +19,7 @@
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 #include "ui/StockCheck.h"
+#include "ui/WidgetLookup.h"
 
 namespace {
 
@@ -34,13 +35,8 @@ constexpr float kCaptionGap = 6;
 const engine::Color3B kEnough(0, 255, 0);
 const engine::Color3B kShort(255, 0, 0);
 
-template <typename T>
-T* widget(engine::ui::WidgetLayer* layout, const char* name) {
-    return dynamic_cast<T*>(layout->getWidgetByName(name));
-}
-
 void setText(engine::ui::WidgetLayer* layout, const char* name, const std::string& text) {
-    if (auto* label = widget<engine::ui::Text>(layout, name)) {
+    if (auto* label = findWidget<engine::ui::Text>(layout, name)) {
         label->setString(text);
     }
 }
@@ -65,12 +61,12 @@ bool BSoliderUpdateLayer::init() {
     bindTouch("Button_1");
     bindTouch("Button_2");
     bindTouch("Button_3");
-    slider_ = widget<engine::ui::Slider>(layout_, "Slider_1");
-    countLabel_ = widget<engine::ui::Text>(layout_, "Label_1");
-    countCaption_ = widget<engine::ui::Text>(layout_, "Label_47");
+    slider_ = findWidget<engine::ui::Slider>(layout_, "Slider_1");
+    countLabel_ = findWidget<engine::ui::Text>(layout_, "Label_1");
+    countCaption_ = findWidget<engine::ui::Text>(layout_, "Label_47");
     for (int slot = 0; slot < 3; ++slot) {
-        costIcons_[slot] = widget<engine::ui::ImageView>(layout_, formatText("ImageView_xiaohao%d", slot + 1).c_str());
-        costLabels_[slot] = widget<engine::ui::Text>(layout_, formatText("Label_xiaohao%d", slot + 1).c_str());
+        costIcons_[slot] = findWidget<engine::ui::ImageView>(layout_, formatText("ImageView_xiaohao%d", slot + 1).c_str());
+        costLabels_[slot] = findWidget<engine::ui::Text>(layout_, formatText("Label_xiaohao%d", slot + 1).c_str());
     }
     const bool complete = slider_ && countLabel_ && countCaption_ &&
                           std::all_of(costIcons_, costIcons_ + 3, [](auto* w) { return w != nullptr; }) &&
@@ -95,7 +91,7 @@ void BSoliderUpdateLayer::setId(int troop) {
         engine::log("BSoliderUpdateLayer: no troop %d", troop);
         return;
     }
-    if (auto* icon = widget<engine::ui::ImageView>(layout_, "ImageView_1")) {
+    if (auto* icon = findWidget<engine::ui::ImageView>(layout_, "ImageView_1")) {
         icon->loadTexture(troopIconPath(*record));
     }
     setText(layout_, "Label_name", getBingzhongLocal(record, DATA_CONFIG_TYPE_NAME));

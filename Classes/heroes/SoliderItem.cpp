@@ -18,6 +18,7 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Badges.h"
+#include "ui/WidgetLookup.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ constexpr int kLastBarracksTroop = 5005;
 constexpr int kFirstTroop = 5000;
 // News badges of troops are markers of type 4, id = troop.
 constexpr signed char kTroopNews = 4;
-
-template <typename T>
-T* widget(engine::ui::WidgetLayer* layout, const char* name) {
-    return dynamic_cast<T*>(layout->getWidgetByName(name));
-}
 
 }  // namespace
 
@@ -51,14 +47,14 @@ bool SoliderItem::init() {
     if (!BaseItem::init() || !initWithUI(kLayoutFile)) {
         return false;
     }
-    icon_ = widget<engine::ui::ImageView>(layout_, "ImageView_icon");
-    name_ = widget<engine::ui::Text>(layout_, "Label_name");
-    count_ = widget<engine::ui::Text>(layout_, "Label_count");
-    special_ = widget<engine::ui::Text>(layout_, "Label_special");
-    locked_ = widget<engine::ui::Text>(layout_, "Label_locked");
-    description_ = widget<engine::ui::Text>(layout_, "Label_des");
-    attributes_ = widget<engine::ui::Text>(layout_, "Label_attr");
-    leadership_ = widget<engine::ui::Text>(layout_, "Label_leader");
+    icon_ = findWidget<engine::ui::ImageView>(layout_, "ImageView_icon");
+    name_ = findWidget<engine::ui::Text>(layout_, "Label_name");
+    count_ = findWidget<engine::ui::Text>(layout_, "Label_count");
+    special_ = findWidget<engine::ui::Text>(layout_, "Label_special");
+    locked_ = findWidget<engine::ui::Text>(layout_, "Label_locked");
+    description_ = findWidget<engine::ui::Text>(layout_, "Label_des");
+    attributes_ = findWidget<engine::ui::Text>(layout_, "Label_attr");
+    leadership_ = findWidget<engine::ui::Text>(layout_, "Label_leader");
     recruit_ = dynamic_cast<engine::ui::Button*>(bindTouch("Button_recruit"));
     if (!icon_ || !name_ || !count_ || !special_ || !locked_ || !description_ || !attributes_ || !leadership_ ||
         !recruit_) {

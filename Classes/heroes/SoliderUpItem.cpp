@@ -8,28 +8,18 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
+#include "heroes/HeroAttributes.h"
 #include "heroes/SoliderChooseLayer.h"
 #include "heroes/TroopTexts.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
+#include "ui/WidgetLookup.h"
 
 namespace {
 
 constexpr int kTextHomeAndMarching = 138;
-constexpr int kFirstAttributeName = 165;
-constexpr int kAttack = 14;
-constexpr int kResistance = 6;
-constexpr int kHealth = 5;
-constexpr int kSpeed = 9;
-
-template <typename T>
-T* widget(engine::ui::WidgetLayer* layout, const char* name) {
-    return dynamic_cast<T*>(layout->getWidgetByName(name));
-}
-
-const char* attributeName(int type) { return localLanguage(kFirstAttributeName + type); }
 
 }  // namespace
 
@@ -47,12 +37,12 @@ bool SoliderUpItem::init() {
     if (!BaseItem::init() || !initWithUI(kLayoutFile)) {
         return false;
     }
-    icon_ = widget<engine::ui::ImageView>(layout_, "ImageView_icon");
-    name_ = widget<engine::ui::Text>(layout_, "Label_name");
-    marching_ = widget<engine::ui::Text>(layout_, "Label_marching");
-    counts_ = widget<engine::ui::Text>(layout_, "Label_138");
-    attributes_ = widget<engine::ui::Text>(layout_, "Label_attr");
-    slider_ = widget<engine::ui::Slider>(layout_, "Slider_1");
+    icon_ = findWidget<engine::ui::ImageView>(layout_, "ImageView_icon");
+    name_ = findWidget<engine::ui::Text>(layout_, "Label_name");
+    marching_ = findWidget<engine::ui::Text>(layout_, "Label_marching");
+    counts_ = findWidget<engine::ui::Text>(layout_, "Label_138");
+    attributes_ = findWidget<engine::ui::Text>(layout_, "Label_attr");
+    slider_ = findWidget<engine::ui::Slider>(layout_, "Slider_1");
     const bool buttons = bindTouch("Button_plus") != nullptr && bindTouch("Button_minus") != nullptr;
     if (!icon_ || !name_ || !marching_ || !counts_ || !attributes_ || !slider_ || !buttons) {
         engine::logError("%s lacks a widget of the soldier lineup row", kLayoutFile);
@@ -90,9 +80,10 @@ void SoliderUpItem::setId(int troop) {
     marching_->setString(formatText("*%d", units.marching));
     marching_->setPositionX(name_->getPositionX() + name_->getContentSize().width + kCountGap);
     counts_->setString(formatText(localLanguage(kTextHomeAndMarching), units.owned - units.marching, units.marching));
-    attributes_->setString(formatText("%s:%d %s:%d %s:%d %s:%d", attributeName(kAttack), record->attack,
-                                      attributeName(kResistance), record->resistance, attributeName(kHealth),
-                                      record->health, attributeName(kSpeed), record->speed));
+    attributes_->setString(formatText("%s:%d %s:%d %s:%d %s:%d", getAttrName(attrtype::kAttack), record->attack,
+                                      getAttrName(attrtype::kResistance), record->resistance,
+                                      getAttrName(attrtype::kHealth), record->health, getAttrName(attrtype::kSpeed),
+                                      record->speed));
     slider_->setPercent(units.owned > 0 ? units.marching * 100 / units.owned : 0);
 }
 

@@ -31,7 +31,7 @@ bool CloudScene::init() {
     }
     layer_ = map_->getLayer(kFogLayerName);
     if (layer_ == nullptr) {
-        engine::log("%s: no tile layer \"%s\"", worldmap::kFogMapFile, kFogLayerName);
+        engine::logError("%s: no tile layer \"%s\"", worldmap::kFogMapFile, kFogLayerName);
         return false;
     }
     width_ = static_cast<int>(map_->getMapSize().width);
@@ -72,7 +72,7 @@ std::vector<int> CloudScene::setMapOpen(const engine::Vec2& mapPoint) {
         setGridValue(point);
     }
     if (!opened.empty() && storesFog() && !PlayData::data()->setFogOpen(mapId_, opened)) {
-        engine::log("map %d: %zu opened fog positions were not stored", mapId_, opened.size());
+        engine::logError("map %d: %zu opened fog positions were not stored", mapId_, opened.size());
     }
     return opened;
 }

@@ -24,7 +24,7 @@ constexpr int kDone = 2;
 
 void MapLayer::meirihuodongMap() {
     if (NetTime::getIns()->getWeekDayIndex() == 0) {
-        engine::log("map %d: the weekday is unknown, no object is built", mapId_);
+        engine::logWarning("map %d: the weekday is unknown, no object is built", mapId_);
         return;
     }
     PlayData* player = PlayData::data();
@@ -42,7 +42,7 @@ void MapLayer::meirihuodongMap() {
     }
     const engine::TmxObjectGroup* group = tileMap_->getObjectGroup(worldmap::kObjectGroup);
     if (group == nullptr) {
-        engine::log("map %d: no object group \"object\"", mapId_);
+        engine::logWarning("map %d: no object group \"object\"", mapId_);
         return;
     }
     for (const engine::TmxObject& object : group->objects) {

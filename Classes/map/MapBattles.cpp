@@ -1,6 +1,6 @@
 // Battles the map starts: monster camps, the roaming enemy hero, random encounters and
 // strongholds, handed to the battle screen.
-#include "engine/base/Log.h"
+#include "battle/FightLayer.h"
 #include "engine/base/Random.h"
 #include "map/MapLayer.h"
 #include "save/PlayData.h"
@@ -50,5 +50,25 @@ void MapLayer::reviveOnMap() {
 }
 
 void MapLayer::startBattle(const MapBattlePlan& plan) {
-    engine::log("FightLayer is not built yet: a map battle of %zu waves", plan.waves.size());
+    FightLayer* fight = FightLayer::create();
+    const int waves = static_cast<int>(plan.waves.size());
+    fight->setFightLevel(waves, plan.removeObjectOnWin);
+    if (plan.judian != nullptr) {
+        fight->setJudian(plan.judian);
+    }
+    for (int w = 0; w < waves; ++w) {
+        std::vector<EnemyInfo> list;
+        for (const MapBattlePlan::Group& group : plan.waves[w]) {
+            list.push_back({group.troop, group.count, group.level});
+        }
+        fight->setEnemyInfo(list, w);
+    }
+    if (plan.enemyHero) {
+        fight->enableEnemyHero();
+    }
+    if (plan.wall) {
+        fight->setWall(true);
+    }
+    FightLayer::pushFightScene(fight);
+    fight->startFight();
 }

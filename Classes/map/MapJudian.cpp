@@ -79,7 +79,7 @@ bool MapLayer::judianItemCountCheck(int id, int count) {
 void MapLayer::touchJudian(engine::Sprite* entrance) {
     judian_ = DataConfigMgr::GetInstance()->getMapFactorCfg(static_cast<unsigned short>(entrance->getTag()));
     if (judian_ == nullptr) {
-        engine::log("map %d: no stronghold record %d", mapId_, entrance->getTag());
+        engine::logWarning("map %d: no stronghold record %d", mapId_, entrance->getTag());
         moveFinish();
         return;
     }

@@ -27,6 +27,7 @@
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 #include "ui/PageHooks.h"
+#include "ui/TipLayer.h"
 #include "ui/VisibleRect.h"
 
 namespace {
@@ -297,6 +298,14 @@ void MapLayer::scaleCallback() {
 
 bool MapLayer::isIdle() const {
     engine::Director* director = engine::Director::getInstance();
-    const bool mapShown = director->getNextScene() == nullptr && getParent() == director->getRunningScene();
-    return mapShown && !walking_ && !storyRunning_ && isTouchEnabled() && PlayData::data()->openLayerCount == 0;
+    engine::Scene* shown = director->getRunningScene();
+    if (director->getNextScene() != nullptr || getParent() != shown) {
+        return false;  // a battle, a page on a scene of its own, or a scene change
+    }
+    for (engine::Node* child : shown->getChildren()) {
+        if (dynamic_cast<TipLayer*>(child) != nullptr) {
+            return false;  // a question waits for an answer
+        }
+    }
+    return !walking_ && !storyRunning_ && isTouchEnabled() && PlayData::data()->openLayerCount == 0;
 }

@@ -80,6 +80,8 @@ public:
     // Spends one step; true when the party died.
     bool useOneTili();
     void die();
+    // The gem price of a return scroll (0 without its item record).
+    static int returnScrollPrice();
     void useTpAndReturn();
     void buyTpAndReturn();
     void ownAdventureItemAndReturn();
@@ -159,6 +161,9 @@ private:
     void createCursorSprite();
     void showBlockedNotice();
     void offerReturn();
+    // The bag goes home and the saved position is forgotten (inside the caller's transaction).
+    void endExpedition();
+    void forgetPartyPosition();
     void refreshToolbar(int what);
     // MapObjects.cpp
     void addObject(int x, int y, int kind, engine::Sprite* sprite);

@@ -35,7 +35,7 @@ void MapLayer::generalMapObject() {
     unfinishedEntrances_.clear();
     const engine::TmxObjectGroup* group = tileMap_->getObjectGroup(worldmap::kObjectGroup);
     if (group == nullptr) {
-        engine::log("map %d: no object group \"object\"", mapId_);
+        engine::logWarning("map %d: no object group \"object\"", mapId_);
         return;
     }
     for (const engine::TmxObject& object : group->objects) {

@@ -45,11 +45,6 @@ constexpr int kToolbarStamina = 6;
 const engine::Vec2 kPartyAnchor(0.5f, 0.3f);
 const engine::Vec2 kBlockedNoticeAt(375, 767);
 
-int scrollPrice() {
-    const tagTItemCfg* scroll = DataConfigMgr::GetInstance()->getItemCfg(goods::kReturnScroll);
-    return scroll != nullptr ? scroll->gemPrice : 0;
-}
-
 }  // namespace
 
 void MapLayer::createCursorSprite() {
@@ -249,7 +244,7 @@ void MapLayer::offerReturn() {
         return;
     }
     TipLayer* tip = nullptr;
-    const int price = scrollPrice();
+    const int price = returnScrollPrice();
     if (itemCountCheck(itemtype::kGoods, goods::kReturnScroll, 1)) {
         tip = TipLayer::create(formatText(localLanguage(kReturnWithScrollText), steps_).c_str(),
                                TargetAction(this, &MapLayer::useTpAndReturn));
@@ -265,9 +260,11 @@ void MapLayer::offerReturn() {
 
 void MapLayer::die() {
     PlayData* player = PlayData::data();
-    player->teamDie();
-    player->setMacros(counter::kPartyX, -1);
-    player->setMacros(counter::kPartyY, -1);
+    player->transact([&] {
+        player->teamDie();
+        forgetPartyPosition();
+        return true;
+    });
     moveFinish();
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr) {
@@ -278,20 +275,46 @@ void MapLayer::die() {
     scene->addChild(tip, kPopupDepth);
 }
 
+int MapLayer::returnScrollPrice() {
+    const tagTItemCfg* scroll = DataConfigMgr::GetInstance()->getItemCfg(goods::kReturnScroll);
+    return scroll != nullptr ? scroll->gemPrice : 0;
+}
+
 void MapLayer::useTpAndReturn() {
-    PlayData::data()->addItem(itemtype::kGoods, goods::kReturnScroll, -1);
-    ownAdventureItemAndReturn();
+    PlayData* player = PlayData::data();
+    player->transact([&] {
+        player->addItem(itemtype::kGoods, goods::kReturnScroll, -1);
+        endExpedition();
+        return true;
+    });
+    returnCity();
 }
 
 void MapLayer::buyTpAndReturn() {
-    PlayData::data()->addItem(itemtype::kGoods, goods::kGems, -scrollPrice(), "回城");
-    ownAdventureItemAndReturn();
+    PlayData* player = PlayData::data();
+    player->transact([&] {
+        player->addItem(itemtype::kGoods, goods::kGems, -returnScrollPrice(), "回城");
+        endExpedition();
+        return true;
+    });
+    returnCity();
 }
 
 void MapLayer::ownAdventureItemAndReturn() {
+    PlayData::data()->transact([&] {
+        endExpedition();
+        return true;
+    });
+    returnCity();
+}
+
+void MapLayer::endExpedition() {
+    forgetPartyPosition();
+    PlayData::data()->giveItemToCangku();
+}
+
+void MapLayer::forgetPartyPosition() {
     PlayData* player = PlayData::data();
     player->setMacros(counter::kPartyX, -1);
     player->setMacros(counter::kPartyY, -1);
-    player->giveItemToCangku();
-    returnCity();
 }

@@ -107,6 +107,20 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             } else {
                 return bad("tap needs a point (X Y) or a node");
             }
+        } else if (word == "tap-map") {
+            double x = 0, y = 0;
+            if (args.size() != 2 || !parseDouble(args[0], x) || !parseDouble(args[1], y)) {
+                return bad("tap-map needs a map point (X Y, in map pixels)");
+            }
+            command.kind = ScriptCommand::Kind::TapMap;
+            command.x = static_cast<float>(x);
+            command.y = static_cast<float>(y);
+        } else if (word == "wait-idle") {
+            command.kind = ScriptCommand::Kind::WaitIdle;
+            command.seconds = ScriptRunner::kDefaultIdleSeconds;
+            if (args.size() > 1 || (args.size() == 1 && (!parseDouble(args[0], command.seconds) || command.seconds <= 0))) {
+                return bad("wait-idle takes at most a number of seconds (above 0)");
+            }
         } else if (word == "type") {
             command.kind = ScriptCommand::Kind::Type;
             command.text = rest;
@@ -165,6 +179,9 @@ bool ScriptRunner::beforeFrame() {
         return true;
     }
     while (true) {
+        if (idleWait_ != nullptr) {
+            return waitForIdle();
+        }
         if (waitFrames_ > 0) {
             --waitFrames_;
             return true;
@@ -178,6 +195,37 @@ bool ScriptRunner::beforeFrame() {
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
     error_ = script_.name + ":" + std::to_string(command.line) + ": " + why;
+}
+
+void ScriptRunner::tapAt(float x, float y) {
+    postTouch(true, x, y);
+    releasePending_ = true;
+    releaseX_ = x;
+    releaseY_ = y;
+}
+
+// A tap or a scene change asked for just before takes a frame or two to start what it starts,
+// so the first frames of a wait-idle always run.
+constexpr int kIdleSettleFrames = 3;
+
+bool ScriptRunner::waitForIdle() {
+    if (idleSettleFrames_ > 0) {
+        --idleSettleFrames_;
+        return true;
+    }
+    if (host_.idle && host_.idle()) {
+        idleWait_ = nullptr;
+        return beforeFrame();
+    }
+    if (idleFramesLeft_-- <= 0) {
+        const ScriptCommand& command = *idleWait_;
+        idleWait_ = nullptr;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", command.seconds);
+        fail(command, std::string("wait-idle: the game is still busy after ") + seconds + " s");
+        return false;
+    }
+    return true;
 }
 
 bool ScriptRunner::run(const ScriptCommand& command) {
@@ -199,12 +247,23 @@ bool ScriptRunner::run(const ScriptCommand& command) {
                 const engine::Size& size = node->getContentSize();
                 point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
             }
-            postTouch(true, point.x, point.y);
-            releasePending_ = true;
-            releaseX_ = point.x;
-            releaseY_ = point.y;
+            tapAt(point.x, point.y);
             return true;
         }
+        case Kind::TapMap: {
+            float x = 0, y = 0;
+            if (!host_.mapPointToScreen || !host_.mapPointToScreen(command.x, command.y, x, y)) {
+                fail(command, "tap-map: no world map is shown");
+                return false;
+            }
+            tapAt(x, y);
+            return true;
+        }
+        case Kind::WaitIdle:
+            idleWait_ = &command;
+            idleSettleFrames_ = kIdleSettleFrames;
+            idleFramesLeft_ = static_cast<int64_t>(std::ceil(command.seconds / kFrameSeconds - 1e-6));
+            return waitForIdle();
         case Kind::Type:
             if (engine::ui::TextInput::instance().focused() == nullptr) {
                 fail(command, "no text field has the focus");

@@ -10,6 +10,9 @@
 //   foreground            and comes back
 //   screenshot FILE       a PNG of the screen now
 //   expect NODE TEXT      the node shows exactly TEXT (the rest of the line)
+//   tap-map X Y           a tap on the world map's pixel (X, Y), wherever the camera stands
+//   wait-idle [SECONDS]   until the party stands still and no battle, story or pop-up runs
+//                         (at most SECONDS, default 60; then the script fails)
 //
 // NODE is a name, "#tag", or several of them joined by "/", each looked up depth first below
 // the previous one, in the scene shown (the incoming one during a fade); among several matches
@@ -25,7 +28,7 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Wait, TapPoint, TapNode, Type, Back, Background, Foreground, Screenshot, Expect };
+    enum class Kind { Wait, TapPoint, TapNode, TapMap, WaitIdle, Type, Back, Background, Foreground, Screenshot, Expect };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;
@@ -56,13 +59,19 @@ public:
         std::function<void()> backKey;
         std::function<void()> background;
         std::function<void()> foreground;
+        // The screen point of a world-map pixel; false when no world map is shown.
+        std::function<bool(float mapX, float mapY, float& screenX, float& screenY)> mapPointToScreen;
+        // Nothing walks, fights, tells a story or waits for an answer.
+        std::function<bool()> idle;
     };
+
+    static constexpr double kDefaultIdleSeconds = 60;
 
     ScriptRunner(Script script, Host host);
 
     bool beforeFrame();
 
-    bool finished() const { return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_; }
+    bool finished() const { return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_ && idleWait_ == nullptr; }
     bool failed() const { return !error_.empty(); }
     // "NAME:LINE: why" of the command that failed.
     const std::string& error() const { return error_; }
@@ -73,6 +82,9 @@ private:
     // Runs one command; true when the frame should run now (the command takes frames).
     bool run(const ScriptCommand& command);
     void fail(const ScriptCommand& command, const std::string& why);
+    void tapAt(float x, float y);
+    // One frame of a running wait-idle; true when the frame should run now.
+    bool waitForIdle();
 
     Script script_;
     Host host_;
@@ -81,5 +93,8 @@ private:
     bool releasePending_ = false;
     float releaseX_ = 0;
     float releaseY_ = 0;
+    const ScriptCommand* idleWait_ = nullptr;  // the wait-idle running
+    int64_t idleFramesLeft_ = 0;
+    int idleSettleFrames_ = 0;
     std::string error_;
 };

@@ -9,6 +9,7 @@
 #include "Script.h"
 #include "app/AppDelegate.h"
 #include "app/HostEvents.h"
+#include "map/MapScriptQueries.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FrameLoop.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
             [] { deliverKeyBack(false); },
             [&app] { app.applicationDidEnterBackground(); },
             [&app] { app.applicationWillEnterForeground(); },
+            worldMapPointToScreen,
+            isGameIdle,
         });
         run.beforeFrame = [&script](uint64_t) { return script->beforeFrame(); };
     }

@@ -145,6 +145,7 @@ TEST(BrokenContent, MissingRowsAreReportedByWhatNamesThem) {
     TableCopy copy("missing_rows");
     copy.remove("juqing", "198", "6");               // the ending's sixth line
     copy.remove("language", "216");                  // a grade name, reached by offset
+    copy.remove("language", "437");                  // map 17's greeting, named by a constant
     copy.remove("buildinglevel", "1");               // hall level 1
     copy.remove("hero", "21");                       // the empty-post placeholder
     copy.remove("mapfactor", "112");                 // rows other rules look up by id
@@ -155,7 +156,7 @@ TEST(BrokenContent, MissingRowsAreReportedByWhatNamesThem) {
     EXPECT_NE(errors.find("stronghold 112 is not in"), std::string::npos) << errors;
     EXPECT_NE(errors.find("skills missing: 83"), std::string::npos) << errors;
     EXPECT_NE(errors.find("story 198 (the ending) needs six lines"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("language texts the game reads missing: 216"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("language texts the game reads missing: 216, 437"), std::string::npos) << errors;
     EXPECT_NE(errors.find("building 1: no level record for level 1"), std::string::npos) << errors;
     EXPECT_NE(errors.find("hero templates missing: 21"), std::string::npos) << errors;
 }

@@ -7,6 +7,7 @@
 #include "city_screens/CityScreenTest.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/ui/Slider.h"
 #include "heroes/HeroChooseLayerFight.h"
 #include "heroes/HeroData.h"
 #include "heroes/SoliderChooseLayer.h"
@@ -161,6 +162,28 @@ TEST_F(LineupScreensTest, PlacingAndRemovingHeroesAndTheFillButton) {
     EXPECT_EQ(soldiers->getPrevLayer(), page);
 }
 
+TEST_F(LineupScreensTest, AHeroJoiningTheLineupShowsItsSkillCardsForThreeSeconds) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
+    const int seq = ownHero(2);
+    HeroChooseLayerFight* page = openHeroLineup();
+    ASSERT_NE(page, nullptr);
+    HeroItem* cell = page->getList()->itemForHero(seq);
+    ASSERT_NE(cell, nullptr);
+    page->heroTouched(cell);
+    EXPECT_EQ(player_->getHeroFightPos(seq), 1);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* overlay = scene->getChildByTag(778);
+    ASSERT_NE(overlay, nullptr);
+    int skills = 0;
+    for (int skill : player_->getHero(seq).skill) skills += skill > 0 ? 1 : 0;
+    EXPECT_EQ(static_cast<int>(overlay->getChildrenCount()), 2 * skills);  // a frame and a card each
+    driver_->advance(3.1);
+    EXPECT_EQ(scene->getChildByTag(778), nullptr);
+
+    page->heroTouched(cell);  // tapped again: out of the lineup
+    EXPECT_FALSE(player_->isHeroInFightPos(seq));
+}
+
 TEST_F(LineupScreensTest, DepartingWithoutACallbackSetsOutForTheMap) {
     player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
     player_->setMacros(counter::kMaxStamina, 70);
@@ -196,6 +219,36 @@ TEST_F(LineupScreensTest, DepartingWithoutACallbackSetsOutForTheMap) {
     bool loading = false;
     for (engine::Node* child : running->getChildren()) loading = loading || dynamic_cast<LoadingLayer*>(child) != nullptr;
     EXPECT_TRUE(loading);
+}
+
+TEST_F(LineupScreensTest, DraggingASliderBeyondTheBudgetStopsAtWhatFitsAndRestsASecond) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 500);
+    ownHero(2);
+    HeroChooseLayerFight* page = openHeroLineup();
+    ASSERT_NE(page, nullptr);
+    page->touchTarget(widget(page, "Button_2"));
+    page->touchTarget(widget(page, "Button_1"));
+    SoliderChooseLayer* soldiers = SoliderChooseLayer::getSoliderChoooseLayer();
+    ASSERT_NE(soldiers, nullptr);
+    driver_->step();
+    const int total = player_->getTotalTongshuai();
+    ASSERT_GT(total, 0);
+    ASSERT_LT(total, 500);
+    auto* row = dynamic_cast<SoliderUpItem*>(soldiers->getList()->getTableView()->cellAtIndex(0)->getChildByTag(RowList::kItemTag));
+    ASSERT_NE(row, nullptr);
+    engine::ui::Slider* slider = row->getSlider();
+    const engine::Vec2 from = slider->convertToWorldSpace(slider->ballPosition());
+    const engine::Vec2 to = slider->convertToWorldSpace({slider->getContentSize().width, slider->getContentSize().height / 2});
+    driver_->touchDown(0, from);
+    driver_->touchMove(0, to);
+    driver_->touchUp(0, to);
+    driver_->step();
+    EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersMarching, 5001), total);  // leadership 1 a unit
+    EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersHome, 5001), 500 - total);
+    EXPECT_TRUE(logged("L140"));
+    EXPECT_FALSE(slider->isTouchEnabled());
+    driver_->advance(1.1);
+    EXPECT_TRUE(slider->isTouchEnabled());
 }
 
 TEST_F(LineupScreensTest, DepartingWithACallbackCallsItAndClosesBothPages) {

@@ -20,7 +20,9 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/testing/Driver.h"
 #include "fixtures/FixtureTables.h"
+#include "battle/FightLayer.h"
 #include "map/MapLayer.h"
+#include "map/WorldMapInstall.h"
 #include "map/WorldMapRules.h"
 #include "net/NetTime.h"
 #include "net/ServerConfig.h"
@@ -44,22 +46,32 @@ protected:
 
     MapSceneTest() : GameTest("brenmarch-map", 21) {}
 
+    // The shipped tables and maps instead of the fixtures and the test's own maps (screenshots).
+    virtual bool useContent() const { return false; }
+
     void SetUp() override {
         GameTest::SetUp();
         engine::testing::DriverOptions options;
-        options.render = false;
+        options.render = useContent();
         options.startTime = kStartTime;
         driver_ = std::make_unique<engine::testing::Driver>(options);
         engine::Director::getInstance()->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NoBorder);
         maps_ = dir_ + "maps/";
-        engine::FileService::instance().setSearchPaths({maps_, fixtures::fixtureRoot(), std::string(BRENMARCH_BINARY_DIR) + "/Resources/",
-                                                        std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"});
+        const std::string built = std::string(BRENMARCH_BINARY_DIR) + "/Resources/";
+        const std::string source = std::string(BRENMARCH_SOURCE_DIR) + "/Resources/";
+        if (useContent()) {
+            engine::FileService::instance().setSearchPaths({built, source});
+            ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
+        } else {
+            engine::FileService::instance().setSearchPaths({maps_, fixtures::fixtureRoot(), built, source});
+        }
         ServerConfig::instance().gameServer.clear();
         NetTime::getIns()->checkMachineTime();
         ASSERT_GT(NetTime::getIns()->getTime(), 0);
         for (const char* atlas : AppDelegate::launchAtlases()) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
         }
+        installWorldMap();
         player_ = PlayData::data();
         ASSERT_TRUE(player_->saveOpenError().empty()) << player_->saveOpenError();
         // As departing on an expedition leaves it: full stamina, no saved position.
@@ -127,6 +139,15 @@ protected:
 
     // The party's start point for a portal at (x, y).
     static engine::Vec2 startFor(int x, int y) { return engine::Vec2(static_cast<float>(x + 70), static_cast<float>(y + 60)); }
+
+    // The battle scene pushed over the map, or nullptr.
+    FightLayer* shownBattle() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (scene == nullptr) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* fight = dynamic_cast<FightLayer*>(child)) return fight;
+        return nullptr;
+    }
 
     int goods(int id) const { return player_->getItemCountOnly(itemtype::kGoods, id); }
 

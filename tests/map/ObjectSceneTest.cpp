@@ -36,7 +36,7 @@ protected:
         driver_->advance(afterwards);
     }
 
-    bool battleStarted() const { return driver_->logContains("a map battle of"); }
+    bool battleStarted() const { return shownBattle() != nullptr; }
 };
 
 TEST_F(ObjectSceneTest, ObjectsOnTheMapsDrawnOneTileLowerAreReadOneTileLower) {

@@ -33,6 +33,12 @@ protected:
         return tip != nullptr ? tip->getLayout()->getWidgetByName("Label_1")->getDisplayedText().value_or("") : "";
     }
 
+    void confirmTip() {
+        engine::Node* button = shownTip()->getLayout()->getWidgetByName("Button_2");
+        driver_->tap(button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
+        driver_->step(2);
+    }
+
     TipLayer* shownTip() const {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
             if (auto* tip = dynamic_cast<TipLayer*>(child)) return tip;
@@ -202,9 +208,42 @@ TEST_F(WalkSceneTest, TheLastTwoStepsOfferTheWayHomeAndTheLastOneKills) {
         EXPECT_FALSE(map->useOneTili());
         ASSERT_NE(shownTip(), nullptr);
         EXPECT_EQ(tipText(), c.offer);
-        shownTip()->removeFromParent();
+        // Confirming: home with the bag (paying with the scroll or its gems), or the gem page.
+        player_->setItemCount(itemtype::kBag, 3, 7);
+        player_->setItemCount(itemtype::kGoods, 3, 0);
+        confirmTip();
+        driver_->advance(1.5);
+        const bool home = c.scrolls > 0 || c.gems >= 10;
+        EXPECT_EQ(MapLayer::getMapLayer() == nullptr, home);
+        EXPECT_EQ(goods(3), home ? 7 : 0);
+        EXPECT_EQ(goods(goods::kReturnScroll), 0);
+        EXPECT_EQ(goods(goods::kGems), c.scrolls > 0 ? c.gems : c.gems >= 10 ? c.gems - 10 : c.gems);
+        if (home) {
+            EXPECT_EQ(player_->getMacrosCount(counter::kPartyX), -1);
+        }
         leaveMap();
     }
+}
+
+TEST_F(WalkSceneTest, WalkingBackOntoThePortalTakesTheBagHome) {
+    player_->setMacros(counter::kEncounterFactor, 1);
+    player_->setItemCount(itemtype::kBag, goods::kGold, 120);
+    player_->setItemCount(itemtype::kGoods, goods::kGold, 0);
+    MapLayer* map = openTestMap();
+    ASSERT_NE(map, nullptr);
+    const engine::Vec2 start = party(map);
+    // Standing on the portal where the party starts does not end the expedition.
+    tapMap(map, start + engine::Vec2(0, 30));
+    walkUntilStill(map);
+    ASSERT_EQ(MapLayer::getMapLayer(), map);
+    tapMap(map, start + engine::Vec2(0, 250));
+    walkUntilStill(map);
+    tapMap(map, start);
+    walkUntilStill(map);
+    driver_->advance(1.5);
+    EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
+    EXPECT_EQ(goods(goods::kGold), 120);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBag, goods::kGold), 0);
 }
 
 TEST_F(WalkSceneTest, AStepFromTwoOffersAgainAndAStepFromOneKillsTheParty) {
@@ -237,7 +276,7 @@ TEST_F(WalkSceneTest, AStepFromTwoOffersAgainAndAStepFromOneKillsTheParty) {
     EXPECT_EQ(tipText(), localLanguage(246));
 
     // Confirming goes home; the next expedition starts at the portal.
-    driver_->tap(shownTip()->getLayout()->getWidgetByName("Button_2")->convertToWorldSpace({10, 10}));
+    confirmTip();
     driver_->advance(1.5);
     EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
     player_->setMacros(counter::kStamina, 400);

@@ -197,13 +197,12 @@ TEST_F(ScenarioTest, TheLoadingPageShowsATipThenLeavesForTheMap) {
 }
 
 TEST_F(ScenarioTest, AMapThatCannotOpenSendsTheLoadingPageBackToTheCity) {
-    strictLog_.expectError("map 99: no map record, the map cannot open");
     playFirstRunToCity();
     player()->setMacros(counter::kLastMap, 99);
+    strictLog_.expectError("map 99: no map record, the map cannot open");
     driver().runScene(LoadingLayer::scene());
     driver().advance(1.2);
     EXPECT_TRUE(cityShown());
-    EXPECT_TRUE(driver().logContains("map 99: no map record, the map cannot open"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "ScenarioSupport.h"
 #include "Script.h"
 #include "engine/platform/FrameLoop.h"
+#include "map/MapScriptQueries.h"
+#include "map/MapScriptQueries.h"
 
 namespace scenario {
 
@@ -38,6 +40,8 @@ protected:
             [] { deliverKeyBack(false); },
             [&app] { app.applicationDidEnterBackground(); },
             [&app] { app.applicationWillEnterForeground(); },
+            worldMapPointToScreen,
+            isGameIdle,
         });
         engine::RunOptions options;
         options.display = display;

@@ -27,6 +27,10 @@ TEST(ScriptLanguage, EveryBadLineIsReportedWithItsNumber) {
         {"screenshot", "t.txt:1: screenshot needs one file"},
         {"expect", "t.txt:1: expect needs a node and the text it shows"},
         {"jump 3", "t.txt:1: unknown command \"jump\""},
+        {"tap-map 100", "t.txt:1: tap-map needs a map point (X Y, in map pixels)"},
+        {"tap-map x 100", "t.txt:1: tap-map needs a map point (X Y, in map pixels)"},
+        {"wait-idle 0", "t.txt:1: wait-idle takes at most a number of seconds (above 0)"},
+        {"wait-idle 5 6", "t.txt:1: wait-idle takes at most a number of seconds (above 0)"},
     };
     for (const BadLine& bad : cases) {
         std::string error;
@@ -61,6 +65,69 @@ TEST(ScriptLanguage, CommandsKeepTheirArgumentsAndTexts) {
     EXPECT_EQ(c[8].kind, Kind::Back);
     EXPECT_EQ(c[9].text, "a.png");
     EXPECT_EQ(c[9].line, 10);
+}
+
+TEST(ScriptLanguage, MapTapsAndIdleWaitsKeepTheirArguments) {
+    std::string error;
+    const auto script = parseScript("tap-map 1200.5 640\nwait-idle\nwait-idle 12\n", "t.txt", error);
+    ASSERT_TRUE(script) << error;
+    using Kind = ScriptCommand::Kind;
+    const std::vector<ScriptCommand>& c = script->commands;
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].kind, Kind::TapMap);
+    EXPECT_FLOAT_EQ(c[0].x, 1200.5f);
+    EXPECT_FLOAT_EQ(c[0].y, 640);
+    EXPECT_EQ(c[1].kind, Kind::WaitIdle);
+    EXPECT_DOUBLE_EQ(c[1].seconds, ScriptRunner::kDefaultIdleSeconds);
+    EXPECT_DOUBLE_EQ(c[2].seconds, 12);
+}
+
+// Runs the script to its end; the frames it took.
+int framesOf(ScriptRunner& runner) {
+    int frames = 0;
+    while (runner.beforeFrame() && frames < 100000) ++frames;
+    return frames;
+}
+
+TEST(ScriptIdleWait, WaitIdleGoesOnOnceIdleAndFailsNamingItsLineWhenTheLimitPasses) {
+    const struct {
+        int busyFrames;
+        const char* limit;
+        const char* error;
+    } cases[] = {
+        {0, "1", ""},
+        {50, "1", ""},
+        {70, "1", "t.txt:2: wait-idle: the game is still busy after 1 s"},
+        {200, "4", ""},
+        {200, "0.5", "t.txt:2: wait-idle: the game is still busy after 0.5 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.busyFrames) + " busy frames, limit " + c.limit);
+        std::string error;
+        auto script = parseScript(std::string("wait 0\nwait-idle ") + c.limit + "\nwait 0\n", "t.txt", error);
+        ASSERT_TRUE(script) << error;
+        int asked = 0;
+        ScriptRunner::Host host;
+        host.idle = [&asked, &c] { return ++asked > c.busyFrames; };
+        ScriptRunner runner(std::move(*script), host);
+        const int frames = framesOf(runner);
+        EXPECT_EQ(runner.error(), c.error);
+        EXPECT_GE(frames, 3);  // the first frames always run
+        if (*c.error == '\0') {
+            EXPECT_TRUE(runner.finished());
+        }
+    }
+}
+
+TEST(ScriptIdleWait, TapMapNeedsAShownMap) {
+    std::string error;
+    auto script = parseScript("tap-map 10 10\n", "t.txt", error);
+    ASSERT_TRUE(script) << error;
+    ScriptRunner::Host host;
+    host.mapPointToScreen = [](float, float, float&, float&) { return false; };
+    ScriptRunner runner(std::move(*script), host);
+    EXPECT_FALSE(runner.beforeFrame());
+    EXPECT_EQ(runner.error(), "t.txt:1: tap-map: no world map is shown");
 }
 
 TEST_F(ScriptRunTest, AScriptPlaysTheGameAndStopsAtTheFirstFailedExpectation) {

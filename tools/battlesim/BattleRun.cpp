@@ -47,10 +47,21 @@ const tagTMapfactorCfg* wallStronghold() {
 
 }  // namespace
 
+const char* BattleSim::builtResources() {
+    return BRENMARCH_BUILD_RESOURCES "/";
+}
+
+const char* BattleSim::sourceResources() {
+    return BRENMARCH_SOURCE_RESOURCES "/";
+}
+
 BattleSim::BattleSim(BattleSetup setup, SimOptions options) : setup_(std::move(setup)), options_(std::move(options)) {}
 
 BattleSim::~BattleSim() {
     battle_log::install(nullptr);
+    if (fight_ != nullptr) {
+        fight_->release();
+    }
     PlayData::destroyInstance();
     DBUtil::getInstance()->closeDB();
     driver_.reset();
@@ -61,7 +72,8 @@ BattleSim::~BattleSim() {
 }
 
 bool BattleSim::prepareSave(std::string& error) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "battlesim-XXXXXX").string();
+    std::filesystem::path root = options_.saveRoot.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(options_.saveRoot);
+    std::string pattern = (root / "battlesim-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         error = "cannot make a temporary directory for the save";
         return false;
@@ -69,7 +81,7 @@ bool BattleSim::prepareSave(std::string& error) {
     directory_ = pattern + "/";
     engine::FileService& files = engine::FileService::instance();
     if (options_.searchPaths.empty()) {
-        files.setSearchPaths({BRENMARCH_BUILD_RESOURCES, BRENMARCH_SOURCE_RESOURCES});
+        files.setSearchPaths({builtResources(), sourceResources()});
     } else {
         files.setSearchPaths(options_.searchPaths);
     }
@@ -150,6 +162,8 @@ bool BattleSim::start(std::string& error) {
     }
     FightLayer::pushFightScene(fight);
     fight->startFight();
+    // Kept alive for step() after the result screens pop its scene.
+    fight->retain();
     fight_ = fight;
     return true;
 }
@@ -177,4 +191,8 @@ bool BattleSim::runToEnd(std::string& error) {
         }
     }
     return true;
+}
+
+bool BattleSim::screenshot(const std::string& path) {
+    return driver_ != nullptr && driver_->screenshot(path);
 }

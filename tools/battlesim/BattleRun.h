@@ -21,12 +21,18 @@ struct SimOptions {
     int maxFrames = 60 * 60 * 30;  // a battle still running after this is reported
     // Asset roots (tables, art, layouts); empty: the build's and the source tree's Resources.
     std::vector<std::string> searchPaths;
+    // Where the temporary save directory is made; empty: the system's temporary directory.
+    std::string saveRoot;
     // Runs on the prepared save, just before the battle is built.
     std::function<void()> beforeStart;
 };
 
 class BattleSim {
 public:
+    // The built game's asset root and the source tree's.
+    static const char* builtResources();
+    static const char* sourceResources();
+
     BattleSim(BattleSetup setup, SimOptions options);
     ~BattleSim();
     BattleSim(const BattleSim&) = delete;
@@ -39,6 +45,9 @@ public:
     bool step();
     // Steps until the end; false with `error` when it does not end within maxFrames.
     bool runToEnd(std::string& error);
+
+    // A PNG of the running scene (needs `draw`).
+    bool screenshot(const std::string& path);
 
     bool ended() const { return ended_; }
     long long frames() const { return frames_; }

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     CLI::App& app = *parser;
     std::string setupPath;
     std::string logPath;
+    std::string resources;
     int64_t seed = -1;
     int speed = 0;
     bool draw = false;
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
     app.add_flag("--draw", draw, "also render every frame offscreen (the log does not change)");
     app.add_option("--log", logPath, "write the log lines there instead of standard output")
         ->type_name("FILE")
+        ->check(cli::kNonEmpty);
+    app.add_option("--resources", resources, "an asset root searched before the built game's (e.g. other tables)")
+        ->type_name("DIR")
         ->check(cli::kNonEmpty);
     if (auto status = cli::parse(app, argc, argv)) {
         return *status;
@@ -83,6 +87,9 @@ int main(int argc, char** argv) {
     SimOptions options;
     options.draw = draw;
     options.speed = speed;
+    if (!resources.empty()) {
+        options.searchPaths = {resources + "/", BattleSim::builtResources(), BattleSim::sourceResources()};
+    }
     options.logSink = [&out](const std::string& line) { out << line << '\n'; };
 
     BattleSim sim(*setup, options);

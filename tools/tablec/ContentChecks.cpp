@@ -1,6 +1,7 @@
 #include "tablec/ContentChecks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -908,16 +909,28 @@ std::string conversions(const std::string& textValue) {
     return out;
 }
 
+// Ids passed to localLanguage: literal numbers, and the file's own `constexpr int kName = N;`.
 std::set<int> languageIdsInCode(const std::string& codeDir) {
     std::set<int> ids;
-    static const std::regex kCall("localLanguage\\s*\\(\\s*([0-9]+)\\s*\\)");
+    static const std::regex kCall("localLanguage\\s*\\(\\s*([0-9]+|k\\w+)\\s*\\)");
+    static const std::regex kConstant("constexpr\\s+int\\s+(k\\w+)\\s*=\\s*([0-9]+)\\s*;");
     std::error_code error;
     for (fs::recursive_directory_iterator it(codeDir, error), end; !error && it != end; it.increment(error)) {
         const std::string ext = it->path().extension().string();
         if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         bool ok = false;
         const std::string source = readFile(it->path().string(), ok);
-        for (std::sregex_iterator m(source.begin(), source.end(), kCall), stop; m != stop; ++m) ids.insert(std::stoi((*m)[1].str()));
+        std::map<std::string, int> constants;
+        for (std::sregex_iterator m(source.begin(), source.end(), kConstant), stop; m != stop; ++m)
+            constants[(*m)[1].str()] = std::stoi((*m)[2].str());
+        for (std::sregex_iterator m(source.begin(), source.end(), kCall), stop; m != stop; ++m) {
+            const std::string argument = (*m)[1].str();
+            if (std::isdigit(static_cast<unsigned char>(argument[0]))) {
+                ids.insert(std::stoi(argument));
+            } else if (const auto found = constants.find(argument); found != constants.end()) {
+                ids.insert(found->second);
+            }
+        }
     }
     return ids;
 }
