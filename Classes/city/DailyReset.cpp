@@ -60,10 +60,10 @@ void runDailyReset() {
             tavernRebuilt = true;
         }
         if (player->isBuildingBuilt(31)) {
-            player->setMacros(counter::kWishesToday, 0);  // wishes
+            player->setMacros(counter::kWishesToday, 0);
         }
         if (player->isBuildingBuilt(30)) {
-            player->setMacros(counter::kEternalSweepsToday, 0);  // eternal-trial sweeps
+            player->setMacros(counter::kEternalSweepsToday, 0);
         }
         if (player->isMapOpen(19)) {
             DBUtil::getInstance()->deleteData("delete from judian where mapid = ?", {19});

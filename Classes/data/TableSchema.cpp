@@ -1,158 +1,87 @@
 #include "data/TableSchema.h"
 
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
+
+#include "data/TableRecords.h"
 
 namespace {
 
-constexpr TableField u8(const char* name, uint32_t offset) { return {name, offset, FieldType::U8, 1}; }
-constexpr TableField u16(const char* name, uint32_t offset) { return {name, offset, FieldType::U16, 2}; }
-constexpr TableField u32(const char* name, uint32_t offset) { return {name, offset, FieldType::U32, 4}; }
-constexpr TableField i16(const char* name, uint32_t offset) { return {name, offset, FieldType::I16, 2}; }
-constexpr TableField i32(const char* name, uint32_t offset) { return {name, offset, FieldType::I32, 4}; }
-constexpr TableField f32(const char* name, uint32_t offset) { return {name, offset, FieldType::F32, 4}; }
-constexpr TableField text(const char* name, uint32_t offset, uint32_t width) {
-    return {name, offset, FieldType::Text, width};
+// The tables in loading order: name (the CSV stem; the file is name.bin), record, its field list
+// (TableRecords.h) and how a row's key is formed.
+#define BRENMARCH_TABLES(TABLE)                                                               \
+    TABLE(achieve, tagTAchieveCfg, BRENMARCH_FIELDS_ACHIEVE, IdAt0)                           \
+    TABLE(bingzhong, tagTBingzhongCfg, BRENMARCH_FIELDS_BINGZHONG, IdAt0)                     \
+    TABLE(item, tagTItemCfg, BRENMARCH_FIELDS_ITEM, IdAt0)                                    \
+    TABLE(map, tagTMapCfg, BRENMARCH_FIELDS_MAP, IdAt0)                                       \
+    TABLE(mapfactor, tagTMapfactorCfg, BRENMARCH_FIELDS_MAPFACTOR, IdAt0)                     \
+    TABLE(random, tagTRandomCfg, BRENMARCH_FIELDS_RANDOM, IdAt0)                              \
+    TABLE(building, tagTBuildingCfg, BRENMARCH_FIELDS_BUILDING, IdAt0)                        \
+    TABLE(gem, tagTGemCfg, BRENMARCH_FIELDS_GEM, IdAt0)                                       \
+    TABLE(shop, tagTShopCfg, BRENMARCH_FIELDS_SHOP, IdAt0)                                    \
+    TABLE(lead, tagTLeadCfg, BRENMARCH_FIELDS_LEAD, IdAt0)                                    \
+    TABLE(hero, tagTHeroCfg, BRENMARCH_FIELDS_HERO, IdAt0)                                    \
+    TABLE(heroskill, tagTHeroSkillCfg, BRENMARCH_FIELDS_HEROSKILL, IdAt0)                     \
+    TABLE(buildinglevel, tagTBuildingLevelCfg, BRENMARCH_FIELDS_BUILDINGLEVEL, BuildingLevel) \
+    TABLE(res, tagTResCfg, BRENMARCH_FIELDS_RES, IdAt0)                                       \
+    TABLE(keji, tagTKejiCfg, BRENMARCH_FIELDS_KEJI, IdAt0)                                    \
+    TABLE(juqing, tagTJuqingCfg, BRENMARCH_FIELDS_JUQING, StoryLine)                          \
+    TABLE(taozhuang, tagTTaozhuangCfg, BRENMARCH_FIELDS_TAOZHUANG, IdAt0)                     \
+    TABLE(language, tagTLanguageCfg, BRENMARCH_FIELDS_LANGUAGE, IdAt0)                        \
+    TABLE(gem_android, tagTGemCfg, BRENMARCH_FIELDS_GEM, IdAt0)
+
+template <typename T>
+constexpr FieldType numberType() {
+    if constexpr (std::is_same_v<T, uint8_t>) return FieldType::U8;
+    else if constexpr (std::is_same_v<T, uint16_t>) return FieldType::U16;
+    else if constexpr (std::is_same_v<T, uint32_t>) return FieldType::U32;
+    else if constexpr (std::is_same_v<T, int16_t>) return FieldType::I16;
+    else if constexpr (std::is_same_v<T, int32_t>) return FieldType::I32;
+    else {
+        static_assert(std::is_same_v<T, float>, "table numbers are 8..32-bit integers or floats");
+        return FieldType::F32;
+    }
 }
-constexpr TableField idList(const char* name, uint32_t offset, uint32_t width) {
-    return {name, offset, FieldType::IdList, width};
+
+// One schema field per field-list entry (array elements numbered from 1), for the record `R` in
+// scope.
+#define BRENMARCH_NUMBER_FIELD(type, member) TableField{#member, offsetof(R, member), numberType<type>(), sizeof(type)},
+#define BRENMARCH_ELEMENT_FIELD(type, member, n) \
+    TableField{#member #n, offsetof(R, member) + (n - 1) * sizeof(type), numberType<type>(), sizeof(type)},
+// The array counts in use; another count needs its BRENMARCH_ELEMENTS_n.
+#define BRENMARCH_ELEMENTS_3(type, member)                                   \
+    BRENMARCH_ELEMENT_FIELD(type, member, 1) BRENMARCH_ELEMENT_FIELD(type, member, 2) \
+    BRENMARCH_ELEMENT_FIELD(type, member, 3)
+#define BRENMARCH_ELEMENTS_5(type, member) \
+    BRENMARCH_ELEMENTS_3(type, member) BRENMARCH_ELEMENT_FIELD(type, member, 4) BRENMARCH_ELEMENT_FIELD(type, member, 5)
+#define BRENMARCH_ELEMENTS_6(type, member) BRENMARCH_ELEMENTS_5(type, member) BRENMARCH_ELEMENT_FIELD(type, member, 6)
+#define BRENMARCH_ARRAY_FIELDS(type, member, count) BRENMARCH_ELEMENTS_##count(type, member)
+#define BRENMARCH_TEXT_FIELD(member, width, kind) TableField{#member, offsetof(R, member), FieldType::kind, width},
+#define BRENMARCH_RAW_FIELD(member, width) TableField{#member, offsetof(R, member), FieldType::Raw, width},
+
+// Every byte of the row belongs to exactly one field, in ascending order.
+constexpr bool coversRow(std::span<const TableField> fields, size_t rowSize) {
+    uint32_t next = 0;
+    for (const TableField& field : fields) {
+        if (field.offset != next || field.width == 0) return false;
+        next = field.offset + field.width;
+    }
+    return next == rowSize;
 }
-constexpr TableField pairList(const char* name, uint32_t offset, uint32_t width) {
-    return {name, offset, FieldType::PairList, width};
-}
-constexpr TableField raw(const char* name, uint32_t offset, uint32_t width) {
-    return {name, offset, FieldType::Raw, width};
-}
 
-constexpr TableField kAchieve[] = {
-    u16("id", 0), text("name", 2, 40), text("description", 42, 256), u8("points", 298),
-    u16("type", 299), u32("target", 301), u16("param", 305), u16("icon", 307),
-};
+#define BRENMARCH_TABLE_FIELDS(name, Record, FIELDS, key)                                                     \
+    namespace name##_schema {                                                                                 \
+    using R = Record;                                                                                         \
+    constexpr TableField kFields[] = {FIELDS(BRENMARCH_NUMBER_FIELD, BRENMARCH_ARRAY_FIELDS, BRENMARCH_TEXT_FIELD, \
+                                             BRENMARCH_RAW_FIELD)};                                           \
+    static_assert(coversRow(kFields, sizeof(R)), #name ": the fields do not cover the row");                  \
+    }
+BRENMARCH_TABLES(BRENMARCH_TABLE_FIELDS)
 
-constexpr TableField kBingzhong[] = {
-    u16("id", 0), text("name", 2, 60), u8("mapNumber", 62), raw("reserved63", 63, 22),
-    text("description", 85, 200), u16("imageId", 285), u16("battleRank", 287), u8("ranged", 289),
-    u16("anchorX", 290), u16("anchorY", 292), u16("bodyWidth", 294), u16("headHeight", 296),
-    i32("health", 298), i32("attack", 302), u16("resistance", 306), u16("speed", 308),
-    u16("hit", 310), u16("dodge", 312), u16("luck", 314), u16("critical", 316),
-    u16("leadership", 318), u16("costItemId1", 320), u16("costItemId2", 322), u16("costItemId3", 324),
-    i32("costAmount1", 326), i32("costAmount2", 330), i32("costAmount3", 334), u8("special", 338),
-};
-
-constexpr TableField kItem[] = {
-    u16("id", 0), text("name", 2, 61), u8("slot", 63), text("description", 64, 256),
-    u8("market", 320), i32("goldPrice", 321), u16("gemPrice", 325), i32("lotQuantity", 327),
-    u8("setId", 331),
-};
-
-constexpr TableField kMap[] = {
-    u16("id", 0), text("name", 2, 40), u16("minMonsters", 42), u16("maxMonsters", 44),
-    u16("storyId", 46), text("background", 48, 30), text("description", 78, 600),
-};
-
-constexpr TableField kMapfactor[] = {
-    u16("id", 0), text("name", 2, 60), u16("waves", 62), u16("bossId", 64),
-    pairList("reward", 66, 30), pairList("cost", 96, 30), u16("storyBefore", 126),
-    u16("storyAfter", 128), u16("unlockMap", 130), u16("unlockTroop", 132),
-};
-
-constexpr TableField kRandom[] = {
-    u16("id", 0), u16("subject", 2), f32("amount", 4), u8("lowestMap", 8), u8("kind", 9),
-    i32("gold", 10), text("description", 14, 200), text("buttonPicture", 214, 30),
-};
-
-constexpr TableField kBuilding[] = {
-    u16("id", 0), text("name", 2, 40), text("description", 42, 256),
-    text("profitDescription", 298, 128), u16("maxLevel", 426), u8("unlockBuilding", 428),
-};
-
-constexpr TableField kGem[] = {
-    u16("id", 0), text("name", 2, 60), u16("price", 62), raw("reserved64", 64, 2),
-    u16("gems", 66), u16("randomGems", 68), u16("bonusGems", 70), u16("cardDailyGems", 72),
-    i32("cardDailyGold", 74), u8("cardLevel", 78), u8("badge", 79), text("description", 80, 400),
-};
-
-constexpr TableField kShop[] = {
-    u16("id", 0), text("name", 2, 128), text("description", 130, 256), u16("kind", 386),
-    u16("subject", 388), u16("gemPrice", 390), text("picture", 392, 30),
-};
-
-constexpr TableField kLead[] = {
-    u16("id", 0), u16("storyId", 2), text("text", 4, 128),
-};
-
-constexpr TableField kHero[] = {
-    u16("id", 0), text("name", 2, 60), text("description", 62, 513),
-};
-
-constexpr TableField kHeroSkill[] = {
-    u16("id", 0), text("name", 2, 60), u8("kind", 62), u8("place", 63),
-    text("description", 64, 256), f32("frequency", 320), u8("target", 324), u8("valueKind", 325),
-    u8("passive", 326), u16("effect", 327), i32("value", 329), f32("duration", 333),
-    raw("reserved337", 337, 1), text("effectAtlas", 338, 30), f32("effectScale", 368),
-    text("sound", 372, 30), text("buffIcon", 402, 30), u8("perStack", 432), u16("frameCount", 433),
-    i16("anchorX", 435), u16("anchorY", 437),
-};
-
-constexpr TableField kBuildingLevel[] = {
-    u16("row", 0), u16("buildingId", 2), u8("level", 4), u16("productId", 5), i32("amount", 7),
-    u16("costItemId1", 11), u16("costItemId2", 13), u16("costItemId3", 15),
-    i32("costAmount1", 17), i32("costAmount2", 21), i32("costAmount3", 25),
-};
-
-constexpr TableField kRes[] = {
-    u16("id", 0), text("name", 2, 60), text("description", 62, 256), u8("kind", 318),
-    u16("level", 319), u16("amount", 321), u16("hours", 323), raw("reserved325", 325, 2),
-    u8("mapNumber", 327),
-};
-
-constexpr TableField kKeji[] = {
-    u16("id", 0), text("name", 2, 60), text("description", 62, 360), u8("category", 422),
-    u8("effectType", 423), f32("effectValue", 424), u16("icon", 428), u16("gemPrice", 430),
-    i32("goldCost", 432), i32("minutes", 436), raw("reserved440", 440, 1),
-    idList("prerequisites", 441, 20), idList("successors", 461, 20),
-};
-
-constexpr TableField kJuqing[] = {
-    u16("storyId", 0), u16("line", 2), text("speaker", 4, 128), text("portrait", 132, 20),
-    text("text", 152, 1024),
-};
-
-constexpr TableField kTaozhuang[] = {
-    u16("id", 0), text("name", 2, 80),
-    u16("pieceItemId1", 82), u16("pieceItemId2", 84), u16("pieceItemId3", 86),
-    u16("pieceItemId4", 88), u16("pieceItemId5", 90), u16("pieceItemId6", 92),
-    u16("bonusType1", 94), u16("bonusType2", 96), u16("bonusType3", 98), u16("bonusType4", 100),
-    u16("bonusType5", 102),
-    u16("bonusValue1", 104), u16("bonusValue2", 106), u16("bonusValue3", 108), u16("bonusValue4", 110),
-    u16("bonusValue5", 112),
-    u16("combinedItemId", 114),
-};
-
-constexpr TableField kLanguage[] = {
-    u16("id", 0), text("text", 2, 512),
-};
-
-const TableSchema kTables[] = {
-    {"achieve", "achieve.bin", 309, TableKey::IdAt0, kAchieve},
-    {"bingzhong", "bingzhong.bin", 339, TableKey::IdAt0, kBingzhong},
-    {"item", "item.bin", 332, TableKey::IdAt0, kItem},
-    {"map", "map.bin", 678, TableKey::IdAt0, kMap},
-    {"mapfactor", "mapfactor.bin", 134, TableKey::IdAt0, kMapfactor},
-    {"random", "random.bin", 244, TableKey::IdAt0, kRandom},
-    {"building", "building.bin", 429, TableKey::IdAt0, kBuilding},
-    {"gem", "gem.bin", 480, TableKey::IdAt0, kGem},
-    {"shop", "shop.bin", 422, TableKey::IdAt0, kShop},
-    {"lead", "lead.bin", 132, TableKey::IdAt0, kLead},
-    {"hero", "hero.bin", 575, TableKey::IdAt0, kHero},
-    {"heroskill", "heroskill.bin", 439, TableKey::IdAt0, kHeroSkill},
-    {"buildinglevel", "buildinglevel.bin", 29, TableKey::BuildingLevel, kBuildingLevel},
-    {"res", "res.bin", 328, TableKey::IdAt0, kRes},
-    {"keji", "keji.bin", 481, TableKey::IdAt0, kKeji},
-    {"juqing", "juqing.bin", 1176, TableKey::StoryLine, kJuqing},
-    {"taozhuang", "taozhuang.bin", 116, TableKey::IdAt0, kTaozhuang},
-    {"language", "language.bin", 514, TableKey::IdAt0, kLanguage},
-    {"gem_android", "gem_android.bin", 480, TableKey::IdAt0, kGem},
-};
+#define BRENMARCH_TABLE_SCHEMA(name, Record, FIELDS, key) \
+    {#name, #name ".bin", sizeof(Record), TableKey::key, name##_schema::kFields},
+const TableSchema kTables[] = {BRENMARCH_TABLES(BRENMARCH_TABLE_SCHEMA)};
 
 uint16_t readU16(const uint8_t* bytes) {
     uint16_t value;

@@ -1,6 +1,7 @@
-// The one description of every game-data table: file, row size, key and the fields of a row.
-// The record structs of TableRecords.h follow it member for member, and tablec compiles and
-// decompiles table files with it. Field names are the CSV column names of content/tables.
+// Every game-data table as tablec and the loader see it: file, row size, key and the fields of a
+// row. The fields expand from the same field lists as the record structs (TableRecords.h), so the
+// two cannot differ. tablec compiles and decompiles table files with it; field names are the CSV
+// column names of content/tables.
 #pragma once
 
 #include <cstdint>

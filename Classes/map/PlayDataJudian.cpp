@@ -1,14 +1,10 @@
 // Map objects of table `judian` (strongholds, monster camps, chests) by map and position.
+#include "map/WorldMapRules.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 
-namespace {
-// The power-scaled map keeps nothing.
-constexpr int kUnsavedMap = 17;
-}  // namespace
-
 int PlayData::getJudianStatus(int mapid, int x, int y) {
-    if (mapid == kUnsavedMap) {
+    if (mapid == worldmap::kPowerScaledMap) {
         return 0;
     }
     DbRows rows = DBUtil::getInstance()->searchData("select status from judian where mapid = ? and x = ? and y = ?", {mapid, x, y});

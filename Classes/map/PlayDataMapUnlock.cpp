@@ -1,5 +1,6 @@
 // Opening a map, and the one feature unlock each opening may grant.
 #include "data/LocalLanguage.h"
+#include "map/WorldMapRules.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/Notices.h"
@@ -13,7 +14,7 @@ void PlayData::unlockMap(int id) {
 
 void PlayData::grantMapUnlock(int id) {
     setItemCount(itemtype::kMapOpen, id, 1);
-    if (id == 24 || id == 17 || id == 19) {
+    if (id == worldmap::kActivityMap || id == worldmap::kPowerScaledMap || id == 19) {
         return;
     }
     if (id >= 2 && !isBuildingUnlock(7)) {

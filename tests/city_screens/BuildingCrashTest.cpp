@@ -55,7 +55,7 @@ int storedItem(int type, int id) {
 }
 
 SavedBuild storedBuild() {
-    return {storedItem(itemtype::kBuildingLevel, kHall), storedItem(itemtype::kGoods, goods::kGold), storedItem(itemtype::kGoods, 4)};
+    return {storedItem(itemtype::kBuildingLevel, kHall), storedItem(itemtype::kGoods, goods::kGold), storedItem(itemtype::kGoods, goods::kFirstWorkshopGood + 1)};
 }
 
 class BuildingCrashTest : public CityScreenTest {

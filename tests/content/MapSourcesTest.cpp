@@ -1,9 +1,6 @@
 // The shipped world maps, fog map and overview are what `mapgen generate` writes from the plan.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +8,7 @@
 
 #include "ContentFixture.h"
 #include "map/WorldMapRules.h"
+#include "support/ToolRun.h"
 
 namespace {
 
@@ -18,20 +16,8 @@ namespace fs = std::filesystem;
 
 const std::string kMapgen = BRENMARCH_BINARY_DIR "/tools/mapgen/mapgen";
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-ToolRun mapgen(const std::string& arguments) {
-    ToolRun run;
-    FILE* pipe = ::popen((kMapgen + " " + arguments + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+test_support::ToolRun mapgen(const std::string& arguments) {
+    return test_support::runTool(kMapgen + " " + arguments + " 2>&1");
 }
 
 std::string readText(const fs::path& path) {
@@ -52,7 +38,7 @@ const std::string kPlan = content_test::sourceDir() + "/content/maps-src/campaig
 
 TEST(MapSources, RegeneratingTheShippedMapsGivesTheCommittedFiles) {
     const fs::path out = freshDir("regenerated_maps");
-    const ToolRun run = mapgen("generate " + kPlan + " " + out.string());
+    const test_support::ToolRun run = mapgen("generate " + kPlan + " " + out.string());
     ASSERT_EQ(run.status, 0) << run.out;
     std::vector<std::string> files = {worldmap::kFogMapFile, worldmap::kOverviewFile};
     for (int id = worldmap::kFirstMap; id <= worldmap::kLastMap; ++id) files.push_back(worldmap::mapFile(id));
@@ -81,7 +67,7 @@ TEST(MapSources, ABadPlanIsReportedAtItsLineAndWritesNothing) {
         const fs::path plan = dir / "plan.txt";
         std::ofstream(plan) << "# a plan\n" << c.line << "\n";
         const fs::path out = dir / "out";
-        const ToolRun run = mapgen("generate " + plan.string() + " " + out.string());
+        const test_support::ToolRun run = mapgen("generate " + plan.string() + " " + out.string());
         EXPECT_EQ(run.status, 1) << c.line;
         EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.line << "\n" << run.out;
         EXPECT_FALSE(fs::exists(out)) << c.line;

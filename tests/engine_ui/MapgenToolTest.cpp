@@ -1,34 +1,17 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "support/ToolRun.h"
 
 namespace {
 
 const std::string kMapgen = BRENMARCH_BINARY_DIR "/tools/mapgen/mapgen";
 const std::string kMaps = BRENMARCH_SOURCE_DIR "/tests/engine_ui/data/maps/";
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
-ToolRun run(const std::string& arguments) {
-    ToolRun r{-1, ""};
-    FILE* pipe = ::popen((kMapgen + " " + arguments + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return r;
-    }
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        r.out.append(buffer, n);
-    }
-    const int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+test_support::ToolRun run(const std::string& arguments) {
+    return test_support::runTool(kMapgen + " " + arguments + " 2>&1");
 }
 
 std::vector<unsigned> gidsOf(const rapidjson::Value& layer) {
@@ -42,7 +25,7 @@ std::vector<unsigned> gidsOf(const rapidjson::Value& layer) {
 class InspectEveryEncoding : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(InspectEveryEncoding, PrintsTheMapAsTheEngineReadsIt) {
-    ToolRun r = run("inspect " + kMaps + GetParam());
+    test_support::ToolRun r = run("inspect " + kMaps + GetParam());
     ASSERT_EQ(r.status, 0) << r.out;
     rapidjson::Document doc;
     ASSERT_FALSE(doc.Parse(r.out.c_str()).HasParseError()) << r.out;
@@ -82,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Mapgen, InspectEveryEncoding,
                                            "tiny_gzip.tmx", "tiny_embedded.tmx"));
 
 TEST(Mapgen, RefusedMapsAndBadUsageFailWithAReason) {
-    ToolRun missing = run("inspect " + kMaps + "none.tmx");
+    test_support::ToolRun missing = run("inspect " + kMaps + "none.tmx");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("none.tmx: cannot be read"), std::string::npos) << missing.out;
 
-    ToolRun usage = run("frobnicate");
+    test_support::ToolRun usage = run("frobnicate");
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.out.find("mapgen: A subcommand is required"), std::string::npos)
         << usage.out;

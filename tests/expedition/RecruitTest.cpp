@@ -70,7 +70,7 @@ TEST_F(RecruitTest, TheMaximumIsTheCountEveryStockCovers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         player_->setItemCount(itemtype::kGoods, goods::kGold, c.gold);
-        player_->setItemCount(itemtype::kGoods, 3, c.material);
+        player_->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood, c.material);
         player_->recruitGoldPercent = c.goldPercent;
         const tagTBingzhongCfg record = troop(5002);
         const int maximum = recruit::maximumCount(record);
@@ -118,7 +118,7 @@ TEST_F(RecruitTest, BarracksListUnlockedTroopsFirstAndOnlyOrdinaryOnesRecruit) {
 
 TEST_F(RecruitTest, TheCityBarracksButtonOpensThePanelAndRecruitingPaysAndAddsUnits) {
     player_->setItemCount(itemtype::kGoods, goods::kGold, 1050);
-    player_->setItemCount(itemtype::kGoods, 3, 9);
+    player_->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood, 9);
     player_->setItemCount(itemtype::kTroopUnlocked, 5002, 1);
     player_->finishLead(15);
     player_->setItemCount(itemtype::kBuildingLevel, building::kBarracks, 2);
@@ -150,13 +150,13 @@ TEST_F(RecruitTest, TheCityBarracksButtonOpensThePanelAndRecruitingPaysAndAddsUn
 
     EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersHome, 5002), 4);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGold), 1050 - 80);
-    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, 3), 1);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), 1);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildByTag(SoliderItem::kRecruitPopupTag), nullptr);
 }
 
 TEST_F(RecruitTest, AShortageRecruitsNothing) {
     player_->setItemCount(itemtype::kGoods, goods::kGold, 10);
-    player_->setItemCount(itemtype::kGoods, 3, 0);
+    player_->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood, 0);
     player_->finishLead(15);
     showCity();
     driver_->step();

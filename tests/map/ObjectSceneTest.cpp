@@ -68,7 +68,7 @@ TEST_F(ObjectSceneTest, AStrongholdCostIsPaidOnlyWhenEveryItemIsHeldInFull) {
         SCOPED_TRACE(std::string("stronghold ") + c.stronghold + " gold " + std::to_string(c.gold) + " wood " + std::to_string(c.wood));
         player_->clearJudian(1);
         player_->setItemCount(itemtype::kGoods, goods::kGold, c.gold);
-        player_->setItemCount(itemtype::kGoods, 3, c.wood);
+        player_->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood, c.wood);
         driver_->clearLog();
         MapLayer* map = openWith(1, {kEntrance, kEastX, kRowY, c.stronghold});
         ASSERT_NE(map, nullptr);
@@ -87,7 +87,7 @@ TEST_F(ObjectSceneTest, AStrongholdCostIsPaidOnlyWhenEveryItemIsHeldInFull) {
 }
 
 TEST_F(ObjectSceneTest, ALostStrongholdGoesStraightToItsBattleWithoutPayingAgain) {
-    player_->setItemCount(itemtype::kGoods, 3, 25);
+    player_->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood, 25);
     player_->setJudianStatus(1, kEastX, kRowY, 1);  // paid, battle lost
     MapLayer* map = openWith(1, {kEntrance, kEastX, kRowY, "2"});
     ASSERT_NE(map, nullptr);
@@ -98,7 +98,7 @@ TEST_F(ObjectSceneTest, ALostStrongholdGoesStraightToItsBattleWithoutPayingAgain
 }
 
 TEST_F(ObjectSceneTest, AWonStrongholdIsGoneAndOpensWhatItUnlocks) {
-    player_->setItemCount(itemtype::kGoods, 3, 10);
+    player_->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood, 10);
     MapLayer* map = openWith(1, {kEntrance, kEastX, kRowY, "2"});
     ASSERT_NE(map, nullptr);
     walkEast(map, 1.5);

@@ -157,11 +157,11 @@ TEST_F(PurchaseGrantTest, OnePurchaseCanCrossSeveralTopUpTiers) {
 
 TEST_F(PurchaseGrantTest, TheGoldBundleOpensItsResourceBundle) {
     const int gold = player_->getItemCount(itemtype::kGoods, goods::kGold);
-    const int wood = player_->getItemCount(itemtype::kGoods, 3);
+    const int wood = player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood);
     player_->iapBuy(6, false);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGold), gold + 30000);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kReturnScroll), 55);
-    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, 3), wood + 5000);
+    EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), wood + 5000);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstBundle), 0);
     EXPECT_TRUE(tipShown("回城卷+55"));
 }

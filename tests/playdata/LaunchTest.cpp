@@ -12,6 +12,7 @@
 
 #include "PlayDataTestSupport.h"
 #include "save/SaveIds.h"
+#include "support/ToolRun.h"
 
 namespace playdata_test {
 namespace {
@@ -147,15 +148,9 @@ TEST_F(PlayDataTest, SaveToolDumpShowsTheNewGame) {
     PlayData::destroyInstance();
     DBUtil::getInstance()->closeDB();
 
-    const std::string command = std::string(BRENMARCH_SAVETOOL) + " dump --writable-dir " + dir_;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, n);
-    }
-    ASSERT_EQ(pclose(pipe), 0) << output;
+    const test_support::ToolRun dumped = test_support::runTool(std::string(BRENMARCH_SAVETOOL) + " dump --writable-dir " + dir_);
+    ASSERT_EQ(dumped.status, 0) << dumped.out;
+    const std::string& output = dumped.out;
 
     rapidjson::Document dump;
     dump.Parse(output.c_str());

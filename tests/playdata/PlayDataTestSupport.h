@@ -76,10 +76,7 @@ protected:
 
     // The process ends and starts again on the same directory.
     PlayData* relaunch() {
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        engine::Settings::instance().reload();
-        NetTime::getIns()->valid = false;
+        resetGameProcess(dir_);
         return PlayData::data();
     }
 
@@ -88,9 +85,7 @@ protected:
 
     // The save is deleted and the game launched on the empty directory.
     PlayData* launchOnNewSave() {
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        NetTime::getIns()->valid = false;
+        resetGameProcess(dir_);
         for (const char* suffix : {"", "-wal", "-shm"}) {
             std::filesystem::remove(savePath() + suffix);
         }

@@ -1,14 +1,13 @@
 #include "SaveTestSupport.h"
-
-#include <cstdio>
-#include <sys/wait.h>
+#include "support/ToolRun.h"
 
 #include <rapidjson/document.h>
 
 namespace save_test {
 namespace {
 
-struct ToolRun {
+// A savetool run: exit status, stdout and stderr.
+struct SavetoolRun {
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -16,24 +15,11 @@ struct ToolRun {
 
 class SavetoolTest : public SaveTest {
 protected:
-    ToolRun run(const std::string& arguments) {
+    SavetoolRun run(const std::string& arguments) {
         const std::string errPath = dir_ + "tool-stderr.txt";
-        const std::string command = std::string("'") + BRENMARCH_SAVETOOL + "' " + arguments + " 2>'" + errPath + "'";
-        ToolRun result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            ADD_FAILURE() << "cannot run " << command;
-            return result;
-        }
-        char buffer[4096];
-        size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            result.out.append(buffer, got);
-        }
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = readBytes(errPath);
-        return result;
+        const test_support::ToolRun tool =
+            test_support::runTool(std::string("'") + BRENMARCH_SAVETOOL + "' " + arguments + " 2>'" + errPath + "'");
+        return {tool.status, tool.out, readBytes(errPath)};
     }
 
     std::string dirArgument() const { return "--writable-dir '" + dir_ + "'"; }
@@ -68,7 +54,7 @@ protected:
 
 TEST_F(SavetoolTest, DumpPrintsTheWholeSaveTypedAndHidesTheKey) {
     writeFixtureSave();
-    const ToolRun result = run("dump " + dirArgument());
+    const SavetoolRun result = run("dump " + dirArgument());
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     rapidjson::Document json;
@@ -103,7 +89,7 @@ TEST_F(SavetoolTest, DumpPrintsTheWholeSaveTypedAndHidesTheKey) {
 
 TEST_F(SavetoolTest, SqlRunsOneReadOnlyQuery) {
     writeFixtureSave();
-    const ToolRun result = run("sql " + dirArgument() + " 'select id, count from macros where id >= 14 order by id'");
+    const SavetoolRun result = run("sql " + dirArgument() + " 'select id, count from macros where id >= 14 order by id'");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     rapidjson::Document json;
     json.Parse(result.out.c_str());
@@ -112,7 +98,7 @@ TEST_F(SavetoolTest, SqlRunsOneReadOnlyQuery) {
     EXPECT_EQ(json[0]["id"].GetInt64(), 14);
     EXPECT_EQ(json[1]["count"].GetInt64(), 123456);
 
-    const ToolRun empty = run("sql " + dirArgument() + " 'select * from macros where id = 999'");
+    const SavetoolRun empty = run("sql " + dirArgument() + " 'select * from macros where id = 999'");
     EXPECT_EQ(empty.exitCode, 0) << empty.err;
     EXPECT_EQ(empty.out, "[]\n");
 }
@@ -133,7 +119,7 @@ TEST_F(SavetoolTest, SqlRefusesAnythingThatWritesAndLeavesTheSave) {
         {"", "empty"},
     };
     for (const Case& c : cases) {
-        const ToolRun result = run("sql " + dirArgument() + " '" + c.query + "'");
+        const SavetoolRun result = run("sql " + dirArgument() + " '" + c.query + "'");
         EXPECT_EQ(result.exitCode, 1) << c.query;
         EXPECT_TRUE(result.out.empty()) << c.query << ": " << result.out;
         EXPECT_NE(result.err.find(c.messagePart), std::string::npos) << c.query << ": " << result.err;
@@ -148,7 +134,7 @@ TEST_F(SavetoolTest, ReportsASaveItCannotRead) {
     const std::string before = readBytes(savePath());
 
     setenv(DBUtil::kKeyEnvironment, "not-the-key-of-this-save", 1);  // outranks the setting
-    const ToolRun wrongKey = run("dump " + dirArgument());
+    const SavetoolRun wrongKey = run("dump " + dirArgument());
     unsetenv(DBUtil::kKeyEnvironment);
     EXPECT_EQ(wrongKey.exitCode, 1);
     EXPECT_TRUE(wrongKey.out.empty());
@@ -159,13 +145,13 @@ TEST_F(SavetoolTest, ReportsASaveItCannotRead) {
     EXPECT_FALSE(std::filesystem::exists(savePath() + "-shm"));
 
     const std::string missing = dir_ + "missing";
-    const ToolRun noDir = run("dump --writable-dir '" + missing + "'");
+    const SavetoolRun noDir = run("dump --writable-dir '" + missing + "'");
     EXPECT_EQ(noDir.exitCode, 1);
     EXPECT_NE(noDir.err.find("no such directory"), std::string::npos) << noDir.err;
     EXPECT_FALSE(std::filesystem::exists(missing));
 
     std::filesystem::create_directory(missing);
-    const ToolRun noSave = run("dump --writable-dir '" + missing + "'");
+    const SavetoolRun noSave = run("dump --writable-dir '" + missing + "'");
     EXPECT_EQ(noSave.exitCode, 1);
     EXPECT_NE(noSave.err.find("no save at"), std::string::npos) << noSave.err;
     EXPECT_FALSE(std::filesystem::exists(missing + "/gamedb"));
@@ -193,7 +179,7 @@ TEST_F(SavetoolTest, AnUnfinishedTransactionIsExplainedAndTheGameRollsItBack) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(std::filesystem::exists(savePath() + "-journal"));
 
-    const ToolRun blocked = run("dump " + dirArgument());
+    const SavetoolRun blocked = run("dump " + dirArgument());
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_NE(blocked.err.find("gamedb-journal"), std::string::npos) << blocked.err;
     EXPECT_NE(blocked.err.find("start the game once to roll it back"), std::string::npos) << blocked.err;
@@ -202,12 +188,12 @@ TEST_F(SavetoolTest, AnUnfinishedTransactionIsExplainedAndTheGameRollsItBack) {
     ASSERT_TRUE(db().openDBWithName(DBUtil::kFileName)) << db().openError();
     EXPECT_TRUE(db().searchData("select name from sqlite_master where name = 'filler'").empty());
     db().closeDB();
-    const ToolRun dump = run("dump " + dirArgument());
+    const SavetoolRun dump = run("dump " + dirArgument());
     EXPECT_EQ(dump.exitCode, 0) << dump.err;
 }
 
 TEST_F(SavetoolTest, HelpAndUsageErrors) {
-    const ToolRun help = run("--help");
+    const SavetoolRun help = run("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* listed : {"--writable-dir DIR", "dump", "sql", "QUERY"}) {
         EXPECT_NE(help.out.find(listed), std::string::npos) << listed;
@@ -220,7 +206,7 @@ TEST_F(SavetoolTest, HelpAndUsageErrors) {
                                                   "dump " + dirArgument() + " extra",
                                                   "dump --writable-dir"};
     for (const std::string& arguments : usageErrors) {
-        const ToolRun result = run(arguments);
+        const SavetoolRun result = run(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_EQ(result.err.rfind("savetool: ", 0), 0u) << arguments;
         EXPECT_NE(result.err.find("Run with --help"), std::string::npos) << arguments;

@@ -99,8 +99,9 @@ std::vector<MapPlan> readPlan(const std::string& path) {
         for (const auto& [id, pos] : plan.fixed) {
             if (std::find(plan.strongholds.begin(), plan.strongholds.end(), id) == plan.strongholds.end())
                 fail(where, "fixed stronghold " + std::to_string(id) + " is not in the stronghold list");
-            if (pos.first < worldmap::kTileSize || pos.second < worldmap::kTileSize || pos.first + worldmap::kTileSize > plan.width * worldmap::kTileSize ||
-                pos.second + worldmap::kTileSize > plan.height * worldmap::kTileSize)
+            constexpr int tile = worldmap::kTileSize;
+            if (pos.first < tile || pos.second < tile || pos.first + tile > plan.width * tile ||
+                pos.second + tile > plan.height * tile)
                 fail(where, "fixed stronghold outside the map");
         }
         for (const MapPlan& earlier : plans)

@@ -44,23 +44,17 @@ private:
     bool inside(int cx, int cy) const { return cx >= 1 && cy >= 1 && cx < plan_.width - 1 && cy < plan_.height - 1; }
     int index(int cx, int cy) const { return cy * plan_.width + cx; }
 
-    // No used cell within `radius` cells (Chebyshev distance).
-    bool clearAround(int cx, int cy, int radius) const {
+    // Some cell of `cells` within `radius` cells (Chebyshev distance) is set.
+    bool anySetWithin(const std::vector<char>& cells, int cx, int cy, int radius) const {
         for (int dy = -radius; dy <= radius; ++dy)
             for (int dx = -radius; dx <= radius; ++dx) {
                 const int x = cx + dx, y = cy + dy;
-                if (x >= 0 && y >= 0 && x < plan_.width && y < plan_.height && used_[index(x, y)]) return false;
-            }
-        return true;
-    }
-    bool nearRoad(int cx, int cy, int radius) const {
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const int x = cx + dx, y = cy + dy;
-                if (x >= 0 && y >= 0 && x < plan_.width && y < plan_.height && road_[index(x, y)]) return true;
+                if (x >= 0 && y >= 0 && x < plan_.width && y < plan_.height && cells[index(x, y)]) return true;
             }
         return false;
     }
+    bool clearAround(int cx, int cy, int radius) const { return !anySetWithin(used_, cx, cy, radius); }
+    bool nearRoad(int cx, int cy, int radius) const { return anySetWithin(road_, cx, cy, radius); }
     void mark(int cx, int cy) { used_[index(cx, cy)] = 1; }
     void place(int kind, int cx, int cy, const std::string& name = "") {
         mark(cx, cy);

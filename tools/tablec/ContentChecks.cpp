@@ -229,7 +229,7 @@ void fixedIdsExist(Content& c) {
     requireIds(c, c.troops.file(), "troop types", troops, in(c.troops));
     requireIds(c, c.heroes.file(), "hero templates", range(1, 75), in(c.heroes));
     requireIds(c, c.skills.file(), "skills", range(1, 84), in(c.skills));
-    requireIds(c, c.maps.file(), "maps", range(1, 25), in(c.maps));
+    requireIds(c, c.maps.file(), "maps", range(worldmap::kFirstMap, worldmap::kLastMap), in(c.maps));
     requireIds(c, c.keji.file(), "technologies", range(1, 50), in(c.keji));
     std::vector<int> steps = range(1, 41);
     for (int id : {71, 72, 73}) steps.push_back(id);
@@ -304,8 +304,8 @@ void troopRules(Content& c) {
 // and 10, and resource points from their own map.
 void monsterPools(Content& c) {
     std::set<int> needed = {2, 6, 10};
-    for (int m = 1; m <= 25; ++m)
-        if (m != 17 && m != 24) needed.insert(m);
+    for (int m = worldmap::kFirstMap; m <= worldmap::kLastMap; ++m)
+        if (m != worldmap::kPowerScaledMap && m != worldmap::kActivityMap) needed.insert(m);
     for (size_t i = 0; i < c.res.size(); ++i) needed.insert(c.res.row(i).mapNumber);
     for (int m : needed)
         if (c.poolSize(m) == 0) c.error(c.troops.file(), "no monster roams map " + std::to_string(m) + " (mapNumber " + std::to_string(m) + ")");
@@ -516,7 +516,7 @@ void strongholdRecords(Content& c) {
             if (storyId != 0 && !c.storyHasLine(storyId, 1))
                 c.error(v.where(i, field), name + ": story " + std::to_string(storyId) + " has no line 1");
         }
-        if (s.unlockMap != 0 && (!c.maps.has(s.unlockMap) || s.unlockMap == 17 || s.unlockMap == 19 || s.unlockMap == 24))
+        if (s.unlockMap != 0 && (!c.maps.has(s.unlockMap) || s.unlockMap == worldmap::kPowerScaledMap || s.unlockMap == 19 || s.unlockMap == worldmap::kActivityMap))
             c.error(v.where(i, "unlockMap"), name + ": map " + std::to_string(s.unlockMap) + " is not opened by strongholds");
         if (s.unlockTroop != 0 && (s.unlockTroop < 5006 || s.unlockTroop > 5017 || !c.troops.has(s.unlockTroop)))
             c.error(v.where(i, "unlockTroop"), name + ": unlocks troop " + std::to_string(s.unlockTroop) + " (stronghold unlocks are 5006..5017)");
@@ -543,7 +543,7 @@ void worldMapRules(Content& c) {
             c.error(file, "map " + std::to_string(id) + ": no tile map");
             continue;
         }
-        if (map.tileWidth != 128 || map.tileHeight != 128) c.error(file, "world maps use 128 x 128 tiles");
+        if (map.tileWidth != worldmap::kTileSize || map.tileHeight != worldmap::kTileSize) c.error(file, "world maps use 128 x 128 tiles");
         if (map.width < 6 || map.height < 11) c.error(file, "a world map covers at least the screen (6 x 11 tiles)");
         if (!map.hasObjectGroup) c.error(file, "no object group named \"object\"");
         int portals = 0, explorable = 0;
@@ -588,7 +588,7 @@ void worldMapRules(Content& c) {
         if (s.unlockTroop != 0 && c.troops.has(s.unlockTroop) && c.troops.at(s.unlockTroop).mapNumber != m)
             c.error(v.where(i, "unlockTroop"), name + ": stands on map " + std::to_string(m) + ", but troop " + std::to_string(s.unlockTroop) +
                                                    " names map " + std::to_string(c.troops.at(s.unlockTroop).mapNumber) + " on its locked barracks cell");
-        if ((m == 17 || m == 19) && (s.unlockMap != 0 || s.unlockTroop != 0))
+        if ((m == worldmap::kPowerScaledMap || m == 19) && (s.unlockMap != 0 || s.unlockTroop != 0))
             c.error(v.where(i, "unlockMap"), name + ": strongholds of maps 17 and 19 come back and unlock nothing");
         const std::string reward = text(s.reward);
         if (s.unlockMap == 15 && reward.find("194#") == std::string::npos)
@@ -620,7 +620,7 @@ void fogMapRules(Content& c) {
     const std::optional<engine::TmxMap> fog = readTileMap(path, c.diagnostics);
     if (!fog) return;
     const int w = fog->width, h = fog->height;
-    if (fog->tileWidth != 128 || fog->tileHeight != 128) c.error({path, 0, 0}, "fog tiles are 128 x 128");
+    if (fog->tileWidth != worldmap::kTileSize || fog->tileHeight != worldmap::kTileSize) c.error({path, 0, 0}, "fog tiles are 128 x 128");
     if (h > w) c.error({path, 0, 0}, "the fog map is no taller than wide (fog ids decode as (f / W, f mod W))");
     if ((w - 1) * w + (h - 1) > 65535) c.error({path, 0, 0}, "fog ids of this size do not fit in 16 bits");
     if (fog->tilesets.empty() || fog->tilesets.front().firstGid != 1 || fog->tilesets.front().tileCount != 16)
