@@ -115,7 +115,7 @@ bool MapUiLayer::init() {
         if (bindWidgetTouch(layout_, name, [this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
                 touch(sender, type);
             }) == nullptr) {
-            engine::log("%s lacks %s", kLayoutFile, name);
+            engine::logError("%s lacks %s", kLayoutFile, name);
         }
     }
     showWidget(layout_->getWidgetByName("Button_18"), false);
@@ -131,14 +131,14 @@ void MapUiLayer::setText(const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName(name))) {
         label->setString(text);
     } else {
-        engine::log("%s lacks the label %s", kLayoutFile, name);
+        engine::logError("%s lacks the label %s", kLayoutFile, name);
     }
 }
 
 void MapUiLayer::buildGauges() {
     engine::ui::Widget* holder = layout_->getWidgetByName("ImageView_16");
     if (holder == nullptr) {
-        engine::log("%s lacks ImageView_16", kLayoutFile);
+        engine::logError("%s lacks ImageView_16", kLayoutFile);
         return;
     }
     const engine::Vec2 centre(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
