@@ -48,7 +48,7 @@ FileService& FileService::instance() {
     return service;
 }
 
-FileService::FileService() : writablePath_("./") {}
+FileService::FileService() { setWritablePath("./"); }
 
 void FileService::addSearchPath(const std::string& directory, bool front) {
     const std::string path = withSlash(directory);
@@ -68,8 +68,10 @@ void FileService::setSearchPaths(const std::vector<std::string>& directories) {
 }
 
 void FileService::setWritablePath(const std::string& directory) {
-    writablePath_ = withSlash(directory.empty() ? std::string("./") : directory);
+    // Absolute once, here: a relative path would later be looked up through the search paths.
     std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(directory.empty() ? "." : directory, error);
+    writablePath_ = withSlash(error ? directory : absolute.lexically_normal().string());
     std::filesystem::create_directories(writablePath_, error);
 }
 
@@ -79,7 +81,8 @@ void FileService::setAssetDecryption(const std::string& signature, const std::st
 }
 
 std::string FileService::fullPath(const std::string& path) const {
-    if (path.empty()) {
+    // A NUL byte ends the name the system sees: such a path names no file of its own.
+    if (path.empty() || path.find('\0') != std::string::npos) {
         return {};
     }
     if (path.front() == '/') {

@@ -18,7 +18,8 @@ public:
     void setSearchPaths(const std::vector<std::string>& directories);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
-    // Created when missing. writablePath() always ends with '/'.
+    // Created when missing. writablePath() is absolute (a relative directory is taken from the
+    // current directory at the call) and always ends with '/'.
     void setWritablePath(const std::string& directory);
     const std::string& writablePath() const { return writablePath_; }
 
@@ -26,7 +27,7 @@ public:
     void setAssetDecryption(const std::string& signature, const std::string& key);
 
     // Absolute path of `path` found through the search paths ("" when absent). Absolute paths
-    // are returned as they are when the file exists.
+    // are returned as they are when the file exists. A path holding a NUL byte is never found.
     std::string fullPath(const std::string& path) const;
     bool exists(const std::string& path) const;
 

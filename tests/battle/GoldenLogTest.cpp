@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace {
 
 const std::string kBattlesim = std::string(BRENMARCH_BINARY_DIR) + "/tools/battlesim/battlesim";
@@ -22,7 +24,9 @@ struct SimRun {
 };
 
 SimRun battlesim(const std::string& arguments) {
-    std::string errorFile = std::string(BRENMARCH_BINARY_DIR) + "/tests/battle/battlesim-stderr.txt";
+    // Tests of this binary run side by side: each run has its own error file.
+    const test_support::TempDir scratch("battlesim");
+    const std::string errorFile = scratch.file("stderr.txt");
     SimRun run;
     FILE* out = popen((kBattlesim + " " + arguments + " 2>" + errorFile).c_str(), "r");
     if (out == nullptr) {

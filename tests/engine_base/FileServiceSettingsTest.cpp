@@ -90,6 +90,11 @@ TEST_F(FileServiceTest, FrontSearchPathWinsAndMissingFilesReadAsNothing) {
     EXPECT_FALSE(files.readAll("data/none.txt").has_value());
     EXPECT_NE(files.lastError().find("data/none.txt"), std::string::npos);
     EXPECT_TRUE(files.fullPath("data").empty());  // directories are not files
+    // The system would read "data/b.txt", but the name is another one.
+    const std::string withNul("data/b.txt\0.png", 15);
+    EXPECT_FALSE(files.exists(withNul));
+    EXPECT_FALSE(files.readAll(withNul).has_value());
+    EXPECT_FALSE(files.exists((shipped / "data/b.txt").string() + std::string(1, '\0')));
 }
 
 TEST_F(FileServiceTest, SignedAssetsAreDecryptedAndBadOnesRefused) {
@@ -140,6 +145,29 @@ TEST(Settings, ValuesPersistThroughFlushAndFollowTheWritableDirectory) {
     EXPECT_EQ(settings.getString("duihuanma"), "引号'和\"");
     EXPECT_EQ(settings.getString("mt", "fallback"), "fallback");  // wrong type reads as the default
     EXPECT_EQ(settings.keys().size(), 3u);
+    files.setWritablePath("./");
+}
+
+// A relative writable directory is the one below the current directory, not one looked up
+// through the asset search paths: the settings written there are read back.
+TEST(Settings, ARelativeWritableDirectoryKeepsItsSettings) {
+    TempDir work, shipped;
+    auto& files = engine::FileService::instance();
+    auto& settings = engine::Settings::instance();
+    const fs::path previous = fs::current_path();
+    fs::current_path(work.path());
+    files.setSearchPaths({shipped.path()});
+    files.setWritablePath("save/./slot");
+    EXPECT_EQ(files.writablePath(), (fs::path(work.path()) / "save/slot/").lexically_normal().string());
+    settings.setInt("deltaTime", -42);
+    ASSERT_TRUE(settings.flush());
+
+    files.setWritablePath(shipped.path());
+    files.setWritablePath("save/slot");
+    EXPECT_EQ(settings.getInt("deltaTime"), -42);
+    EXPECT_TRUE(fs::exists(fs::path(work.path()) / "save/slot/settings.json"));
+    fs::current_path(previous);
+    files.setSearchPaths({});
     files.setWritablePath("./");
 }
 

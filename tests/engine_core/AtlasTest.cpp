@@ -306,5 +306,11 @@ TEST(TextureCacheTest, OnePathSpelledTwoWaysIsOneTexture) {
     EXPECT_EQ(cache->addImage("./data/sheet.png"), plain);
     EXPECT_EQ(cache->addImage("data/./sheet.png"), plain);
     EXPECT_EQ(cache->addImage("data//sheet.png"), plain);
+    // Names the system would cut at the NUL byte are no spelling of the file: nothing is loaded.
+    const size_t textures = cache->size();
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(cache->addImage(std::string("data/sheet.png\0", 15) + std::to_string(n)), nullptr);
+    }
+    EXPECT_EQ(cache->size(), textures);
     cache->removeTextureForKey("data/sheet.png");
 }
