@@ -6,12 +6,9 @@
 #include "ui/BNoticeLayer.h"
 #include "ui/TargetAction.h"
 
-namespace engine {
-class Label;
-namespace ui {
+namespace engine::ui {
 class ImageView;
 class Text;
-}
 }
 
 class Dialogue : public BNoticeLayer {

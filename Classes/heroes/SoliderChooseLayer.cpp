@@ -6,7 +6,6 @@
 #include "city/BuildingIds.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"

@@ -20,7 +20,6 @@
 #include "ui/GameSound.h"
 #include "ui/Notices.h"
 #include "ui/TipLayer.h"
-#include "ui/TipsLabel.h"
 #include "ui/VisibleRect.h"
 
 namespace {
