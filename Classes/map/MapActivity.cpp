@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kFirstChestKey = "isFirstGetWuping";
-constexpr int kDone = 2;
 
 }  // namespace
 
