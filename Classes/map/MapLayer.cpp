@@ -224,8 +224,11 @@ void MapLayer::playMapMusic() {
 
 void MapLayer::saveSelfPosition() {
     PlayData* player = PlayData::data();
-    player->setMacros(counter::kPartyX, static_cast<int>(self_->getPositionX()));
-    player->setMacros(counter::kPartyY, static_cast<int>(self_->getPositionY()));
+    player->transact([&] {
+        player->setMacros(counter::kPartyX, static_cast<int>(self_->getPositionX()));
+        player->setMacros(counter::kPartyY, static_cast<int>(self_->getPositionY()));
+        return true;
+    });
 }
 
 void MapLayer::returnCity() {

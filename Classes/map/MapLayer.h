@@ -50,7 +50,7 @@ public:
 
     // --- scene, music, camera (MapLayer.cpp) -------------------------------------------------
     static void playMapMusic();
-    // Counters 15 and 16 := the party's position.
+    // Counters 15 and 16 := the party's position, in one save transaction.
     void saveSelfPosition();
     void returnCity();
     void showBuyGem();

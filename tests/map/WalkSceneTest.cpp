@@ -9,6 +9,7 @@
 #include "engine/io/Settings.h"
 #include "map/ScaleLayer.h"
 #include "save/TextFormat.h"
+#include "support/LogCommits.h"
 #include "engine/ui/WidgetLayer.h"
 #include "ui/TipLayer.h"
 
@@ -62,7 +63,9 @@ TEST_F(WalkSceneTest, ThePartysPlaceIsSavedForTheNextStartAndUsedOnTheNextEntry)
     tapMap(map, party(map) + engine::Vec2(-200, 150));
     walkUntilStill(map);
     const engine::Vec2 stood = party(map);
+    ASSERT_TRUE(DBUtil::getInstance()->checkpoint());
     saveWorldMapPosition();  // what going to the background does
+    EXPECT_EQ(test_support::logCommits(DBUtil::getInstance()->path()), 1);  // both coordinates or neither
     EXPECT_EQ(player_->getMacrosCount(counter::kPartyX), static_cast<int>(stood.x));
     EXPECT_EQ(player_->getMacrosCount(counter::kPartyY), static_cast<int>(stood.y));
     leaveMap();
