@@ -112,6 +112,7 @@ TEST(TouchDispatch, ASwallowingLayerRemovingItselfAsItClaimsStillHidesTheTouch) 
         }
     };
     auto* panel = createAutoreleased<Panel>();
+    panel->retain();  // looked at after the frame that frees what nothing holds
     panel->setTouchPriority(-2000);
     panel->setTouchEnabled(true);
     stage.scene->addChild(panel);
@@ -120,6 +121,7 @@ TEST(TouchDispatch, ASwallowingLayerRemovingItselfAsItClaimsStillHidesTheTouch) 
     EXPECT_TRUE(stage.journal.empty());
     stage.driver.tap(Vec2(1, 1));
     EXPECT_EQ(stage.journal, (Journal{"below.began#0", "below.ended#0"}));
+    panel->release();
 }
 
 TEST(TouchDispatch, SeveralTouchIdsAreFollowedSeparately) {

@@ -189,6 +189,7 @@ TEST_F(GemAndCardScreensTest, TheCityShowsTheCardPanelAndItsDetails) {
         detail = detail != nullptr ? detail : dynamic_cast<VipDetail*>(child);
     }
     ASSERT_NE(detail, nullptr);
+    detail->retain();  // looked at after it has closed
     EXPECT_EQ(text(detail->getLayout(), "Label_1"), "月卡");
     EXPECT_EQ(text(detail->getLayout(), "Label_4"), "周卡");
     EXPECT_TRUE(shown(detail->getLayout(), "Panel_1"));
@@ -197,6 +198,7 @@ TEST_F(GemAndCardScreensTest, TheCityShowsTheCardPanelAndItsDetails) {
     tapWidget(detail->getLayout()->getWidgetByName("Button_1"));
     driver_->advance(0.1);
     EXPECT_EQ(detail->getParent(), nullptr);
+    detail->release();
 }
 
 }  // namespace

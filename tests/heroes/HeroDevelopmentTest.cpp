@@ -353,8 +353,9 @@ TEST_F(HeroDevelopmentTest, AssistantBonusesFollowPlacingMovingAndRemoving) {
     };
     for (const Step& step : steps) {
         step.act();
-        for (PlayData* state : {player, relaunch()}) {
-            player = state;
+        // This process's state, then a new process's (relaunch() drops the first).
+        for (bool relaunched : {false, true}) {
+            if (relaunched) player = relaunch();
             EXPECT_EQ(player->neizhengBonus, step.hall) << step.what;
             EXPECT_FLOAT_EQ(player->marketGoldPercent, step.market) << step.what;
             EXPECT_EQ(player->gongfangBonus[9 - 3], step.workshop9) << step.what;

@@ -7,6 +7,7 @@
 #include "data/DataConfigMgr.h"
 #include "fixtures/FixtureTables.h"
 #include "battle/SkillDes.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ TEST(SkillTextTest, EffectLinesScaleWithGradeAndStar) {
         SkillDes* card = SkillDes::create();
         card->setSkill(c.skill, c.level, c.star);
         EXPECT_EQ(card->effectText(), c.text) << "skill " << c.skill;
+        engine::AutoreleasePool::instance().clear();  // what the end of a frame does
     }
 }
 
