@@ -1,5 +1,6 @@
 // The objects of a running map: positions per map, stronghold entry costs, a lost stronghold,
-// monster camps and their stored groups, exploration reaching 100 %.
+// monster camps and their stored groups, exploration reaching 100 %, a chest whose opening
+// cannot be saved.
 #include "MapSceneTest.h"
 #include "engine/io/Settings.h"
 #include "save/PlayDataRow.h"
@@ -198,6 +199,33 @@ TEST_F(ObjectSceneTest, ACampKeepsItsGroupExceptOnMap17WhereEveryCampComesBack) 
     leaveMap();
     map = openWith(17, {kCamp, kEastX, kRowY, ""});
     EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 1u);
+}
+
+TEST_F(ObjectSceneTest, AChestWhoseDoneMarkCannotBeSavedGivesNothingAndIsThereOnTheNextVisit) {
+    strictLog_.expectError("disk full");
+    for (const int kind : {worldmap::objectkind::kResChest, worldmap::objectkind::kEquipChest}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        player_->clearJudian(1);
+        player_->clearItems(itemtype::kBag);
+        MapLayer* map = openWith(1, {kind, kEastX, kRowY, ""});
+        ASSERT_NE(map, nullptr);
+        // The chest's row cannot be written, as on a disk that fills up after the loot.
+        DBUtil* db = DBUtil::getInstance();
+        ASSERT_TRUE(db->updateData("create trigger judian_full before insert on judian begin select raise(abort, 'disk full'); end"));
+        walkEast(map);
+        EXPECT_EQ(player_->getSumCount(itemtype::kBag), 0);
+        EXPECT_TRUE(db->searchData("select * from item where type = ? and count != 0", {itemtype::kBag}).empty());
+        ASSERT_TRUE(db->updateData("drop trigger judian_full"));
+
+        leaveMap();
+        map = openWith(1, {kind, kEastX, kRowY, ""});
+        ASSERT_EQ(map->getObjects().count({kEastX, kRowY}), 1u);
+        walkEast(map);
+        EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 0u);
+        EXPECT_GT(player_->getSumCount(itemtype::kBag), 0);
+        EXPECT_EQ(player_->getJudianStatus(1, kEastX, kRowY), 2);
+        leaveMap();
+    }
 }
 
 TEST_F(ObjectSceneTest, AfterARevivalAChestOnAGeneralMapIsNotTakenForADailyMapChest) {
