@@ -8,7 +8,7 @@
 #include "city/BuildItem.h"
 #include "city/BuildingIds.h"
 #include "city/BuildingList.h"
-#include "city/BuildingPageFrame.h"
+#include "heroes/ZhushouHeroLayer.h"
 #include "engine/scene/Menu.h"
 #include "city/MainCityLayer.h"
 #include "engine/ui/Button.h"
