@@ -79,6 +79,16 @@ HeroAttrValues scaledValues(const HeroData& hero) {
 
 }  // namespace
 
+BHeroInfoLayer* showHeroInfo(int seq, int depth) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    BHeroInfoLayer* page = scene != nullptr ? BHeroInfoLayer::create() : nullptr;
+    if (page != nullptr) {
+        scene->addChild(page, depth);
+        page->initHero(seq);
+    }
+    return page;
+}
+
 BHeroInfoLayer* BHeroInfoLayer::create() {
     auto* page = new BHeroInfoLayer();
     if (!page->init()) {

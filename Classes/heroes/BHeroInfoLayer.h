@@ -39,3 +39,6 @@ private:
     int seq_ = 0;
     std::vector<engine::Node*> cells_;
 };
+
+// Opens the information page of hero `seq` on the running scene at `depth`.
+BHeroInfoLayer* showHeroInfo(int seq, int depth = BHeroInfoLayer::kPageDepth);

@@ -112,13 +112,7 @@ void HeroListItem::touchTarget(engine::ui::Widget* sender) {
         showStringCenter(kTraining);
         return;
     }
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    BHeroInfoLayer* info = BHeroInfoLayer::create();
-    if (scene == nullptr || info == nullptr) {
-        return;
-    }
-    scene->addChild(info, kInfoDepth);
-    info->initHero(id_);
+    showHeroInfo(id_, kInfoDepth);
 }
 
 void showHeroListItem(int seq) {
