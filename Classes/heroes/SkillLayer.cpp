@@ -186,6 +186,8 @@ void SkillLayer::showCards(const char* scrollName, const std::vector<int>& skill
         card->setSkill(skillId, hero.level, hero.star);
         card->setPosition(kCardX, y);
         if (touchable) {
+            // Above the page's swallowing handler and its scroll view.
+            card->setTouchPriority(getTouchPriority() - 2);
             card->enableTouch(true);
             card->setCallback(TargetAction(this, [this](engine::Ref* sender) { cardTouched(dynamic_cast<SkillDes*>(sender)); }));
         }
