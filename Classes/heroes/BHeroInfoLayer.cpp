@@ -25,7 +25,6 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Badges.h"
-#include "ui/GameSound.h"
 #include "ui/Notices.h"
 #include "ui/TipLayer.h"
 #include "ui/WidgetLookup.h"
@@ -107,10 +106,9 @@ bool BHeroInfoLayer::init() {
         layout_->setScale(kTabletScale);
         layout_->setPosition(kTabletOffset);
     }
-    for (const char* name : {"Button_1", "Button_2", "Button_3", "Button_4", "Button_5"}) {
-        if (engine::ui::Widget* button = bindTouch(name)) {
-            button->setClickSoundEnabled(name != std::string("Button_1"));
-        }
+    bindCloseButton("Button_1");
+    for (const char* name : {"Button_2", "Button_3", "Button_4", "Button_5"}) {
+        bindTouch(name);
     }
     for (int slot = 1; slot <= kHeroEquipSlots; ++slot) {
         bindTouch(formatText("ImageView_equip%d", slot).c_str());
@@ -255,10 +253,7 @@ void BHeroInfoLayer::openSlot(int slot) {
 void BHeroInfoLayer::touchTarget(engine::ui::Widget* sender) {
     const std::string& name = sender->getName();
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (name == "Button_1") {
-        playSoundEffect("ms/anniubukeyong.mp3");
-        close();
-    } else if (name == "Button_2") {
+    if (name == "Button_2") {
         if (StarupLayer* page = StarupLayer::create(); page != nullptr && scene != nullptr) {
             page->setCallback(TargetAction(this, &BHeroInfoLayer::equipCallback));
             scene->addChild(page, kPageDepth);

@@ -7,7 +7,6 @@
 #include "heroes/AssistantRules.h"
 #include "heroes/HeroPickList.h"
 #include "heroes/HeroNames.h"
-#include "ui/GameSound.h"
 #include "ui/HeroItem.h"
 #include "ui/WidgetLookup.h"
 
@@ -40,9 +39,7 @@ bool ChangeHeroLayer::init() {
         return false;
     }
     setPriority(kWidgetPriority + 1);
-    if (engine::ui::Widget* close = bindTouch("Button_1")) {
-        close->setClickSoundEnabled(false);
-    }
+    bindCloseButton("Button_1");
     bindTouch("Button_2");
     bindTouch("Button_3");
     setLabelText(layout_, "Label_2", localLanguage(kTextCurrent));
@@ -89,11 +86,6 @@ void ChangeHeroLayer::setSeq(int current, int kind) {
 
 void ChangeHeroLayer::touchTarget(engine::ui::Widget* sender) {
     const std::string& name = sender->getName();
-    if (name == "Button_1") {
-        playSoundEffect("ms/anniubukeyong.mp3");
-        close();
-        return;
-    }
     if (name == "Button_2") {
         const int chosen = list_ != nullptr ? list_->getChosen() : 0;
         if (chosen != 0 && assignAssistant(kind_, chosen)) {

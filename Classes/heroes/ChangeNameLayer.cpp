@@ -4,7 +4,6 @@
 #include "heroes/HeroNames.h"
 #include "heroes/HeroRename.h"
 #include "save/PlayData.h"
-#include "ui/GameSound.h"
 #include "ui/Notices.h"
 #include "ui/WidgetLookup.h"
 
@@ -32,9 +31,7 @@ bool ChangeNameLayer::init() {
     }
     setPriority(kPriority);
     setLabelText(layout_, "Label_35", kTitle);
-    if (engine::ui::Widget* close = bindTouch("Button_1")) {
-        close->setClickSoundEnabled(false);
-    }
+    bindCloseButton("Button_1");
     bindTouch("Button_2");
     field_ = engine::ui::EditBox::create({500, 40}, engine::PictureSource::file("tex/bggrid.png"));
     field_->setPosition(375, 687);
@@ -55,11 +52,6 @@ void ChangeNameLayer::setSeq(int seq) {
 }
 
 void ChangeNameLayer::touchTarget(engine::ui::Widget* sender) {
-    if (sender->getName() == "Button_1") {
-        playSoundEffect("ms/anniubukeyong.mp3");
-        close();
-        return;
-    }
     if (sender->getName() != "Button_2") {
         return;
     }

@@ -19,7 +19,6 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
-#include "ui/GameSound.h"
 #include "ui/HeroItem.h"
 #include "ui/ItemItem.h"
 #include "ui/Notices.h"
@@ -74,12 +73,10 @@ bool SkillLayer::init() {
         return false;
     }
     setPriority(kPriority + (isIpad() ? kTabletRaise : 0));
-    for (const char* name : {"Button_0", "Button_1", "Button_2", "Button_3", "Button_4"}) {
+    for (const char* name : {"Button_0", "Button_1", "Button_2", "Button_3"}) {
         bindTouch(name);
     }
-    if (engine::ui::Widget* close = layout_->getWidgetByName("Button_4")) {
-        close->setClickSoundEnabled(false);
-    }
+    bindCloseButton("Button_4");
     setLabelText(layout_, "Label_4", localLanguage(kTextUses));
     setLabelText(layout_, "Label_35", localLanguage(kTextTitle));
     return true;
@@ -317,8 +314,5 @@ void SkillLayer::touchTarget(engine::ui::Widget* sender) {
         selectTag(kTabBreakthrough);
     } else if (name == "Button_3") {
         confirm();
-    } else if (name == "Button_4") {
-        playSoundEffect("ms/anniubukeyong.mp3");
-        close();
     }
 }

@@ -62,9 +62,7 @@ bool StarupLayer::init() {
         layout_->setScale(kTabletScale);
         layout_->setPosition(kTabletOffset);
     }
-    if (engine::ui::Widget* close = bindTouch("Button_1")) {
-        close->setClickSoundEnabled(false);
-    }
+    bindCloseButton("Button_1");
     bindTouch("Button_2");
     setLabelText(layout_, "Label_35", localLanguage(kTextTitle));
     setLabelText(layout_, "Label_16", localLanguage(kTextMaterials));
@@ -201,10 +199,7 @@ void StarupLayer::confirm() {
 }
 
 void StarupLayer::touchTarget(engine::ui::Widget* sender) {
-    if (sender->getName() == "Button_1") {
-        playSoundEffect("ms/anniubukeyong.mp3");
-        close();
-    } else if (sender->getName() == "Button_2") {
+    if (sender->getName() == "Button_2") {
         confirm();
     }
 }

@@ -7,7 +7,6 @@
 #include "net/NetTime.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
-#include "ui/GameSound.h"
 #include "ui/HeroItem.h"
 #include "ui/Notices.h"
 #include "ui/StockCheck.h"
@@ -37,9 +36,7 @@ bool XiulianLayer::init() {
         return false;
     }
     setPriority(kWidgetPriority + 1);
-    if (engine::ui::Widget* close = bindTouch("Button_1")) {
-        close->setClickSoundEnabled(false);
-    }
+    bindCloseButton("Button_1");
     bindTouch("Button_2");
     const char* icons[] = {"ImageView_2", "ImageView_3"};
     const int provisions[] = {goods::kProvision1, goods::kProvision2};
@@ -92,10 +89,7 @@ void XiulianLayer::start() {
 }
 
 void XiulianLayer::touchTarget(engine::ui::Widget* sender) {
-    if (sender->getName() == "Button_1") {
-        playSoundEffect("ms/anniubukeyong.mp3");
-        close();
-    } else if (sender->getName() == "Button_2") {
+    if (sender->getName() == "Button_2") {
         start();
     }
 }

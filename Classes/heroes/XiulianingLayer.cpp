@@ -8,7 +8,6 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
-#include "ui/GameSound.h"
 #include "ui/Notices.h"
 #include "ui/StockCheck.h"
 #include "ui/TipLayer.h"
@@ -37,9 +36,7 @@ bool XiulianingLayer::init() {
         return false;
     }
     setPriority(kWidgetPriority + 1);
-    if (engine::ui::Widget* close = bindTouch("Button_1")) {
-        close->setClickSoundEnabled(false);
-    }
+    bindCloseButton("Button_1");
     bindTouch("Button_2");
     const int seq = PlayData::data()->getMacrosCount(counter::kHeroInTraining);
     setLabelText(layout_, "Label_1", formatText(kTraining, getHeroName(seq).c_str()));
@@ -72,11 +69,6 @@ void XiulianingLayer::buyTimeConfirm() {
 }
 
 void XiulianingLayer::touchTarget(engine::ui::Widget* sender) {
-    if (sender->getName() == "Button_1") {
-        playSoundEffect("ms/anniubukeyong.mp3");
-        close();
-        return;
-    }
     if (sender->getName() != "Button_2") {
         return;
     }
