@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/SkillTexts.h"
-#include "data/DataConfigMgr.h"
 #include "data/TableTexts.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -47,12 +46,11 @@ std::string placeText(int staypos) {
 }
 
 std::string skillNames(const HeroData& hero) {
-    const DataConfigMgr* tables = DataConfigMgr::GetInstance();
     std::string names;
     for (int skillId : hero.skill) {
-        const tagTHeroSkillCfg* skill = skillId != 0 ? tables->getHeroSkillCfg(static_cast<unsigned short>(skillId)) : nullptr;
-        if (skill != nullptr) {
-            names += (names.empty() ? "" : " ") + std::string(getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME));
+        const std::string name = skillId != 0 ? getSkillName(skillId) : "";
+        if (!name.empty()) {
+            names += (names.empty() ? "" : " ") + name;
         }
     }
     return names.empty() ? "无技能" : "技能: " + names;

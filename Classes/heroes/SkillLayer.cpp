@@ -5,9 +5,8 @@
 
 #include "app/HostCalls.h"
 #include "battle/SkillDes.h"
-#include "data/DataConfigMgr.h"
+#include "battle/SkillTexts.h"
 #include "data/LocalLanguage.h"
-#include "data/TableTexts.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -50,11 +49,6 @@ constexpr int kTipDepth = 999;
 constexpr float kCardX = 10;
 constexpr float kCardTop = 106;
 constexpr float kCardStep = 120;
-
-const char* skillName(int id) {
-    const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(id));
-    return skill != nullptr ? getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME) : "";
-}
 
 }  // namespace
 
@@ -255,7 +249,7 @@ void SkillLayer::confirm() {
         if (!itemCountCheck(goods::kGems, fusionPrice(player->getItemCount(itemtype::kSkillFusions, seq_)))) {
             return;
         }
-        TipLayer* ask = TipLayer::create(formatText(localLanguage(kTextFuseAsk), skillName(choices_[0]), skillName(choices_[1])).c_str(),
+        TipLayer* ask = TipLayer::create(formatText(localLanguage(kTextFuseAsk), getSkillName(choices_[0]), getSkillName(choices_[1])).c_str(),
                                          TargetAction(this, &SkillLayer::confirmRonghe));
         if (ask != nullptr && scene != nullptr) {
             ask->setTouchPriority(kTipPriority);
@@ -283,7 +277,7 @@ void SkillLayer::confirmRonghe() {
     if (drawn == 0) {
         return;
     }
-    showStringCenter(formatText(localLanguage(kTextFusionResult), skillName(drawn)).c_str());
+    showStringCenter(formatText(localLanguage(kTextFusionResult), getSkillName(drawn)).c_str());
     refresh();
     refreshTitle(true);
     callback_();
@@ -297,9 +291,9 @@ void SkillLayer::confirmTupo() {
     refresh();
     refreshTitle(true);
     if (result.tier > 1) {
-        showStringCenter(formatText(localLanguage(kTextBreakTierResult), result.tier, skillName(result.skill)).c_str());
+        showStringCenter(formatText(localLanguage(kTextBreakTierResult), result.tier, getSkillName(result.skill)).c_str());
     } else {
-        showStringCenter(formatText(localLanguage(kTextBreakResult), skillName(result.skill)).c_str());
+        showStringCenter(formatText(localLanguage(kTextBreakResult), getSkillName(result.skill)).c_str());
     }
     callback_();
 }
