@@ -22,7 +22,8 @@ List* createList(Args... args) {
 
 }  // namespace
 
-HeroPickList::HeroPickList(const Layout& layout, HeroSource source) : GridList(layout), source_(std::move(source)) {}
+HeroPickList::HeroPickList(const Layout& layout, HeroSource source, bool showsDetails)
+    : GridList(layout), source_(std::move(source)), showsDetails_(showsDetails) {}
 
 void HeroPickList::refresh() {
     clearWidgets();
@@ -50,7 +51,9 @@ void HeroPickList::widgetTouched(int seq, engine::Node* widget) {
     if (auto* item = dynamic_cast<HeroItem*>(widget)) {
         item->selected(true);
     }
-    showHeroListItem(seq);
+    if (showsDetails_) {
+        showHeroListItem(seq);
+    }
     if (callback_) {
         callback_(seq);
     }
@@ -61,13 +64,13 @@ HeroChooseChangeList* HeroChooseChangeList::create(int excluded) {
 }
 
 HeroChooseChangeList::HeroChooseChangeList(int excluded)
-    : HeroPickList(Layout{4, {750, 160}, 18, 160, -20}, [excluded] { return HeroChooseList::heroOrder(excluded); }) {}
+    : HeroPickList(Layout{4, {750, 160}, 18, 160, -20}, [excluded] { return HeroChooseList::heroOrder(excluded); }, true) {}
 
 HeroChooseXiulianList* HeroChooseXiulianList::create() {
     return createList<HeroChooseXiulianList>();
 }
 
-HeroChooseXiulianList::HeroChooseXiulianList() : HeroPickList(Layout{4, {750, 160}, 18, 158, -20}, &HeroChooseXiulianList::heroOrder) {}
+HeroChooseXiulianList::HeroChooseXiulianList() : HeroPickList(Layout{4, {750, 160}, 18, 158, -20}, &HeroChooseXiulianList::heroOrder, true) {}
 
 std::vector<int> HeroChooseXiulianList::heroOrder() {
     std::vector<int> seqs;
@@ -83,7 +86,7 @@ HeroChooseDieList* HeroChooseDieList::create() {
     return createList<HeroChooseDieList>();
 }
 
-HeroChooseDieList::HeroChooseDieList() : HeroPickList(Layout{4, {750, 160}, 18, 160, -20}, &HeroChooseDieList::heroOrder) {}
+HeroChooseDieList::HeroChooseDieList() : HeroPickList(Layout{4, {750, 160}, 18, 160, -20}, &HeroChooseDieList::heroOrder, false) {}
 
 std::vector<int> HeroChooseDieList::heroOrder() {
     std::vector<HeroData> heroes;

@@ -1,5 +1,6 @@
 // A single-choice grid of hero portraits over a given set of heroes (the assistant, training and
-// revive dialogs' lists). Picking a hero marks it, shows its details strip and tells the owner.
+// revive dialogs' lists). Picking a hero marks it, shows its details strip (but for the dead) and
+// tells the owner.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,8 @@ class HeroPickList : public GridList {
 public:
     using HeroSource = std::function<std::vector<int>()>;
 
-    HeroPickList(const Layout& layout, HeroSource source);
+    // With `showsDetails`, a pick also shows the hero's details strip.
+    HeroPickList(const Layout& layout, HeroSource source, bool showsDetails);
 
     int getChosen() const { return chosen_; }
     void clearChoice() { chosen_ = 0; }
@@ -27,6 +29,7 @@ protected:
 private:
     HeroSource source_;
     std::function<void(int)> callback_;
+    bool showsDetails_;
     int chosen_ = 0;
 };
 

@@ -92,11 +92,11 @@ void SkillLayer::setSeq(int seq) {
         addChild(portrait, kLayoutDepth + 1);
     }
     if (engine::ui::Widget* holder = layout_->getWidgetByName("ImageView_2")) {
-        ItemItem* book = ItemItem::create();
-        book->setId(false, goods::kSkillBook, true);
+        book_ = ItemItem::create();
+        book_->setId(false, goods::kSkillBook, true);
         const engine::Size size = holder->getContentSize();
-        book->setPosition(size.width / 2 - ItemItem::kSize / 2, size.height / 2 - ItemItem::kSize / 2);
-        holder->addChild(book);
+        book_->setPosition(size.width / 2 - ItemItem::kSize / 2, size.height / 2 - ItemItem::kSize / 2);
+        holder->addChild(book_);
     }
     selectTag(kTabLearn);
 }
@@ -125,7 +125,11 @@ void SkillLayer::refresh() {
     PlayData* player = PlayData::data();
     const HeroData hero = player->getHero(seq_);
     if (tab_ == kTabLearn) {
-        setLabelText(layout_, "Label_3", formatText(localLanguage(kTextBooks), player->getItemCount(itemtype::kGoods, goods::kSkillBook)));
+        const int books = player->getItemCount(itemtype::kGoods, goods::kSkillBook);
+        setLabelText(layout_, "Label_3", formatText(localLanguage(kTextBooks), books));
+        if (book_ != nullptr) {
+            book_->initCount(books);
+        }
         setLabelText(layout_, "Label_4", formatText(localLanguage(kTextLearned), player->getItemCount(itemtype::kSkillsLearned, seq_)));
         return;
     }

@@ -8,6 +8,7 @@
 #include "ui/BNoticeLayer.h"
 #include "ui/TargetAction.h"
 
+class ItemItem;
 class SkillDes;
 
 class SkillLayer : public BNoticeLayer {
@@ -47,6 +48,7 @@ private:
     void confirm();
 
     TargetAction callback_;
+    ItemItem* book_ = nullptr;
     std::vector<SkillDes*> cards_;
     int seq_ = 0;
     int tab_ = -1;

@@ -30,6 +30,7 @@
 #include "ui/BaseItem.h"
 #include "ui/GridList.h"
 #include "ui/HeroItem.h"
+#include "ui/ItemItem.h"
 #include "ui/TipLayer.h"
 
 namespace heroes_screens_test {
@@ -314,7 +315,11 @@ TEST_F(HeroDevelopmentPagesTest, SkillPageLearnsFusesAndBreaksThrough) {
     EXPECT_TRUE(layout->getWidgetByName("Panel_1")->isVisible());
     EXPECT_FALSE(layout->getWidgetByName("ImageView_3")->isVisible());
 
+    ItemItem* book = childOf<ItemItem>(layout->getWidgetByName("ImageView_2"));
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(text(book->getLayout(), "Label_count"), "2");
     tap(layout, "Button_3");
+    EXPECT_FALSE(book->getLayout()->getWidgetByName("Label_count")->isVisible()) << "one book left";
     EXPECT_EQ(filledSkills(seq).size(), 4u);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kSkillBook), 1);
     EXPECT_EQ(text(layout, "Label_4"), "L409 1");
@@ -394,6 +399,7 @@ TEST_F(HeroDevelopmentPagesTest, TrainingStartsFromTheCityAndEndsWithTheEconomyT
 
     tapHero(start->getList(), legend);
     EXPECT_FALSE(start->getLayout()->getWidgetByName("ImageView_1")->isVisible());
+    EXPECT_NE(scene()->getChildByTag(777), nullptr) << "the picked hero's details strip";
     tap(start->getLayout(), "Button_2");
     EXPECT_EQ(player_->getHero(legend).staypos, 0) << "no provisions";
     player_->setItemCount(itemtype::kGoods, goods::kProvision1, 10);
@@ -451,6 +457,7 @@ TEST_F(HeroDevelopmentPagesTest, RevivePagePricesTheChosenHeroAndBringsItBack) {
 
     tapHero(page->getList(), dead);
     EXPECT_EQ(text(page->getLayout(), "Label_1"), "3900");
+    EXPECT_EQ(scene()->getChildByTag(777), nullptr) << "no details strip for the dead";
     tap(page->getLayout(), "Button_1");
     EXPECT_TRUE(player_->getHero(dead).isdie) << "3000 gold is short";
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGold), 3000);
