@@ -32,19 +32,24 @@ protected:
 
     BNeizhengLayer* hall() { return dynamic_cast<BNeizhengLayer*>(city()->getChildByTag(BNeizhengLayer::kTag)); }
 
-    // Builds `id` with the build button of its row in the hall's construction list.
-    void buildFromHall(int id) {
-        ASSERT_NE(hall(), nullptr);
+    // The row of building `id` in the open hall's construction list, when in view.
+    BuildItem* buildRow(int id) {
+        if (hall() == nullptr) return nullptr;
         engine::TableView* table = hall()->getList()->getTableView();
         for (long index = 0; index < table->numberOfCells(); ++index) {
             engine::TableViewCell* cell = table->cellAtIndex(index);
             auto* row = cell == nullptr ? nullptr : dynamic_cast<BuildItem*>(cell->getChildByTag(RowList::kItemTag));
-            if (row != nullptr && row->getId() == id) {
-                tapWidget(row->getLayout()->getWidgetByName("Button_4"));
-                return;
-            }
+            if (row != nullptr && row->getId() == id) return row;
         }
-        FAIL() << "no row for building " << id;
+        return nullptr;
+    }
+
+    // Builds `id` with the build button of its row in the hall's construction list.
+    void buildFromHall(int id) {
+        ASSERT_NE(hall(), nullptr);
+        BuildItem* row = buildRow(id);
+        ASSERT_NE(row, nullptr) << "no row for building " << id;
+        tapWidget(row->getLayout()->getWidgetByName("Button_4"));
     }
 
     // A screenshot of the shown frame, in the build tree's screenshots/.
