@@ -102,10 +102,11 @@ void FirstFight::onEnter() {
 }
 
 void FirstFight::hideBattleButtons() {
-    for (const char* name : {"Button_1", "Button_2"}) {
-        if (engine::ui::Widget* button = layout_->getWidgetByName(name)) {
-            button->setVisible(false);
-            button->setTouchEnabled(false);
+    // The potion button with its icon and stock, the speed button with its icon.
+    for (const char* name : {"Button_1", "ImageView_100", "Label_2", "Button_2", "ImageView_101"}) {
+        if (engine::ui::Widget* widget = layout_->getWidgetByName(name)) {
+            widget->setVisible(false);
+            widget->setTouchEnabled(false);
         }
     }
     if (potionRing_ != nullptr) {

@@ -33,8 +33,8 @@ const engine::Size kBubbleTextBox(190, 100);
 const engine::Vec2 kAboveDragon(-60, 200);
 // Beside a hero portrait's cooldown ring: the bubble's tail above the ring, its body toward the
 // middle of the screen.
-const engine::Vec2 kBesidePortrait(40, 60);
-const engine::Vec2 kBesidePortraitMirrored(-20, 60);
+const engine::Vec2 kBesidePortrait(40, 80);
+const engine::Vec2 kBesidePortraitMirrored(-20, 80);
 
 }  // namespace
 

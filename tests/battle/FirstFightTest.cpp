@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BattleTestSupport.h"
+#include "app/AppDelegate.h"
 #include "app/Kaichang.h"
 #include "battle/BattleLog.h"
 #include "battle/FirstFight.h"
@@ -30,12 +32,16 @@ namespace {
 class FirstFightTest : public test_support::GameTest {
 protected:
     FirstFightTest() : GameTest("brenmarch-firstfight", 7) {}
+    explicit FirstFightTest(bool render) : GameTest("brenmarch-firstfight", 7), render_(render) {}
 
     void SetUp() override {
         GameTest::SetUp();
         engine::FileService::instance().setSearchPaths({builtResources(), sourceResources()});
         ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1) << "the shipped tables of the build tree";
-        driver_ = std::make_unique<engine::testing::Driver>();
+        driver_ = std::make_unique<engine::testing::Driver>(engine::testing::DriverOptions{.render = render_});
+        for (const char* atlas : AppDelegate::launchAtlases()) {
+            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+        }
         ASSERT_EQ(PlayData::data()->saveOpenError(), "");
         battle_log::install([this](const std::string& line) { log_.push_back(line); });
         driver_->runScene(FirstFight::scene());
@@ -100,8 +106,23 @@ protected:
         return found;
     }
 
+    bool render_ = false;
     std::unique_ptr<engine::testing::Driver> driver_;
     std::vector<std::string> log_;
+};
+
+// Drawn, for pictures people look at (tests/battle/*.png in the build tree).
+class FirstFightPictureTest : public FirstFightTest {
+protected:
+    FirstFightPictureTest() : FirstFightTest(true) {}
+
+    void expectPicture(const char* name) {
+        const std::filesystem::path dir = std::filesystem::path(BRENMARCH_BINARY_DIR) / "tests" / "battle";
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / name).string();
+        ASSERT_TRUE(driver_->screenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 10000u);
+    }
 };
 
 TEST_F(FirstFightTest, BuildsItsFixedParticipantsFromNothingOfTheSave) {
@@ -253,6 +274,19 @@ TEST_F(FirstFightTest, TheSealPlaysBeforeTheDragonsLastLineAndTheNextTapOpensPag
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getPageId(), Kaichang::kLastOpeningPage);
     EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("texiao/BUFF-3/1.png"), nullptr);
+}
+
+TEST_F(FirstFightPictureTest, TheDragonsEntranceAndTheSeal) {
+    ASSERT_TRUE(stepUntil([&] { return fight()->waitsForTap(); }, 3));
+    expectPicture("first_battle_entrance.png");
+    tap();
+    expectPicture("first_battle_bubble.png");
+    for (int line = 2; line <= 4; ++line) tap();
+    ASSERT_TRUE(stepUntil([&] { return fight()->getStory() == FirstFight::kStoryAfter; }, 120));
+    driver_->advance(2);  // the dragon back at its place
+    for (int line = 1; line <= 3; ++line) tap();
+    driver_->advance(0.8);
+    expectPicture("first_battle_seal.png");
 }
 
 }  // namespace

@@ -72,6 +72,28 @@ TEST_F(ScenarioTest, FirstRunShowsTheNoticeThePagesAndTheFirstBattleThenTheCity)
     EXPECT_TRUE(driver().logContains("analytics: start " + loggedAnalyticsKey() + " channel=com.ostvik.brenmarch"));
 }
 
+TEST_F(ScenarioTest, EveryStoryLineOfTheOpeningPagesStaysClearOfThePictureFrame) {
+    playFirstRunToCity();
+    for (int pageId = 1; pageId <= Kaichang::kLastOpeningPage; ++pageId) {
+        SCOPED_TRACE("page " + std::to_string(pageId));
+        driver().runScene(Kaichang::scene(pageId));
+        driver().advance(4.4);  // every line risen to its place, nothing faded yet
+        Kaichang* page = shownLayer<Kaichang>();
+        ASSERT_NE(page, nullptr);
+        engine::Sprite* frame = nullptr;
+        std::vector<engine::Label*> lines;
+        for (engine::Node* child : page->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) lines.push_back(label);
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite != nullptr && child->getLocalZOrder() == 2) frame = sprite;
+        }
+        ASSERT_NE(frame, nullptr);
+        ASSERT_FALSE(lines.empty());
+        for (engine::Label* line : lines) {
+            EXPECT_FALSE(frame->getBoundingBox().intersectsRect(line->getBoundingBox())) << line->getString();
+        }
+    }
+}
+
 TEST_F(ScenarioTest, TheOpeningTakesItsTimeAndTheEconomyStartsOneSecondIntoIt) {
     launch();
     // Notice 2.2 s, then page 1 enters through the fade.
