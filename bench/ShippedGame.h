@@ -1,13 +1,11 @@
-// What the game benchmarks share: a temporary save directory, and the engine started on the
-// shipped content with a test driver, offline, on a trusted clock, with the launch atlases.
+// What the game benchmarks share: their scratch directory, and the engine started on the shipped
+// content with a test driver, offline, on a trusted clock, with the launch atlases.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchDirectory.h"
 #include "app/AppDelegate.h"
 #include "data/DataConfigMgr.h"
 #include "engine/io/FileService.h"
@@ -19,17 +17,6 @@
 #include "net/ServerConfig.h"
 
 namespace bench_game {
-
-// A new directory under the system's temporary directory, ending in "/"; the run stops if none
-// can be made.
-inline std::string makeDirectory(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    return pattern + "/";
-}
 
 inline std::unique_ptr<engine::testing::Driver> startShippedGame(const std::string& writableDir, bool render) {
     engine::testing::DriverOptions options;

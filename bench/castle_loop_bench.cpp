@@ -9,11 +9,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchDirectory.h"
 #include "city/CastleLoop.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Clock.h"
@@ -57,13 +56,7 @@ bool prepareCity(std::string& why) {
         why = failure;
         return false;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-tick-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        failure = "mkdtemp failed";
-        why = failure;
-        return false;
-    }
-    engine::FileService::instance().setWritablePath(pattern);
+    engine::FileService::instance().setWritablePath(bench_game::makeDirectory("brenmarch-tick-bench"));
     engine::Settings::instance().reload();
     engine::Clock::install(&g_clock);
     PlayData* player = PlayData::data();

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DesktopHostBridge.h"
 #include "DevServer.h"
+#include "BenchDirectory.h"
 #include "app/AppDelegate.h"
 #include "app/ProcessReset.h"
 #include "engine/base/Log.h"
@@ -28,17 +28,8 @@ constexpr double kGameSeconds = 10 * 3600;
 double g_speed = 0;
 int g_gold = 0;
 
-std::string makeDirectory(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    return pattern + "/";
-}
-
 void BM_TenHoursInTheCity(benchmark::State& state) {
-    const std::string serverDir = makeDirectory("brenmarch-hours-server");
+    const std::string serverDir = bench_game::makeDirectory("brenmarch-hours-server");
     DevServerOptions serverOptions;
     serverOptions.gamePort = 0;
     serverOptions.walletPort = 0;
@@ -57,7 +48,7 @@ void BM_TenHoursInTheCity(benchmark::State& state) {
 
     std::vector<double> speeds;
     for (auto _ : state) {
-        const std::string dir = makeDirectory("brenmarch-hours");
+        const std::string dir = bench_game::makeDirectory("brenmarch-hours");
         resetGameProcess(dir);
         AppDelegate app(AppDelegate::Config{
             dir, {std::string(BRENMARCH_BINARY_DIR) + "/Resources/", std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"}});

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDirectory.h"
 #include "app/AppDelegate.h"
 #include "city/CastleLoop.h"
 #include "data/DataConfigMgr.h"
@@ -40,15 +41,6 @@ namespace {
 double g_firstMs = 0;
 double g_existingMs = 0;
 double g_floorMs = 0;
-
-std::string makeDirectory(const char* stem) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    return pattern + "/";
-}
 
 AppDelegate::Config configFor(const std::string& writableDir) {
     return {writableDir,
@@ -91,7 +83,7 @@ void BM_FirstLaunch(benchmark::State& state) {
     engine::testing::Driver driver({.render = false});
     std::vector<double> samples;
     for (auto _ : state) {
-        const std::string dir = makeDirectory("brenmarch-launch-first");
+        const std::string dir = bench_game::makeDirectory("brenmarch-launch-first");
         samples.push_back(launchOnce(configFor(dir)));
         std::filesystem::remove_all(dir);
     }
@@ -101,7 +93,7 @@ void BM_FirstLaunch(benchmark::State& state) {
 
 void BM_LaunchOnExistingSave(benchmark::State& state) {
     engine::testing::Driver driver({.render = false});
-    const std::string dir = makeDirectory("brenmarch-launch-existing");
+    const std::string dir = bench_game::makeDirectory("brenmarch-launch-existing");
     const AppDelegate::Config config = configFor(dir);
     launchOnce(config);  // creates the save
     std::vector<double> samples;
@@ -116,7 +108,7 @@ void BM_LaunchOnExistingSave(benchmark::State& state) {
 // Open the existing save, key it, read one row: the bare SQLCipher calls, nothing of the game.
 void BM_Floor(benchmark::State& state) {
     engine::testing::Driver driver({.render = false});
-    const std::string dir = makeDirectory("brenmarch-launch-floor");
+    const std::string dir = bench_game::makeDirectory("brenmarch-launch-floor");
     const AppDelegate::Config config = configFor(dir);
     launchOnce(config);
     engine::Settings::instance().reload();

@@ -23,6 +23,7 @@
 #endif
 #include <sqlcipher/sqlite3.h>
 
+#include "BenchDirectory.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileService.h"
@@ -53,14 +54,7 @@ double g_baselineSetMacrosP50 = 0;
 double g_baselineSetItemCountP50 = 0;
 
 const std::string& benchDirectory() {
-    static const std::string directory = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-save-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        return pattern + "/";
-    }();
+    static const std::string directory = bench_game::makeDirectory("brenmarch-save-bench");
     return directory;
 }
 

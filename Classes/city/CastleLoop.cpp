@@ -32,6 +32,7 @@ int lastAutoGatherTime_KUANGCHANG = 0;
 // background.
 int lastKnownTime = 0;
 bool timersHeld = false;
+int lastSeenWrittenSecond = -1;  // the whole running second in which the last-seen time was written
 
 void moveTimersOn(int seconds) {
     for (int* timer : {&lastAutoGatherTime_Neizhengting, &lastAutoGatherTime, &lastAutoGatherTime_KUANGCHANG}) {
@@ -142,10 +143,12 @@ void castleLoop(float dt) {
         }
     }
     lastKnownTime = now;
-    // The last-seen time stays at most about ten seconds old; written once per second of it.
-    if (static_cast<int>(player->runSeconds) % kLastSeenEverySeconds == 0 && player->offlineSettled &&
-        player->getMacrosCount(counter::kLastSeen) != now) {
-        player->setMacros(counter::kLastSeen, now);
+    // The last-seen time stays at most about ten seconds old: written in the first frame of every
+    // tenth running second (one synced write, not one per frame or per clock tick of that second).
+    const int wholeSeconds = static_cast<int>(player->runSeconds);
+    if (wholeSeconds % kLastSeenEverySeconds == 0 && wholeSeconds != lastSeenWrittenSecond && player->offlineSettled) {
+        lastSeenWrittenSecond = wholeSeconds;
+        if (player->getMacrosCount(counter::kLastSeen) != now) player->setMacros(counter::kLastSeen, now);
     }
     if (refreshQueryOrderTime >= kOrderQuerySeconds) {
         refreshQueryOrderTime = 0;
@@ -185,6 +188,7 @@ void holdCastleTimers() {
 void resetCastleLoop() {
     lastKnownTime = 0;
     timersHeld = false;
+    lastSeenWrittenSecond = -1;
     lastRefreshTime = 0;
     refreshQueryOrderTime = 0;
     lastAutoGatherTime_Neizhengting = 0;

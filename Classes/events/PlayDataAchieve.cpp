@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr int kResourceKinds = 5;
 constexpr int kPointThresholds[] = {5, 10, 20, 40, 60, 80, 100, 120, 140, 148};
 
 int livingHeroes() {
@@ -26,22 +27,22 @@ bool goalMet(PlayData& player, const tagTAchieveCfg& record, int value) {
     const int param = record.param;
     long long progress = 0;
     switch (record.type) {
-        case 1: progress = player.getMacrosCount(52 + param); break;
+        case 1: progress = player.getMacrosCount(counter::kTrialWins + param - 1); break;  // trial kind param - 1
         case 2: progress = player.getSumCount(itemtype::kMapExplored); break;
         case 3: progress = player.getMacrosCount(counter::kGamblesWon); break;
         case 4: return player.getItemCountOnly(itemtype::kTechState, param + 4) == 3;
         case 5: progress = livingHeroes(); break;
         case 6: return value == param;
-        case 7: progress = player.getMacrosCount(42 + param); break;
+        case 7: progress = player.getMacrosCount(counter::kAltarGoldRefreshesAll + param - 1); break;  // 1 gold, 2 gems
         case 8: return value == param;
         case 9: progress = player.getMacrosCount(counter::kEnemyStacksDestroyed); break;
         case 10:
             if (param == 0) {
-                for (int counter = 48; counter <= 52; ++counter) {
-                    progress += player.getMacrosCount(counter);
+                for (int kind = 1; kind <= kResourceKinds; ++kind) {
+                    progress += player.getMacrosCount(counter::kResourcePointsWon + kind - 1);
                 }
             } else {
-                progress = player.getMacrosCount(47 + param);
+                progress = player.getMacrosCount(counter::kResourcePointsWon + param - 1);
             }
             break;
         case 11: progress = player.getMacrosCount(counter::kPotionsUsed); break;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/Kaichang.h"
+#include "battle/BattleHooks.h"
 #include "city/LaterScreens.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
@@ -230,6 +231,7 @@ void MapLayer::playEndJuqing() {
     }
     if (grantedHero_ != 0 && isSpecialHeroStronghold(judian_->id)) {
         showStringCenter(localLanguage(kNewHeroText));
-        showSpecialHero(grantedHero_);
+        // The hero information page, the one the battle's hero rewards open.
+        battle_hooks::showHeroInfo(grantedHero_);
     }
 }

@@ -36,7 +36,6 @@ constexpr int kPartyHero = 1;
 constexpr int kShadowOpacity = 150;
 constexpr int kFootstepEvery = 3;
 constexpr int kFootstepWrap = 10000;
-constexpr int kEnemyReach = 100;
 constexpr int kReturnWithScrollText = 238;
 constexpr int kReturnBuyingScrollText = 239;
 constexpr int kReturnNoGemsText = 240;

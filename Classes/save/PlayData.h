@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -111,7 +112,8 @@ public:
     // --- system parameters -------------------------------------------------------------------
     // The text is stored as given (seq 2 holds the server's parameter text).
     void setSystemConfig(int seq, const std::string& text);
-    // The value of the first "name&value" pair of the "#"-separated text; "" when absent.
+    // The value of the first "name&value" pair of the "#"-separated text; "" when absent. The
+    // text is read from the save once and then kept, written through by setSystemConfig.
     std::string getSystemParam(const char* name);
 
     // --- buildings and the economy (city/) ---------------------------------------------------
@@ -286,7 +288,8 @@ public:
     // is counted but grants nothing. The flag is false on every call.
     void iapBuy(int buyType, bool restored);
     // Wallet orders waiting for the wallet server's confirmation (table `payorder`); the id is
-    // always a bound parameter.
+    // always a bound parameter. The rows are read from the save once and then kept, written
+    // through by recordOrder and removeOrder.
     bool recordOrder(const std::string& orderId, int buyType);
     // The row of `orderId`, or every row for null.
     DbRows getOrderVector(const char* orderId);
@@ -339,6 +342,11 @@ private:
     int transactDepth_ = 0;
     std::unordered_map<int, int> macrosBefore_;
     std::unordered_map<int, int> itemsBefore_;
+    // Kept copies of rows read on a timer (loaded on first use; dropped when a transaction rolls
+    // back, to be read again).
+    std::optional<DbRows> ordersCache_;
+    std::optional<std::string> systemParamText_;
+    const DbRows& orders();
 
     bool musicTag = true;
     bool soundTag = true;

@@ -17,6 +17,8 @@ bool PlayData::transact(const std::function<bool()>& rule) {
         if (!committed) {
             macrosCache.swap(macrosBefore_);
             itemCache.swap(itemsBefore_);
+            ordersCache_.reset();
+            systemParamText_.reset();
         }
         macrosBefore_.clear();
         itemsBefore_.clear();

@@ -28,6 +28,7 @@ Renderer::~Renderer() {
 void Renderer::shutdown() {
     for (Texture2D* texture : textures_) texture->forgetRenderer();
     textures_.clear();
+    kept_.clear();  // destroyed with the renderer
     layerStack_.clear();
     layersInUse_.clear();
     layerPool_.clear();  // destroyed with the renderer
@@ -116,6 +117,7 @@ void Renderer::endFrame() {
     if (!renderer_) return;
     flush();
     while (!layerStack_.empty()) takeLayer();  // unbalanced layers: drop them
+    dropUnusedPictures();
     if (window_) SDL_RenderPresent(renderer_);
 }
 
@@ -133,9 +135,9 @@ void Renderer::flush() {
     } else {
         // Triangles carry their colour in the vertices and always blend.
         if (batchTexture_) {
-            batchTexture_->setDrawState(Color4B::WHITE, true);
+            batchTexture_->setDrawState(Color4B::WHITE, !paintingKept_);
         } else {
-            setDrawBlending(true);
+            setDrawBlending(!paintingKept_);
         }
         SDL_RenderGeometryRaw(renderer_, texture, batchXY_.data(), sizeof(float) * 2,
                               reinterpret_cast<const SDL_Color*>(batchColors_.data()), sizeof(SDL_Color),
@@ -155,7 +157,7 @@ void Renderer::batchTriangles(Texture2D* texture, const RenderVertex* vertices, 
     batchTexture_ = texture;
     const int base = static_cast<int>(batchXY_.size() / 2);
     for (size_t i = 0; i < vertexCount; ++i) {
-        const Vec2 p = view_.apply(vertices[i].position);
+        const Vec2 p = toPixels(vertices[i].position);
         batchXY_.push_back(p.x);
         batchXY_.push_back(p.y);
         const SDL_Color c = toSdl(vertices[i].color);
@@ -189,7 +191,7 @@ void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, s
                 Vec2 corners[4];
                 Vec2 uvs[4];
                 for (int k = 0; k < 4; ++k) {
-                    corners[k] = view_.apply(q[k]->position);
+                    corners[k] = toPixels(q[k]->position);
                     uvs[k] = q[k]->uv;
                 }
                 bool drawn = false;
@@ -218,7 +220,7 @@ void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, s
 }
 
 void Renderer::fillRectangle(const PixelBox& box, const Color4B& color) {
-    setDrawBlending(color.a != 255);
+    setDrawBlending(color.a != 255 && !paintingKept_);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const SDL_Rect rect{box.x, box.y, box.w, box.h};
     SDL_RenderFillRect(renderer_, &rect);
@@ -227,7 +229,7 @@ void Renderer::fillRectangle(const PixelBox& box, const Color4B& color) {
 void Renderer::copyRectangle(Texture2D* texture, const RectCopy& copy, const Color4B& color) {
     SDL_Texture* sdlTexture = texture->sdlTexture(*this);
     if (!sdlTexture) return;
-    texture->setDrawState(color, !(texture->isOpaque() && color.a == 255));
+    texture->setDrawState(color, !(texture->isOpaque() && color.a == 255) && !paintingKept_);
     const SDL_Rect source{copy.source.x, copy.source.y, copy.source.w, copy.source.h};
     const SDL_Rect target{copy.target.x, copy.target.y, copy.target.w, copy.target.h};
     if (!copy.flipX && !copy.flipY) {
@@ -236,6 +238,83 @@ void Renderer::copyRectangle(Texture2D* texture, const RectCopy& copy, const Col
     }
     const int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(renderer_, sdlTexture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+Vec2 Renderer::toPixels(const Vec2& world) const {
+    const Vec2 p = view_.apply(world);
+    return paintingKept_ ? Vec2(p.x - keptOrigin_.x, p.y - keptOrigin_.y) : p;
+}
+
+bool Renderer::drawCached(const void* owner, uint64_t key, const Vec2 corners[4], const Color4B& color,
+                          const std::function<void()>& paint) {
+    if (!renderer_ || paintingKept_) return false;
+    Vec2 pixels[4];
+    for (int k = 0; k < 4; ++k) pixels[k] = view_.apply(corners[k]);
+    const std::optional<PixelBox> box = axisAlignedPixelBox(pixels);
+    if (!box) return false;
+    if (box->empty()) return true;
+    // Where the picture sits within its first pixel, and which way it faces, change what the
+    // rasteriser makes of it; whole-pixel moves do not.
+    const float minX = std::min({pixels[0].x, pixels[1].x, pixels[2].x, pixels[3].x});
+    const float minY = std::min({pixels[0].y, pixels[1].y, pixels[2].y, pixels[3].y});
+    const auto quantised = [](float v) { return static_cast<uint64_t>(std::lround(v * 4096.0f)) & 0xFFFFF; };
+    uint64_t placed = key;
+    for (uint64_t part : {quantised(minX - static_cast<float>(box->x)), quantised(minY - static_cast<float>(box->y)),
+                          uint64_t{pixels[0].x < pixels[1].x}, uint64_t{pixels[0].y < pixels[3].y},
+                          uint64_t{pixels[0].x < pixels[3].x}}) {
+        placed = placed * 1099511628211ULL ^ part;
+    }
+
+    KeptPicture& kept = kept_[owner];
+    if (kept.texture && (kept.width != box->w || kept.height != box->h)) {
+        SDL_DestroyTexture(kept.texture);
+        kept.texture = nullptr;
+    }
+    if (!kept.texture || kept.key != placed) {
+        flush();
+        if (!kept.texture) {
+            kept.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box->w, box->h);
+            if (!kept.texture) {
+                kept_.erase(owner);
+                return false;
+            }
+            SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_BLEND);
+            kept.width = box->w;
+            kept.height = box->h;
+        }
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, kept.texture);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        paintingKept_ = true;
+        keptOrigin_ = Vec2(static_cast<float>(box->x), static_cast<float>(box->y));
+        paint();
+        flush();
+        paintingKept_ = false;
+        SDL_SetRenderTarget(renderer_, target);
+        applyClip();
+        kept.key = placed;
+    }
+    kept.drawn = true;
+    flush();
+    SDL_SetTextureColorMod(kept.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(kept.texture, color.a);
+    const SDL_Rect target{box->x, box->y, box->w, box->h};
+    SDL_RenderCopy(renderer_, kept.texture, nullptr, &target);
+    return true;
+}
+
+void Renderer::dropUnusedPictures() {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (!it->second.drawn) {
+            SDL_DestroyTexture(it->second.texture);
+            it = kept_.erase(it);
+        } else {
+            it->second.drawn = false;
+            ++it;
+        }
+    }
 }
 
 void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uvs[4], const Color4B& color) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -64,6 +66,17 @@ public:
     void drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uvs[4], const Color4B& color);
     void drawSolidQuad(const Vec2 corners[4], const Color4B& color);
 
+    // A picture kept from frame to frame at its drawn size, for nodes whose look rarely changes
+    // (nine-slice frames): `corners` (design units, around the picture) must make an
+    // axis-aligned rectangle, else nothing is drawn and false comes back (draw it directly).
+    // When no picture is kept for `owner` with `key` at this place on the pixel grid, `paint`
+    // first draws it, exactly as it would draw on the screen, into the kept picture; the kept
+    // picture is then copied to the screen modulated by `color`. `paint` must not overlap itself
+    // (it is copied, not blended, into the picture). Pictures not drawn in a frame are dropped
+    // at its end.
+    bool drawCached(const void* owner, uint64_t key, const Vec2 corners[4], const Color4B& color,
+                    const std::function<void()>& paint);
+
     // Axis-aligned clipping (a scissor): drawing is limited to `worldRect` (design units)
     // intersected with the enclosing clip, until the matching popClipRect.
     void pushClipRect(const Rect& worldRect);
@@ -94,6 +107,9 @@ public:
 private:
     // Rectangles that need no triangles (drawn at once: the batch must be flushed first).
     void copyRectangle(Texture2D* texture, const RectCopy& copy, const Color4B& color);
+    // Design units to pixels of the current target.
+    Vec2 toPixels(const Vec2& world) const;
+    void dropUnusedPictures();
     void fillRectangle(const PixelBox& box, const Color4B& color);
     // Adds triangles to the batch (vertices in design units).
     void batchTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
@@ -131,6 +147,18 @@ private:
     std::vector<SDL_Texture*> layersInUse_;
     SDL_Texture* composed_ = nullptr;  // masked pixels on their way to the target, at the output size
     std::unordered_set<Texture2D*> textures_;
+
+    struct KeptPicture {
+        SDL_Texture* texture = nullptr;
+        uint64_t key = 0;
+        int width = 0;
+        int height = 0;
+        bool drawn = false;  // in the current frame
+    };
+    std::unordered_map<const void*, KeptPicture> kept_;
+    // While a kept picture is painted: its pixel origin on the screen, and no blending.
+    bool paintingKept_ = false;
+    Vec2 keptOrigin_;
 };
 
 }  // namespace engine

@@ -193,7 +193,15 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
         gpuRenderer_ = nullptr;
     }
     if (!decode()) return nullptr;
-    gpu_ = SDL_CreateTextureFromSurface(renderer.sdlRenderer(), surface_);
+    // Uploaded in the format the renderer draws into (ARGB8888), so that copies need no
+    // conversion per pixel; the kept pixels stay in their own, smaller format.
+    SDL_Surface* upload = surface_;
+    if (surface_->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        upload = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!upload) upload = surface_;
+    }
+    gpu_ = SDL_CreateTextureFromSurface(renderer.sdlRenderer(), upload);
+    if (upload != surface_) SDL_FreeSurface(upload);
     gpuRenderer_ = gpu_ ? &renderer : nullptr;
     gpuGeneration_ = renderer.generation();
     if (!gpu_) {

@@ -42,7 +42,7 @@ public:
     void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-    // The design size (750 x 1334 for this game).
+    // The design size the application set.
     const Size& getWinSize() const { return designSize_; }
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;

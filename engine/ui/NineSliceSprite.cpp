@@ -1,6 +1,8 @@
 #include "engine/ui/NineSliceSprite.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/io/FileService.h"
 #include "engine/render/Renderer.h"
@@ -100,6 +102,32 @@ void NineSliceSprite::draw(Renderer& renderer, const AffineTransform& nodeToWorl
         drawPlaceholder(renderer, nodeToWorld);
         return;
     }
+    const Color4B color(getColor(), getOpacity());
+    // Unturned, the nine pieces are kept as one picture and copied while nothing of their look
+    // (picture, size, insets, scale) changes.
+    const Size size = getContentSize();
+    const Vec2 corners[4] = {nodeToWorld.apply(Vec2(0, 0)), nodeToWorld.apply(Vec2(size.width, 0)),
+                             nodeToWorld.apply(Vec2(size.width, size.height)), nodeToWorld.apply(Vec2(0, size.height))};
+    uint64_t look = reinterpret_cast<uintptr_t>(frame_->getTexture());
+    const auto mix = [&look](float value) {
+        uint32_t bits;
+        std::memcpy(&bits, &value, sizeof(bits));
+        look = (look ^ bits) * 1099511628211ULL;
+    };
+    for (int k = 0; k < 4; ++k) {
+        mix(q[k].x), mix(q[k].y), mix(uv[k].x), mix(uv[k].y);
+    }
+    for (float value : {size.width, size.height, insets_.left, insets_.top, insets_.right, insets_.bottom,
+                        nineSlice_ ? 1.0f : 0.0f, nodeToWorld.a, nodeToWorld.d}) {
+        mix(value);
+    }
+    const bool kept = renderer.drawCached(this, look, corners, color,
+                                          [&] { drawPieces(renderer, nodeToWorld, q, uv, Color4B::WHITE); });
+    if (!kept) drawPieces(renderer, nodeToWorld, q, uv, color);
+}
+
+void NineSliceSprite::drawPieces(Renderer& renderer, const AffineTransform& nodeToWorld, const Vec2 q[4],
+                                 const Vec2 uv[4], const Color4B& color) {
     const Size target = getContentSize();
     const Size original = frame_->getOriginalSize();
     const float qw = q[1].x - q[0].x;
@@ -148,7 +176,6 @@ void NineSliceSprite::draw(Renderer& renderer, const AffineTransform& nodeToWorl
         }
     }
 
-    const Color4B color(getColor(), getOpacity());
     RenderVertex vertices[16];
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {

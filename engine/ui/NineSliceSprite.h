@@ -71,6 +71,9 @@ public:
 
 private:
     void drawPlaceholder(Renderer& renderer, const AffineTransform& nodeToWorld);
+    // The nine pieces (or the stretched picture) of the frame's quad `q` with texture corners `uv`.
+    void drawPieces(Renderer& renderer, const AffineTransform& nodeToWorld, const Vec2 q[4], const Vec2 uv[4],
+                    const Color4B& color);
 
     SpriteFrame* frame_ = nullptr;
     Sprite* quadSource_;  // not in the tree: gives the frame's corners and texture coordinates

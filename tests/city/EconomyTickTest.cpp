@@ -132,6 +132,18 @@ TEST_F(EconomyTickTest, LastSeenTimeIsWrittenInEveryTenthSecondOnly) {
     EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart + 20);
 }
 
+TEST_F(EconomyTickTest, LastSeenTimeIsWrittenOncePerTenthSecondThoughTheClockTicksWithinIt) {
+    clock_.advance(0.5);  // the clock's seconds turn half way through each running second
+    runSceneWithTick();
+    play(10.25);  // in running second 10, the clock still reads kStart + 10
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart + 10);
+    play(0.5);  // the clock turns to kStart + 11 within the same running second: no second write
+    EXPECT_EQ(now(), kStart + 11);
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart + 10);
+    play(9.5);
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart + 20);
+}
+
 TEST_F(EconomyTickTest, AStudyEndsAtTheFirstPassAfterItsEndTime) {
     player_->setItemCount(itemtype::kTechState, 1, 2);
     player_->setItemCount(itemtype::kTechEnd, 1, kStart + 5);

@@ -19,17 +19,11 @@ public:
     // Draws one frame at 750 x 1334 pixels (one pixel per design unit).
     Screenshot() {
         renderer_.initOffscreen(750, 1334);
-        engine::Director::getInstance()->setRenderer(&renderer_);
-        engine::Director::getInstance()->drawScene();
-        renderer_.saveScreenshot(dir_.file("frame.png"));
-        engine::Director::getInstance()->setRenderer(nullptr);
-        surface_ = IMG_Load(dir_.file("frame.png").c_str());
-        if (surface_ != nullptr) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(surface_);
-            surface_ = rgba;
-        }
+        capture(renderer_);
     }
+    // Draws one more frame with `renderer` (offscreen at 750 x 1334), which keeps what it keeps
+    // from frame to frame.
+    explicit Screenshot(engine::Renderer& renderer) { capture(renderer); }
     ~Screenshot() {
         if (surface_ != nullptr) SDL_FreeSurface(surface_);
     }
@@ -46,6 +40,19 @@ public:
     }
 
 private:
+    void capture(engine::Renderer& renderer) {
+        engine::Director::getInstance()->setRenderer(&renderer);
+        engine::Director::getInstance()->drawScene();
+        renderer.saveScreenshot(dir_.file("frame.png"));
+        engine::Director::getInstance()->setRenderer(nullptr);
+        surface_ = IMG_Load(dir_.file("frame.png").c_str());
+        if (surface_ != nullptr) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(surface_);
+            surface_ = rgba;
+        }
+    }
+
     test_support::TempDir dir_;
     engine::Renderer renderer_;
     SDL_Surface* surface_ = nullptr;

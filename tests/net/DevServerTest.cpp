@@ -106,7 +106,7 @@ TEST_F(DevServerTest, ACodeIsRedeemedOncePerAccountWhileUsesLast) {
 
 TEST_F(DevServerTest, AWalletOrderIsPaidQueriedGrantedAndFinished) {
     login();
-    ASSERT_TRUE(DBUtil::getInstance()->insertData("insert into payorder (orderId, buyType) values(?, ?)", {"ORDER-PAY-1", 6}));
+    ASSERT_TRUE(PlayData::data()->recordOrder("ORDER-PAY-1", 6));
     HttpHandler::getIns()->queryOrder(nullptr);
     pump();
     EXPECT_TRUE(granted_.empty());  // not paid yet

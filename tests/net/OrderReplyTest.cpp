@@ -20,7 +20,7 @@ protected:
     }
 
     void storeOrder(const std::string& id, int buyType) {
-        ASSERT_TRUE(DBUtil::getInstance()->insertData("insert into payorder (orderId, buyType) values(?, ?)", {id, buyType}));
+        ASSERT_TRUE(PlayData::data()->recordOrder(id, buyType));
     }
     size_t storedOrders() { return DBUtil::getInstance()->searchData("select * from payorder").size(); }
     std::vector<std::string> sentTo(const std::string& target) {
@@ -68,7 +68,7 @@ TEST_F(OrderReplyTest, TheProductComesFromTheReplyElseFromTheStoredOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buytype);
         granted_.clear();
-        DBUtil::getInstance()->deleteData("delete from payorder");
+        PlayData::data()->removeOrder("ORDER-0002");
         storeOrder("ORDER-0002", c.stored);
         server_.answer("/orderquery", std::string(R"({"status":1,"out_trade_no":"ORDER-0002","buytype":)") + c.buytype + "}");
         HttpHandler::getIns()->queryOrder("ORDER-0002");

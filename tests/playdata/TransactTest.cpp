@@ -53,6 +53,34 @@ TEST_F(TransactTest, ARefusedRuleLeavesTheSaveAndTheCachesAsTheyWere) {
     EXPECT_EQ(failures_, 0);
 }
 
+TEST_F(TransactTest, KeptOrdersAndParametersFollowTheSaveThroughARefusedRule) {
+    ASSERT_TRUE(player_->recordOrder("ORDER-KEPT-1", 5));
+    player_->setSystemConfig(2, "checkGem&80000");
+    ASSERT_EQ(player_->getOrderVector(nullptr).size(), 1u);  // both read and kept
+    ASSERT_EQ(player_->getSystemParam("checkGem"), "80000");
+
+    EXPECT_FALSE(player_->transact([&] {
+        player_->removeOrder("ORDER-KEPT-1");
+        player_->recordOrder("ORDER-KEPT-2", 6);
+        player_->setSystemConfig(2, "checkGem&1");
+        return false;
+    }));
+    const DbRows orders = player_->getOrderVector(nullptr);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].at("orderId"), "ORDER-KEPT-1");
+    EXPECT_EQ(orders[0].at("buyType"), "5");
+    EXPECT_EQ(player_->getSystemParam("checkGem"), "80000");
+
+    // Accepted writes reach the kept copies without a new read.
+    ASSERT_TRUE(player_->recordOrder("ORDER-KEPT-3", 7));
+    ASSERT_TRUE(player_->removeOrder("ORDER-KEPT-1"));
+    player_->setSystemConfig(2, "checkGem&5");
+    EXPECT_EQ(player_->getOrderVector("ORDER-KEPT-3").size(), 1u);
+    EXPECT_TRUE(player_->getOrderVector("ORDER-KEPT-1").empty());
+    EXPECT_EQ(player_->getSystemParam("checkGem"), "5");
+    EXPECT_EQ(DBUtil::getInstance()->searchData("select orderId, buyType from payorder"), player_->getOrderVector(nullptr));
+}
+
 TEST_F(TransactTest, AnAcceptedRuleCommitsEveryRowTogether) {
     const int gold = player_->getItemCountOnly(itemtype::kGoods, goods::kGold);
     EXPECT_TRUE(player_->transact([&] {

@@ -9,31 +9,15 @@
 #include "engine/io/FileService.h"
 #include "net/ServerConfig.h"
 #include "save/PlayData.h"
+#include "support/TempDir.h"
 
 namespace fuzz {
-namespace {
-
-// Removed when the process ends.
-struct TemporaryRoot {
-    std::string path;
-    ~TemporaryRoot() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
-}  // namespace
 
 std::string prepareGame() {
-    static TemporaryRoot temporary;
+    static const test_support::TempDir temporary("brenmarch-fuzz");  // removed when the process ends
     static const std::string root = [] {
         prepareEngine();
-        std::string pattern = (std::filesystem::temp_directory_path() / "brenmarch-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        const std::string dir = pattern + "/";
-        temporary.path = dir;
+        const std::string dir = temporary.path();
         std::filesystem::create_directories(dir + "assets/data");
         std::filesystem::copy(BRENMARCH_BINARY_DIR "/tests/fixtures/data/bin", dir + "assets/data/bin");
         engine::FileService& files = engine::FileService::instance();
