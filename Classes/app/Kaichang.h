@@ -1,5 +1,5 @@
-// The opening story: pages 1..4 of pictures and story lines before the city, and the ending
-// picture (page 198) pushed over the world map. Each page ends by itself (showTouch); touches on
+// The opening story: pages 1..4 of pictures and story lines before the city (the first battle
+// between pages 3 and 4), and the ending picture (page 198) pushed over the world map. Each page ends by itself (showTouch); touches on
 // it do nothing.
 #pragma once
 

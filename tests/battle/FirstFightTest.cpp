@@ -90,9 +90,9 @@ protected:
 
     // Arrival, then the four lines of story 4 tapped away: the fight runs.
     void tapIntoTheFight() {
-        ASSERT_TRUE(stepUntil([&] { return fight()->isTouchEnabled(); }, 3));
+        ASSERT_TRUE(stepUntil([&] { return fight()->waitsForTap(); }, 3));
         for (int line = 1; line <= 4; ++line) {
-            ASSERT_TRUE(fight()->isTouchEnabled()) << "line " << line;
+            ASSERT_TRUE(fight()->waitsForTap()) << "line " << line;
             tap();
         }
         ASSERT_TRUE(fight()->isFighting());
@@ -166,7 +166,7 @@ TEST_F(FirstFightTest, BuildsItsFixedParticipantsFromNothingOfTheSave) {
 TEST_F(FirstFightTest, TheDragonWalksInThenTheBattleWaitsOnTheFirstLineWithoutATap) {
     const CreatureInfo& dragon = fight()->getEnemyStacks().front();
     EXPECT_FLOAT_EQ(dragon.sprite->getPositionX(), dragon.position.x + 400);
-    EXPECT_FALSE(fight()->isTouchEnabled());
+    EXPECT_FALSE(fight()->waitsForTap());
     EXPECT_EQ(bubble(), nullptr);
 
     ASSERT_TRUE(stepUntil([&] { return bubble() != nullptr; }, 1.5));
@@ -183,7 +183,7 @@ TEST_F(FirstFightTest, TheDragonWalksInThenTheBattleWaitsOnTheFirstLineWithoutAT
 }
 
 TEST_F(FirstFightTest, TheFightStartsOnlyOnceTheFourthLineIsTappedAway) {
-    ASSERT_TRUE(stepUntil([&] { return fight()->isTouchEnabled(); }, 3));
+    ASSERT_TRUE(stepUntil([&] { return fight()->waitsForTap(); }, 3));
     // Lines 2..4 beside the portraits, the bubble mirrored for lines 2 and 4.
     for (int line = 2; line <= 4; ++line) {
         tap();
@@ -196,7 +196,7 @@ TEST_F(FirstFightTest, TheFightStartsOnlyOnceTheFourthLineIsTappedAway) {
     tap();
     EXPECT_TRUE(fight()->isFighting());
     EXPECT_EQ(bubble(), nullptr);
-    EXPECT_FALSE(fight()->isTouchEnabled());
+    EXPECT_FALSE(fight()->waitsForTap());
 }
 
 TEST_F(FirstFightTest, TheDragonActsFirstAfterFourSecondsAndItsBlowEndsTheFight) {
@@ -257,12 +257,12 @@ TEST_F(FirstFightTest, TheSealPlaysBeforeTheDragonsLastLineAndTheNextTapOpensPag
     EXPECT_EQ(seal->getLocalZOrder(), FirstFight::kSealDepth);
     EXPECT_FLOAT_EQ(seal->getScale(), 3);
     EXPECT_EQ(seal->getPosition(), shown->getEnemyStacks().front().position);
-    EXPECT_FALSE(shown->isTouchEnabled());
+    EXPECT_FALSE(shown->waitsForTap());
     EXPECT_EQ(bubbleText(), storyText(5, 3));
     tap();  // ignored while the seal plays
     EXPECT_EQ(shown->getNextLine(), 4);
 
-    ASSERT_TRUE(stepUntil([&] { return shown->isTouchEnabled(); }, 2));
+    ASSERT_TRUE(stepUntil([&] { return shown->waitsForTap(); }, 2));
     EXPECT_EQ(bubbleText(), storyText(5, 4));
     EXPECT_FLOAT_EQ(bubble()->getScaleX(), 1);
     tap();

@@ -142,7 +142,7 @@ protected:
     bool stepTappingThroughTheFirstBattle(const std::function<bool()>& done, double seconds) {
         return stepUntil([&] {
             if (done()) return true;
-            if (FirstFight* fight = shownLayer<FirstFight>(); fight != nullptr && fight->isTouchEnabled()) {
+            if (FirstFight* fight = shownLayer<FirstFight>(); fight != nullptr && fight->waitsForTap()) {
                 driver().tap({375, 667});
             }
             return false;

@@ -42,7 +42,7 @@ TEST_F(ScenarioTest, TheBanAndTheSaveErrorStayOnEverySceneOfTheOpening) {
             }
             EXPECT_NE(scene->getChildByTag(c.tag), nullptr) << "scene " << scenes;
             FirstFight* fight = shownLayer<FirstFight>();
-            return fight != nullptr && fight->isTouchEnabled();
+            return fight != nullptr && fight->waitsForTap();
         }, 30));
         EXPECT_EQ(scenes, 4);  // pages 1..3 and the first battle
         // The notice blocks the battle as it blocks the city: its story waits on line 1.
