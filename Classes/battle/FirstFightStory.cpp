@@ -84,7 +84,7 @@ void FirstFight::npcSpeak2() {
 
 void FirstFight::speak(const engine::Vec2& point, bool mirrored) {
     const tagTJuqingCfg* record = DataConfigMgr::GetInstance()->getJuqing(static_cast<unsigned short>(story_), static_cast<unsigned short>(line_));
-    const std::string text = record != nullptr ? getJuqingLocal(record, DATA_CONFIG_TYPE_DES) : "";
+    const std::string text = record != nullptr ? getJuqingShownText(record) : "";
     engine::Node* parent = getParent() != nullptr ? getParent() : this;
     auto* bubble = dynamic_cast<engine::Sprite*>(parent->getChildByTag(kBubbleTag));
     engine::Label* label = nullptr;

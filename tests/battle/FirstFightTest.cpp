@@ -76,7 +76,7 @@ protected:
 
     static std::string storyText(int story, int line) {
         const tagTJuqingCfg* row = DataConfigMgr::GetInstance()->getJuqing(story, line);
-        return row != nullptr ? getJuqingLocal(row, DATA_CONFIG_TYPE_DES) : "";
+        return row != nullptr ? getJuqingShownText(row) : "";
     }
 
     // Steps until `done` holds (at most `seconds`); whether it did.
