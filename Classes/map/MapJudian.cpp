@@ -2,7 +2,6 @@
 #include <cstdlib>
 
 #include "app/Kaichang.h"
-#include "battle/BattleHooks.h"
 #include "city/LaterScreens.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "guide/StoryPlayer.h"
+#include "heroes/BHeroInfoLayer.h"
 #include "map/MapLayer.h"
 #include "map/SpecialHeroes.h"
 #include "save/PlayData.h"
@@ -231,7 +231,6 @@ void MapLayer::playEndJuqing() {
     }
     if (grantedHero_ != 0 && isSpecialHeroStronghold(judian_->id)) {
         showStringCenter(localLanguage(kNewHeroText));
-        // The hero information page, the one the battle's hero rewards open.
-        battle_hooks::showHeroInfo(grantedHero_);
+        showHeroInfo(grantedHero_);
     }
 }

@@ -2,7 +2,7 @@
 // monster camps and their stored groups, exploration reaching 100 %, the strongholds that grant
 // heroes, a chest whose opening cannot be saved.
 #include "MapSceneTest.h"
-#include "battle/BattleHooks.h"
+#include "heroes/BHeroInfoLayer.h"
 #include "engine/io/Settings.h"
 #include "guide/Dialogue.h"
 #include "save/PlayDataRow.h"
@@ -204,8 +204,13 @@ TEST_F(ObjectSceneTest, ACampKeepsItsGroupExceptOnMap17WhereEveryCampComesBack) 
 }
 
 TEST_F(ObjectSceneTest, StrongholdsThatGrantAHeroGiveItWhenWonAndPresentItAfterTheirStory) {
-    int presented = 0;
-    battleHooks().showHeroInfo = [&](int seq) { presented = seq; };
+    // The hero shown on the information page over the map, 0 for none.
+    const auto presented = [] {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            if (auto* page = dynamic_cast<BHeroInfoLayer*>(child)) return page->getSeq();
+        }
+        return 0;
+    };
     const struct {
         int map;
         const char* stronghold;
@@ -213,7 +218,6 @@ TEST_F(ObjectSceneTest, StrongholdsThatGrantAHeroGiveItWhenWonAndPresentItAfterT
     } cases[] = {{5, "90", 50}, {18, "112", 59}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("stronghold ") + c.stronghold);
-        presented = 0;
         MapLayer* map = openWith(c.map, {kEntrance, kEastX, kRowY, c.stronghold});
         ASSERT_NE(map, nullptr);
         walkEast(map, 1.5);
@@ -224,11 +228,11 @@ TEST_F(ObjectSceneTest, StrongholdsThatGrantAHeroGiveItWhenWonAndPresentItAfterT
         EXPECT_EQ(player_->getAllHeroVector(-1).size(), heroes + 1);
         map->showEndJuqing();
         ASSERT_NE(engine::Director::getInstance()->getRunningScene()->getChildByTag(Dialogue::kSceneTag), nullptr);
-        EXPECT_EQ(presented, 0);
+        EXPECT_EQ(presented(), 0);
         driver_->tap({375, 300});
         driver_->step(2);
-        ASSERT_NE(presented, 0);
-        EXPECT_EQ(player_->getHero(presented).id, c.heroTemplate);
+        ASSERT_NE(presented(), 0);
+        EXPECT_EQ(player_->getHero(presented()).id, c.heroTemplate);
         leaveMap();
     }
 }
