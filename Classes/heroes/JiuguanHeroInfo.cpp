@@ -66,6 +66,3 @@ void JiuguanHeroInfo::showCandidate(const JiuguanHeroData& candidate) {
     fillHeroDetails(layout_, hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_DES) : "", jiuguanAttrValues(candidate), {}, skills, candidate.level,
                     kCandidateStar);
 }
-
-void JiuguanHeroInfo::touchTarget(engine::ui::Widget* sender) {
-}

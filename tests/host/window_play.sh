@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Plays the game in a real window on a virtual X display: reaches the city, clicks a building
 # and its assistant panel with synthetic mouse events and lets --quit-after end the run, which must end cleanly.
-#   window_play.sh BRENMARCH WORK_DIR
+#   window_play.sh BRENMARCH WORK_DIR FIRST_RUN_SCRIPT
 set -euo pipefail
 
 game=$1
 work=$2
+first_run=$3
 
 if [ -z "${BRENMARCH_WINDOW_INNER:-}" ]; then
   rm -rf "$work"
   mkdir -p "$work"
   # A save past the first run's opening, so the window starts in the city.
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$game" --headless --server "" --wallet-server "" --writable-dir "$work/save" --seconds 25 2>"$work/first-run.log"
+    "$game" --headless --server "" --wallet-server "" --writable-dir "$work/save" --script "$first_run" 2>"$work/first-run.log"
   export BRENMARCH_WINDOW_INNER=1
   exec xvfb-run -a -s "-screen 0 750x1334x24 -nolisten tcp" "$0" "$@"
 fi
