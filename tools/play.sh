@@ -3,7 +3,8 @@
 # for the length of the game. With a display the game opens in a window, played with the mouse
 # (Escape is the back key) on the save in BRENMARCH_PLAY_DIR. Without one it plays a first run
 # offscreen from an empty save and writes screenshots of the health notice, an opening page, the
-# city and the domestic hall into BRENMARCH_SHOTS_DIR.
+# first battle's dragon with its first line, the seal of the dragon, the city and the domestic
+# hall into BRENMARCH_SHOTS_DIR.
 set -euo pipefail
 
 build_dir=${1:-build/default}
@@ -58,12 +59,35 @@ save_dir="$shots_dir/save"
 rm -rf "$save_dir"
 script="$shots_dir/play.txt"
 cat >"$script" <<SCRIPT
-# notice 2.2 s, opening pages 1..4 of 5 s each, then the city
+# notice 2.2 s, opening pages 1..3 of 5 s each, the dragon's entrance
 wait 1.8
 screenshot $shots_dir/notice.png
 wait 4.5
 screenshot $shots_dir/opening.png
-wait 17
+wait 12.5
+wait-idle 5
+screenshot $shots_dir/first_battle.png
+# story 4 a tap a line, the fight until the dragon's blow, story 5, the seal
+tap 375 667
+wait-idle
+tap 375 667
+wait-idle
+tap 375 667
+wait-idle
+tap 375 667
+wait-idle
+wait 2
+tap 375 667
+wait-idle
+tap 375 667
+wait-idle
+tap 375 667
+wait 0.8
+screenshot $shots_dir/seal.png
+wait-idle
+tap 375 667
+# page 4 of 5 s, then the city
+wait 6
 screenshot $shots_dir/city.png
 tap #101/Button_1
 wait 1
@@ -71,4 +95,4 @@ screenshot $shots_dir/hall.png
 SCRIPT
 echo "play: no display; playing a first run offscreen"
 "$game" --writable-dir "$save_dir" --script "$script"
-echo "play: screenshots in $shots_dir: notice.png opening.png city.png hall.png"
+echo "play: screenshots in $shots_dir: notice.png opening.png first_battle.png seal.png city.png hall.png"

@@ -4,6 +4,7 @@
 
 #include "app/StartGame.h"
 #include "app/WorldMapHooks.h"
+#include "battle/FirstFight.h"
 #include "city/MainScene.h"
 #include "data/DataConfigMgr.h"
 #include "data/StringUtil.h"
@@ -155,9 +156,11 @@ void Kaichang::showTouch() {
             settings.flush();
             return;
         }
+        case kFirstFightPage:
+            // The scripted first battle ends by showing page 4.
+            director->replaceScene(FirstFight::scene());
+            return;
         default:
-            // Page 3 leads into the scripted first battle, which ends by showing page 4; until
-            // that battle is part of the game the story goes straight on to page 4.
             director->replaceScene(scene(pageId_ + 1));
             return;
     }

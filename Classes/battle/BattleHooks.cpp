@@ -82,8 +82,4 @@ bool redEnvelopeWindow() {
     return isHongbaoAvaible();
 }
 
-void showHeroInfo(int heroSeq) {
-    callIfBuilt(battleHooks().showHeroInfo, "BHeroInfoLayer", heroSeq);
-}
-
 }  // namespace battle_hooks

@@ -1,8 +1,8 @@
 // What the battle asks of subsystems built on top of it: the world map (removing a won object,
-// finishing a stronghold, its after-story, the party marker, the enemy hero, team power), the
-// eternal trial's floor rewards and the hero information page (the red-envelope window is asked
-// directly). Each owner installs its operations when it is built; until then each call logs one
-// line naming what is missing and answers as if there were no map and no reward.
+// finishing a stronghold, its after-story, the party marker, the enemy hero, team power) and the
+// eternal trial's floor rewards (the red-envelope window is asked directly). Each owner installs
+// its operations when it is built; until then each call logs one line naming what is missing and
+// answers as if there were no map and no reward.
 #pragma once
 
 #include <functional>
@@ -28,8 +28,6 @@ struct BattleHooks {
     // YonhengshilianLayer::getNextRewardWave() and ownWaveReward(floor).
     std::function<int()> nextRewardWave;
     std::function<void(int floor)> ownWaveReward;
-    // The hero information page (BHeroInfoLayer) for a hero, added at z 999 on the running scene.
-    std::function<void(int heroSeq)> showHeroInfo;
 };
 
 BattleHooks& battleHooks();
@@ -48,6 +46,5 @@ int teamPower();
 int nextRewardWave();
 void ownWaveReward(int floor);
 bool redEnvelopeWindow();
-void showHeroInfo(int heroSeq);
 
 }  // namespace battle_hooks

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kValueAbsolute = 2;
-
 int atLeastZero(int value) {
     return value < 0 ? 0 : value;
 }
@@ -74,7 +72,7 @@ int skillDamage(const tagTHeroSkillCfg& skill, const SkillCaster& caster, const 
     float r = float(atLeastZero(stack.effective(attr::kResistance)));
     float c = r / (r + 2000.0f);
     int value = skill.value;
-    int d = skill.valueKind == kValueAbsolute
+    int d = skill.valueKind == kSkillValueAbsolute
                 ? int((8.0 * caster.grade - 7.0) * double(value) * caster.multiplier)
                 : int(float(value) * float(stack.getAttrMaxHp()) * 0.01f);
     return -int(float(d) * (1.0f - c));
@@ -82,7 +80,7 @@ int skillDamage(const tagTHeroSkillCfg& skill, const SkillCaster& caster, const 
 
 int skillHeal(const tagTHeroSkillCfg& skill, const SkillCaster& caster, const CreatureInfo& stack) {
     int value = skill.value;
-    float base = skill.valueKind == kValueAbsolute
+    float base = skill.valueKind == kSkillValueAbsolute
                      ? float(gradeFactor(caster.grade) * value)
                      : float(value) * float(stack.getAttrMaxHp()) * 0.0008f * float(gradeFactor(caster.grade));
     return int(double(base) * caster.multiplier);

@@ -6,6 +6,9 @@
 
 struct tagTHeroSkillCfg;
 
+// A skill's valueKind for a value in points; any other kind is a percent of maximum health.
+constexpr int kSkillValueAbsolute = 2;
+
 // One damage roll and the inputs it read.
 struct BlowRoll {
     bool miss = false;

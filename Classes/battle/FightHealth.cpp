@@ -268,10 +268,7 @@ void FightLayer::endBattle(bool won) {
         releaseUnusedSheets();
         addChild(YonghengFightWinLayer::create(), kResultDepth);
     } else {
-        addChild(WinLayer::create(), kResultDepth);
-        if (removeObject_) {
-            battle_hooks::removeTiled();
-        }
+        addChild(WinLayer::create(), kResultDepth);  // settles the rewards and removes the object
     }
 }
 

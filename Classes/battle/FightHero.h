@@ -9,6 +9,7 @@
 struct FightHero {
     HeroData hero;
     bool enemy = false;
+    bool scripted = false;          // a fixed hero of a scripted battle, not one of the save
     int position = 0;               // 1..6
     std::vector<int> activeSkills;  // battle skills with the passive flag 0, in slot order
     int nextSkill = -1;             // index into activeSkills; -1 without an active skill

@@ -109,9 +109,15 @@ void FightLayer::initScreen() {
 
     int map = std::max(1, PlayData::data()->getMacrosCount(counter::kLastMap));
     const tagTMapCfg* mapCfg = DataConfigMgr::GetInstance()->getMapCfg(map);
+    showBackground(engine::formatString("data/dabeijing/zhandoubeijing%s.jpg", mapCfg != nullptr ? mapCfg->background : "1"));
+}
+
+void FightLayer::showBackground(const std::string& picture) {
+    if (background_ != nullptr) {
+        background_->removeFromParent();
+    }
     engine::Texture2D::setDefaultPixelFormat(engine::Texture2D::PixelFormat::RGB565);
-    auto* background = engine::Sprite::create(
-        engine::formatString("data/dabeijing/zhandoubeijing%s.jpg", mapCfg != nullptr ? mapCfg->background : "1"));
+    auto* background = engine::Sprite::create(picture);
     engine::Texture2D::setDefaultPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
     backgroundY_ = visibleBottom() + kBackgroundRise;
     background->setAnchorPoint(engine::Vec2(0.5f, 0));

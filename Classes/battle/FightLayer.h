@@ -119,9 +119,14 @@ public:
 
     // --- combat loop -------------------------------------------------------------------------
     void fightLoop(float dt);
+    // The watchdog: an action lasting more than 5 s releases the turn.
+    virtual void watchActingStack(float dt);
+    // While no stack acts and no skill runs, both sides are offered the turn, the side that did
+    // not act last first.
+    virtual void offerTurns(float dt);
     void creatureAct(std::vector<CreatureInfo>& side, float dt, bool isEnemySide);
     // 0 for a miss, otherwise negative.
-    int getDamage(const CreatureInfo& attacker, const CreatureInfo& defender);
+    virtual int getDamage(const CreatureInfo& attacker, const CreatureInfo& defender);
     void creatureGetHp(int seq, int delta);
     void saveSoliderCount(CreatureInfo& stack);
     bool checkEnd();
@@ -139,9 +144,13 @@ public:
     void heroAct(float dt);
     void creatureActBySkill(int seq);
     // Skill damage on one stack: negative.
-    int getDamage(const tagTHeroSkillCfg& skill, const CreatureInfo& stack);
+    virtual int getDamage(const tagTHeroSkillCfg& skill, const CreatureInfo& stack);
+    // Skill healing on one stack: positive.
+    virtual int getHeal(const tagTHeroSkillCfg& skill, const CreatureInfo& stack);
+    // The buff value a skill writes into buff[effect] of one stack.
+    virtual int getBuffValue(const tagTHeroSkillCfg& skill, const CreatureInfo& stack);
 
-private:
+protected:
     using Side = std::vector<CreatureInfo>;
 
     // Screen.
@@ -151,14 +160,20 @@ private:
     void showSpeedIcon();
     void onWidgetTouch(engine::ui::Widget* widget, engine::ui::Widget::TouchEventType type);
     void addMonsterImage(int troop);
+    // Sorts the side by battle rank, gives each stack its home point and draws it.
     void placeSide(Side& side, bool enemy);
+    // The battle background picture (replaces the one shown).
+    void showBackground(const std::string& picture);
+    // ms a stack keeps toward its next action once it acts.
+    virtual float elapsedAfterAction(const CreatureInfo& stack) const { return stack.elapsed - stack.interval; }
     void removeCreature(bool isEnemy, int seq);
 
     // Actions.
     void startAction(CreatureInfo& stack, bool isEnemySide);
     void creatureMove(int seq);
     void creatureAttack(int seq);
-    void creatureAttackWork(int seq);
+    // The blow of an action landing.
+    virtual void creatureAttackWork(int seq);
     void creatureAttackFinish(int seq);
     void creatureActionFinish(int seq);
     void rangeAttack(int seq);
@@ -175,7 +190,7 @@ private:
     // Health.
     void stackDies(int seq);
     void bossHealsFrom(int delta);
-    void endBattle(bool won);
+    virtual void endBattle(bool won);
     void update(float dt) override;
 
     // Skills.
@@ -184,7 +199,7 @@ private:
     void skillEffect();
     void applyBuff(CreatureInfo& stack, int type, int value, float seconds);
     void expireBuff(CreatureInfo& stack, int type);
-    void initPassiveForOne(const FightHero& hero, const tagTHeroSkillCfg& skill, CreatureInfo& stack);
+    virtual void initPassiveForOne(const FightHero& hero, const tagTHeroSkillCfg& skill, CreatureInfo& stack);
     void initHeroToMonster();
     void showTexiaoAtCreature(const CreatureInfo& stack, const tagTHeroSkillCfg& skill);
     void showTexiaoAt(const engine::Vec2& point, const tagTHeroSkillCfg& skill);

@@ -89,6 +89,14 @@ void FightLayer::fightLoop(float dt) {
         checkEnd();
         return;
     }
+    watchActingStack(dt);
+    offerTurns(dt);
+    if (caster_ == nullptr) {
+        heroAct(dt);
+    }
+}
+
+void FightLayer::watchActingStack(float dt) {
     if (actingSeq_ != 0 && actingSeq_ == actionStartSeq_) {
         watchdog_ += dt;
         if (watchdog_ > kWatchdogSeconds) {
@@ -97,17 +105,18 @@ void FightLayer::fightLoop(float dt) {
             watchdog_ = 0;
         }
     }
-    if (actingSeq_ == 0 && caster_ == nullptr) {
-        if (playerSideFirst_) {
-            creatureAct(players_, dt, false);
-            creatureAct(enemies_, dt, true);
-        } else {
-            creatureAct(enemies_, dt, true);
-            creatureAct(players_, dt, false);
-        }
+}
+
+void FightLayer::offerTurns(float dt) {
+    if (actingSeq_ != 0 || caster_ != nullptr) {
+        return;
     }
-    if (caster_ == nullptr) {
-        heroAct(dt);
+    if (playerSideFirst_) {
+        creatureAct(players_, dt, false);
+        creatureAct(enemies_, dt, true);
+    } else {
+        creatureAct(enemies_, dt, true);
+        creatureAct(players_, dt, false);
     }
 }
 
@@ -133,7 +142,7 @@ void FightLayer::creatureAct(Side& side, float dt, bool isEnemySide) {
         }
         stack.elapsed += float(int(dt * 1000));
         if (stack.elapsed >= stack.interval && actingSeq_ == 0 && caster_ == nullptr) {
-            stack.elapsed -= stack.interval;
+            stack.elapsed = elapsedAfterAction(stack);
             startAction(stack, isEnemySide);
         }
     }

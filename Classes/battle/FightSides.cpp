@@ -62,7 +62,6 @@ void FightLayer::initMonster() {
         stack.seq = CreatureInfo::kFirstEnemySeq + int(i);
         enemies_.push_back(stack);
     }
-    sortByZhanwei(enemies_);
     placeSide(enemies_, true);
 }
 
@@ -79,7 +78,6 @@ void FightLayer::initSolider() {
         stack.seq = seq++;
         players_.push_back(stack);
     }
-    sortByZhanwei(players_);
     placeSide(players_, false);
 }
 
@@ -96,6 +94,7 @@ void FightLayer::addMonsterImage(int troop) {
 }
 
 void FightLayer::placeSide(Side& side, bool enemy) {
+    sortByZhanwei(side);
     int stacks = int(side.size());
     if (stacks > formation::kMaxStacks) {
         engine::log("FightLayer: %d stacks on one side, only %d have a place", stacks, formation::kMaxStacks);

@@ -159,7 +159,7 @@ void FightLayer::skillStart(FightHero& hero) {
         return;
     }
     std::string name;
-    if (hero.enemy) {
+    if (hero.enemy || hero.scripted) {
         const tagTHeroCfg* cfg = DataConfigMgr::GetInstance()->getHeroCfg(hero.hero.id);
         name = cfg != nullptr ? getHeroLocal(cfg, DATA_CONFIG_TYPE_NAME) : "";
     } else {
@@ -251,6 +251,14 @@ int FightLayer::getDamage(const tagTHeroSkillCfg& skill, const CreatureInfo& sta
     return skillDamage(skill, caster_ != nullptr ? casterOf(*caster_) : SkillCaster{}, stack);
 }
 
+int FightLayer::getHeal(const tagTHeroSkillCfg& skill, const CreatureInfo& stack) {
+    return skillHeal(skill, caster_ != nullptr ? casterOf(*caster_) : SkillCaster{}, stack);
+}
+
+int FightLayer::getBuffValue(const tagTHeroSkillCfg& skill, const CreatureInfo& stack) {
+    return skillBuffValue(skill, caster_ != nullptr ? casterOf(*caster_) : SkillCaster{}, stack);
+}
+
 void FightLayer::creatureActBySkill(int seq) {
     CreatureInfo* stack = getCreatureWithSeq(seq);
     const tagTHeroSkillCfg* skill = currentSkill_;
@@ -282,9 +290,9 @@ void FightLayer::creatureActBySkill(int seq) {
         }
         creatureGetHp(seq, delta);
     } else if (effect == kEffectHeal) {
-        creatureGetHp(seq, skillHeal(*skill, caster, *stack));
+        creatureGetHp(seq, getHeal(*skill, *stack));
     } else if (effect > 0 && effect < attr::kCount) {
-        applyBuff(*stack, effect, skillBuffValue(*skill, caster, *stack), skill->duration);
+        applyBuff(*stack, effect, getBuffValue(*skill, *stack), skill->duration);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "battle/HeroRewards.h"
 
-#include "battle/BattleHooks.h"
 #include "battle/VictoryRewards.h"
 #include "data/LocalLanguage.h"
+#include "heroes/BHeroInfoLayer.h"
 #include "heroes/HeroData.h"
 #include "heroes/RandomHero.h"
 #include "save/PlayData.h"
@@ -20,7 +20,7 @@ void grantRewardHero() {
     JiuguanHeroData candidate;
     player->createJiuguanHero(getRandomHeroId(), kRewardHeroGrade, &candidate);
     int seq = player->ownInitHero(&candidate);
-    battle_hooks::showHeroInfo(seq);
+    showHeroInfo(seq);
     showStringCenter(localLanguage(403));
 }
 

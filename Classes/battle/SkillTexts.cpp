@@ -19,6 +19,11 @@ constexpr int kHalvedSkill = 83;
 
 }  // namespace
 
+const char* getSkillName(int skillId) {
+    const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(skillId));
+    return skill != nullptr ? getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME) : "";
+}
+
 int getRandomSkillId(bool activeOnly) {
     for (;;) {
         int id = drawAnySkillId();

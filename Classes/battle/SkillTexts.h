@@ -10,6 +10,9 @@ struct tagTHeroSkillCfg;
 // target type.
 int getRandomSkillId(bool activeOnly);
 
+// The skill's localized name; empty for an unknown id.
+const char* getSkillName(int skillId);
+
 // The hero's skills whose place is `place` (any place for 0), in slot order, one entry each:
 // name, ": ", description, and for assistant skills the effect line.
 std::string getSkillDes(const HeroData& hero, int place);

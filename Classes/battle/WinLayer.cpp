@@ -40,8 +40,13 @@ void WinLayer::onEnter() {
         setup.judian = battle->getJudian();
     }
     RewardList rewards;
+    // The beaten object leaves the map in the same commit as the rewards: a process killed in
+    // between must not keep one without the other.
     PlayData::data()->transact([&] {
         rewards = grantVictoryRewards(setup);
+        if (setup.removeObject) {
+            battle_hooks::removeTiled();
+        }
         return true;
     });
     listRewards(std::move(rewards));

@@ -5,11 +5,10 @@
 
 #include "city/BuildingIds.h"
 #include "city/BuildingList.h"
-#include "city/BuildingPageFrame.h"
 #include "city/CastleLoop.h"
-#include "city/LaterScreens.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Label.h"
+#include "heroes/ZhushouHeroLayer.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -19,7 +18,7 @@
 namespace {
 
 constexpr int kTextHallName = 5;
-constexpr int kTextHallPays = 6;
+constexpr int kHallPosition = 1;
 constexpr int kTextEmptyList = 20;
 constexpr int kTextNextHarvest = 21;
 
@@ -50,11 +49,9 @@ bool BNeizhengLayer::init() {
     if (!Layer::init()) {
         return false;
     }
-    // The assistant-hero panel titles the hall's page once it is built; until then a plain page.
-    logScreenNotBuilt("ZhushouHeroLayer");
-    page_ = BuildingPageFrame::create();
-    page_->setTitle(hallTitle().c_str(), localLanguage(kTextHallPays));
-    page_->setPicture("data/dabeijing/jianzhu-neizhengting.png");
+    page_ = ZhushouHeroLayer::create();
+    page_->setHeroType(kHallPosition, false);
+    page_->setPageRefresh([this] { refresh(); });
     addChild(page_, 0, kAssistantTag);
 
     const float bottom = visibleBottom() + kListMargin;

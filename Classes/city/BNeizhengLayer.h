@@ -1,5 +1,5 @@
-// The domestic hall panel (child 105 of the city layer, depth 99): the hall's page with the
-// countdown to the next gold payout, and the construction list under it.
+// The domestic hall panel (child 105 of the city layer, depth 99): the hall's assistant panel
+// with the countdown to the next gold payout, and the construction list under it.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -9,7 +9,7 @@ class Label;
 }
 
 class BuildingList;
-class BuildingPageFrame;
+class ZhushouHeroLayer;
 
 class BNeizhengLayer : public engine::Layer {
 public:
@@ -26,13 +26,13 @@ public:
     void refresh();
 
     BuildingList* getList() const { return list_; }
-    BuildingPageFrame* getPage() const { return page_; }
+    ZhushouHeroLayer* getPage() const { return page_; }
 
 private:
     void showNextHarvest();
     void showEmptyText();
 
-    BuildingPageFrame* page_ = nullptr;
+    ZhushouHeroLayer* page_ = nullptr;
     BuildingList* list_ = nullptr;
     engine::Label* emptyText_ = nullptr;
 };

@@ -20,6 +20,9 @@
 #include "events/Shangcheng.h"
 #include "heroes/BJitanLayer.h"
 #include "heroes/BingyingLayer.h"
+#include "heroes/HeroListLayer.h"
+#include "heroes/XiulianLayer.h"
+#include "heroes/XiulianingLayer.h"
 #include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
@@ -78,10 +81,11 @@ constexpr int kWorldMapButton = 13;
 constexpr int kDragonLairButton = 17;
 constexpr int kFreeGemButton = 18;
 constexpr int kShopButton = 11;
+constexpr int kHeroListButton = 12;
 constexpr OtherButton kOtherButtons[] = {
     {10, 104, "CangkuLayer"},
     {kShopButton, 101, "Shangcheng"},
-    {12, 102, "HeroListLayer"},
+    {kHeroListButton, 102, "HeroListLayer"},
     {kWorldMapButton, 103, "BigMapLayer"},
     {kDragonLairButton, building::kDragonLair, "BossLayer"},
 };
@@ -314,6 +318,21 @@ void MainCityLayer::touch(engine::ui::Widget* sender, engine::ui::Widget::TouchE
     }
 }
 
+void MainCityLayer::openTrainingPage() {
+    if (getChildByTag(kTrainingTag) != nullptr) {
+        return;
+    }
+    engine::Node* page = nullptr;
+    if (PlayData::data()->getMacrosCount(counter::kHeroInTraining) > 0) {
+        page = XiulianingLayer::create();
+    } else {
+        page = XiulianLayer::create();
+    }
+    if (page != nullptr) {
+        addChild(page, kPanelDepth, kTrainingTag);
+    }
+}
+
 void MainCityLayer::openTarget(int number) {
     PlayData* player = PlayData::data();
     if (const BuildingButton* entry = buildingButton(number)) {
@@ -326,7 +345,7 @@ void MainCityLayer::openTarget(int number) {
             } else if (entry->panelTag == kBarracksTag) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
             } else if (training) {
-                logScreenNotBuilt(player->getMacrosCount(counter::kHeroInTraining) > 0 ? "XiulianingLayer" : "XiulianLayer");
+                openTrainingPage();
             } else {
                 logScreenNotBuilt(entry->page);
             }
@@ -348,6 +367,10 @@ void MainCityLayer::openTarget(int number) {
         if (number == kShopButton) {
             if (Shangcheng* shop = Shangcheng::create()) {
                 addChild(shop, kPanelDepth);
+            }
+        } else if (number == kHeroListButton) {
+            if (getChildByTag(kHeroListTag) == nullptr) {
+                addChild(HeroListLayer::create(), kPanelDepth, kHeroListTag);
             }
         } else if (number == kWorldMapButton) {
             if (getChildByTag(kBigMapTag) == nullptr) {

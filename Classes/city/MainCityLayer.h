@@ -106,6 +106,8 @@ public:
 private:
     void findButtons();
     void openTarget(int number);
+    // The training page: the running training while a hero trains, else the start page.
+    void openTrainingPage();
     // Whether one of the building panels that exclude each other is open.
     bool isBuildingPanelOpen() const;
     // A one-item menu at touch priority -1, a child of the layer.

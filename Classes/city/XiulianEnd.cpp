@@ -1,8 +1,7 @@
 #include "city/XiulianEnd.h"
 
+#include "battle/SkillTexts.h"
 #include "city/CityTips.h"
-#include "data/DataConfigMgr.h"
-#include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "heroes/HeroDraws.h"
@@ -41,9 +40,7 @@ XiulianSkill drawXiulianSkill() {
 }
 
 std::string xiulianMessage(int seq, const XiulianSkill& drawn) {
-    const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(drawn.skill));
-    const char* skillName = skill != nullptr ? getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME) : "";
-    return formatText(drawn.format, getHeroName(seq).c_str(), skillName);
+    return formatText(drawn.format, getHeroName(seq).c_str(), getSkillName(drawn.skill));
 }
 
 bool finishXiulianIfDue(int now) {

@@ -1,5 +1,8 @@
 #include "data/TableTexts.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 template <typename Record>
@@ -23,6 +26,12 @@ const char* getKejiLocal(const tagTKejiCfg* cfg, DATA_CONFIG_TYPE type) { return
 
 const char* getJuqingLocal(const tagTJuqingCfg* cfg, DATA_CONFIG_TYPE type) {
     return type == DATA_CONFIG_TYPE_NAME ? cfg->speaker : cfg->text;
+}
+
+std::string getJuqingShownText(const tagTJuqingCfg* cfg) {
+    std::string shown(cfg->text, strnlen(cfg->text, sizeof cfg->text));
+    std::replace(shown.begin(), shown.end(), '#', '\n');
+    return shown;
 }
 
 const char* getMapFactorNameLocal(const tagTMapfactorCfg* cfg) { return cfg->name; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "data/TableRecords.h"
 
@@ -24,6 +25,8 @@ const char* getHeroSkillLocal(const tagTHeroSkillCfg* cfg, DATA_CONFIG_TYPE type
 const char* getKejiLocal(const tagTKejiCfg* cfg, DATA_CONFIG_TYPE type);
 // Name = the speaker, description = the line text.
 const char* getJuqingLocal(const tagTJuqingCfg* cfg, DATA_CONFIG_TYPE type);
+// The line text as shown: its '#' marks become line breaks.
+std::string getJuqingShownText(const tagTJuqingCfg* cfg);
 
 const char* getMapFactorNameLocal(const tagTMapfactorCfg* cfg);
 const char* getTaozhuangNameLocal(const tagTTaozhuangCfg* cfg);

@@ -1,9 +1,9 @@
 #include "events/Shouchong.h"
 
-#include "city/LaterScreens.h"
 #include "city/MainCityLayer.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
+#include "heroes/BHeroInfoLayer.h"
 #include "heroes/HeroAttributes.h"
 #include "data/DataConfigMgr.h"
 #include "engine/scene/Sprite.h"
@@ -28,6 +28,7 @@ constexpr int kBannerDepth = 999;
 constexpr int kGiftGems = 100;
 constexpr int kGiftGold = 3000;
 constexpr int kGiftScrolls = 3;
+constexpr int kHeroPageDepth = 99;
 
 void addGift(PlayData* player, int id, int amount) {
     player->addItem(itemtype::kGoods, id, amount, id == goods::kGems ? "首充礼包" : nullptr);
@@ -98,8 +99,7 @@ void Shouchong::claim() {
         return true;
     });
     if (claimed) {
-        // The hero page of the new hero comes with the hero screens.
-        logScreenNotBuilt("BHeroInfoLayer");
+        showHeroInfo(hero, kHeroPageDepth);
         if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
             city->refreshShouchong();
         }

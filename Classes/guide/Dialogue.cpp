@@ -1,6 +1,5 @@
 #include "guide/Dialogue.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -13,17 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "save/TextFormat.h"
-
-namespace {
-
-// Story texts mark their line breaks with '#'.
-std::string displayText(const char* text) {
-    std::string shown = text;
-    std::replace(shown.begin(), shown.end(), '#', '\n');
-    return shown;
-}
-
-}  // namespace
 
 Dialogue* Dialogue::create() {
     auto* dialogue = new Dialogue();
@@ -66,7 +54,7 @@ void Dialogue::initWithJuqing(int story, int line) {
         return;
     }
     name_->setString(getJuqingLocal(row, DATA_CONFIG_TYPE_NAME));
-    text_->setString(displayText(getJuqingLocal(row, DATA_CONFIG_TYPE_DES)));
+    text_->setString(getJuqingShownText(row));
     const std::string portrait(row->portrait, strnlen(row->portrait, sizeof(row->portrait)));
     portrait_->loadTexture(formatText(kPortraitPath, portrait.c_str()));
     setLeft(line % 2 == 1);

@@ -1,4 +1,5 @@
 #include "heroes/BJitanLayer.h"
+#include "heroes/HeroReviveLayer.h"
 
 #include <algorithm>
 
@@ -283,8 +284,10 @@ void BJitanLayer::touchTarget(engine::ui::Widget* sender) {
     } else if (name == "Button_7") {
         if (PlayData::data()->getAllHeroVector(1).empty()) {
             showStringCenter(localLanguage(kNoDeadHeroText));
-        } else {
-            logScreenNotBuilt("HeroReviveLayer");
+        } else if (HeroReviveLayer* page = HeroReviveLayer::create(); page != nullptr && getParent() != nullptr) {
+            page->setPrevLayer(this);
+            getParent()->addChild(page, getLocalZOrder());
+            hideSelf();
         }
     }
 }

@@ -1,12 +1,11 @@
 #include "heroes/BingyingLayer.h"
 
 #include "city/BuildingIds.h"
-#include "city/BuildingPageFrame.h"
-#include "city/LaterScreens.h"
 #include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableTexts.h"
 #include "heroes/SoliderList.h"
+#include "heroes/ZhushouHeroLayer.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
@@ -17,6 +16,7 @@ namespace {
 constexpr float kListWidth = 750;
 constexpr float kListMargin = 160;
 constexpr float kAssistantHeight = 350;
+constexpr int kBarracksPosition = 6;
 
 }  // namespace
 
@@ -39,14 +39,9 @@ bool BingyingLayer::init() {
     if (!Layer::init()) {
         return false;
     }
-    // The assistant-hero panel of kind 6 titles the page once it is built; until then a plain page.
-    logScreenNotBuilt("ZhushouHeroLayer");
-    page_ = BuildingPageFrame::create();
-    const tagTBuildingCfg* barracks = DataConfigMgr::GetInstance()->getBuildingCfg(building::kBarracks);
-    const int level = PlayData::data()->getItemCountOnly(itemtype::kBuildingLevel, building::kBarracks);
-    page_->setTitle(formatText("%s 等级:%d", barracks == nullptr ? "" : getBuildingLocal(barracks, DATA_CONFIG_TYPE_NAME),
-                               level).c_str());
-    page_->setPicture("data/dabeijing/jianzhu-bingying.png");
+    page_ = ZhushouHeroLayer::create();
+    page_->setHeroType(kBarracksPosition, false);
+    page_->setPageRefresh([this] { refresh(); });
     addChild(page_, kAssistantDepth);
 
     const float bottom = visibleBottom() + kListMargin;

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Layer.h"
 
-class BuildingPageFrame;
+class ZhushouHeroLayer;
 class SoliderList;
 
 class BingyingLayer : public engine::Layer {
@@ -21,9 +21,9 @@ public:
     static BingyingLayer* getOpen();
 
     SoliderList* getList() const { return list_; }
-    BuildingPageFrame* getPage() const { return page_; }
+    ZhushouHeroLayer* getPage() const { return page_; }
 
 private:
-    BuildingPageFrame* page_ = nullptr;
+    ZhushouHeroLayer* page_ = nullptr;
     SoliderList* list_ = nullptr;
 };

@@ -29,12 +29,8 @@ const tagTTaozhuangCfg* wornFullSet(const HeroData& hero) {
     return tables->getTaozhuangCfg(first->setId);
 }
 
-AttrByType heroAttrTotals(const HeroData& hero) {
-    AttrByType totals{};
-    const HeroAttrValues stored = heroAttrValues(hero);
-    for (int index = 0; index < heroattr::kCount; ++index) {
-        totals[kTypeOfIndex[index]] += starScaled(stored[index], hero.star);
-    }
+HeroAttrValues wornPieceBonuses(const HeroData& hero) {
+    HeroAttrValues bonuses{};
     PlayData* player = PlayData::data();
     for (int equipSeq : hero.equip) {
         if (equipSeq == 0) {
@@ -43,8 +39,18 @@ AttrByType heroAttrTotals(const HeroData& hero) {
         const int enhance = player->getItemCountOnly(itemtype::kEnhanceLevel, equipSeq);
         const HeroAttrValues values = equipAttrValues(player->getEquipData(equipSeq));
         for (int index = 0; index < heroattr::kCount; ++index) {
-            totals[kTypeOfIndex[index]] += getEquipValue(values[index], enhance);
+            bonuses[index] += getEquipValue(values[index], enhance);
         }
+    }
+    return bonuses;
+}
+
+AttrByType heroAttrTotals(const HeroData& hero) {
+    AttrByType totals{};
+    const HeroAttrValues stored = heroAttrValues(hero);
+    const HeroAttrValues pieces = wornPieceBonuses(hero);
+    for (int index = 0; index < heroattr::kCount; ++index) {
+        totals[kTypeOfIndex[index]] += starScaled(stored[index], hero.star) + pieces[index];
     }
     if (const tagTTaozhuangCfg* set = wornFullSet(hero)) {
         for (int pair = 0; pair < kSetBonusPairs; ++pair) {

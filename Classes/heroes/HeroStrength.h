@@ -16,6 +16,9 @@ using AttrByType = std::array<int, attrtype::kCount>;
 // The set of the slot-1 piece when all six worn pieces belong to it, else nullptr.
 const tagTTaozhuangCfg* wornFullSet(const HeroData& hero);
 
+// What the worn pieces add at their enhance levels, by hero attribute index.
+HeroAttrValues wornPieceBonuses(const HeroData& hero);
+
 // The hero's attributes by attribute type: stored values scaled by the star multiplier, plus
 // every worn piece at its enhance level, plus the set bonus when all six pieces are of the set
 // of the slot-1 piece.

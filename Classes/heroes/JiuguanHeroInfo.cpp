@@ -10,7 +10,6 @@
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/HeroInfoBody.h"
 #include "save/PlayData.h"
-#include "ui/GameSound.h"
 #include "ui/WidgetLookup.h"
 
 namespace {
@@ -42,9 +41,7 @@ bool JiuguanHeroInfo::init() {
         layout_->setScale(kTabletScale);
         layout_->setPosition(kTabletOffset);
     }
-    if (engine::ui::Widget* close = bindTouch("Button_1")) {
-        close->setClickSoundEnabled(false);  // it plays its own sound
-    }
+    bindCloseButton("Button_1");
     setLabelText(layout_, "Label_35", localLanguage(kTitleText));
     return true;
 }
@@ -68,11 +65,4 @@ void JiuguanHeroInfo::showCandidate(const JiuguanHeroData& candidate) {
     }
     fillHeroDetails(layout_, hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_DES) : "", jiuguanAttrValues(candidate), {}, skills, candidate.level,
                     kCandidateStar);
-}
-
-void JiuguanHeroInfo::touchTarget(engine::ui::Widget* sender) {
-    if (sender->getName() == "Button_1") {
-        playSoundEffect("ms/anniubukeyong.mp3");
-        close();
-    }
 }

@@ -15,6 +15,4 @@ public:
     void initHero(int seq);
     // The candidate as given (one just bought is no longer in the tavern).
     void showCandidate(const JiuguanHeroData& candidate);
-
-    void touchTarget(engine::ui::Widget* sender) override;
 };

@@ -1,9 +1,9 @@
 // A hero's five skill slots: asking for a skill and learning one.
 #include <string>
 
+#include "battle/SkillTexts.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
-#include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "heroes/HeroDraws.h"
 #include "heroes/SkillRules.h"
@@ -83,9 +83,7 @@ bool PlayData::heroLearnSkill(int seq, int skillId, bool showMessage) {
         return false;
     }
     if (showMessage) {
-        const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(static_cast<unsigned short>(skillId));
-        const char* name = skill != nullptr ? getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME) : "";
-        showStringCenter(formatText(localLanguage(kSkillLearned), name).c_str());
+        showStringCenter(formatText(localLanguage(kSkillLearned), getSkillName(skillId)).c_str());
     }
     return true;
 }

@@ -74,13 +74,18 @@ void MapLayer::huodongMapCheckCollide() {
     PlayData* player = PlayData::data();
     const int weekday = NetTime::getIns()->getWeekDayIndex();
     std::string text;
-    player->transact([&] {
+    const bool saved = player->transact([&] {
         text = openActivityChest(weekday);
         if (!firstChestOfDayTaken_) {
             player->setMacros(counter::kActivityMapReset, getNextDay());
         }
+        removeTiled();
         return true;
     });
+    moveFinish();
+    if (!saved) {
+        return;
+    }
     if (!firstChestOfDayTaken_) {
         firstChestOfDayTaken_ = true;
         engine::Settings& settings = engine::Settings::instance();
@@ -89,6 +94,4 @@ void MapLayer::huodongMapCheckCollide() {
     }
     showTongyongTips(text);
     refreshToolbar(-1);
-    removeTiled();
-    moveFinish();
 }

@@ -42,19 +42,22 @@ void MapLayer::showTongyongTips(const std::string& text) {
 
 void MapLayer::openEquipChest() {
     std::string text;
-    PlayData::data()->transact([&] {
+    // The loot and the chest's done mark are saved together: a chest is never looted twice.
+    const bool saved = PlayData::data()->transact([&] {
         text = bagRandomEquip(chest_rewards::equipQuality(mapId_));
+        removeTiled();
         return true;
     });
-    showTongyongTips(text);
-    removeTiled();
+    if (saved) {
+        showTongyongTips(text);
+    }
 }
 
 void MapLayer::openResourceChest() {
     PlayData* player = PlayData::data();
     std::string text;
     int found = 0;
-    player->transact([&] {
+    const bool saved = player->transact([&] {
         const chest_rewards::Goods goods = chest_rewards::resourceChest(mapId_);
         found = goods.item;
         player->addItem(itemtype::kBag, goods.item, goods.amount);
@@ -70,11 +73,13 @@ void MapLayer::openResourceChest() {
             player->addMacros(counter::kRedEnvelopes, 1);
             text = formatText("%s\n红包+1", text.c_str());
         }
+        removeTiled();
         return true;
     });
-    refreshToolbar(found);
-    showTongyongTips(text);
-    removeTiled();
+    if (saved) {
+        refreshToolbar(found);
+        showTongyongTips(text);
+    }
 }
 
 std::string MapLayer::openActivityChest(int weekday) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "guide/StoryPlayer.h"
+#include "heroes/BHeroInfoLayer.h"
 #include "map/MapLayer.h"
 #include "map/SpecialHeroes.h"
 #include "save/PlayData.h"
@@ -230,6 +231,6 @@ void MapLayer::playEndJuqing() {
     }
     if (grantedHero_ != 0 && isSpecialHeroStronghold(judian_->id)) {
         showStringCenter(localLanguage(kNewHeroText));
-        showSpecialHero(grantedHero_);
+        showHeroInfo(grantedHero_);
     }
 }

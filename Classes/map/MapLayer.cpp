@@ -69,7 +69,9 @@ engine::Scene* MapLayer::scene() {
 MapLayer* MapLayer::create() {
     auto* layer = new MapLayer();
     if (!layer->init()) {
-        delete layer;
+        // A map that fails late in init has timers and actions running: they go first.
+        layer->cleanup();
+        layer->release();
         return nullptr;
     }
     layer->autorelease();

@@ -214,8 +214,13 @@ void MapLayer::removeTiled() {
     sprite->removeFromParent();
     objects_.erase(found);
     if (mapId_ != kPowerMap) {
-        PlayData::data()->setJudianStatus(mapId_, touchedObject_.first, touchedObject_.second, kDone);
-        addOneTansuodu();
+        PlayData* player = PlayData::data();
+        // The done mark and what full exploration sets are saved together.
+        player->transact([&] {
+            player->setJudianStatus(mapId_, touchedObject_.first, touchedObject_.second, kDone);
+            addOneTansuodu();
+            return true;
+        });
     }
 }
 

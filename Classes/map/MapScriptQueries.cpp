@@ -1,6 +1,8 @@
 #include "map/MapScriptQueries.h"
 
+#include "battle/FirstFight.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "map/MapLayer.h"
 #include "save/PlayData.h"
 
@@ -19,5 +21,16 @@ bool isGameIdle() {
     if (MapLayer* map = MapLayer::getMapLayer()) {
         return map->isIdle();
     }
-    return engine::Director::getInstance()->getNextScene() == nullptr && PlayData::data()->openLayerCount == 0;
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getNextScene() != nullptr || PlayData::data()->openLayerCount != 0) {
+        return false;
+    }
+    if (engine::Scene* scene = director->getRunningScene()) {
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* fight = dynamic_cast<FirstFight*>(child)) {
+                return fight->waitsForTap();
+            }
+        }
+    }
+    return true;
 }

@@ -1,6 +1,5 @@
 #include "map/SpecialHeroes.h"
 
-#include "city/LaterScreens.h"
 #include "save/PlayData.h"
 
 namespace {
@@ -26,9 +25,4 @@ int grantSpecialHero(int judianId, int mapId, size_t entrancesLeft) {
 
 bool isSpecialHeroStronghold(int judianId) {
     return judianId == kJudianOfHero54 || judianId == kJudianOfMap18Hero || judianId == kLastJudianOfMap23;
-}
-
-void showSpecialHero(int heroSeq) {
-    (void)heroSeq;
-    logScreenNotBuilt("BHeroInfoLayer");
 }

@@ -8,5 +8,3 @@
 int grantSpecialHero(int judianId, int mapId, size_t entrancesLeft);
 // Whether the stronghold's after-story ends by presenting the granted hero.
 bool isSpecialHeroStronghold(int judianId);
-// The hero's information screen over the map.
-void showSpecialHero(int heroSeq);

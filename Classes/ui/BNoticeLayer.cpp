@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/WidgetLayer.h"
 #include "save/PlayData.h"
+#include "ui/GameSound.h"
 #include "ui/LayoutLoader.h"
 
 namespace {
@@ -60,9 +61,15 @@ void BNoticeLayer::setPriority(int priority) {
 }
 
 void BNoticeLayer::touch(engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::Ended) {
-        touchTarget(sender);
+    if (type != engine::ui::Widget::TouchEventType::Ended) {
+        return;
     }
+    if (sender != nullptr && sender == closeButton_) {
+        playSoundEffect("ms/anniubukeyong.mp3");
+        close();
+        return;
+    }
+    touchTarget(sender);
 }
 
 void BNoticeLayer::touchTarget(engine::ui::Widget* sender) {
@@ -73,6 +80,14 @@ engine::ui::Widget* BNoticeLayer::bindTouch(const char* name) {
     return bindWidgetTouch(layout_, name, [this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
         touch(sender, type);
     });
+}
+
+engine::ui::Widget* BNoticeLayer::bindCloseButton(const char* name) {
+    closeButton_ = bindTouch(name);
+    if (closeButton_ != nullptr) {
+        closeButton_->setClickSoundEnabled(false);
+    }
+    return closeButton_;
 }
 
 void BNoticeLayer::close() {

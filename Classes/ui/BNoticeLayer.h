@@ -38,6 +38,9 @@ public:
 
     // The named widget of the layout, listening to touch(); nullptr when absent.
     engine::ui::Widget* bindTouch(const char* name);
+    // The named widget closes the pop-up on a touch end, playing "ms/anniubukeyong.mp3" (sound
+    // permitting) instead of the usual click; touchTarget never sees it.
+    engine::ui::Widget* bindCloseButton(const char* name);
     engine::ui::WidgetLayer* getLayout() const { return layout_; }
     engine::LayerColor* getDimLayer() const { return dim_; }
 
@@ -50,4 +53,7 @@ protected:
     engine::ui::WidgetLayer* layout_ = nullptr;
     engine::LayerColor* dim_ = nullptr;
     int priority_ = 0;
+
+private:
+    engine::ui::Widget* closeButton_ = nullptr;
 };

@@ -38,6 +38,10 @@ std::vector<int> HeroChooseList::heroOrder(int excluded) {
             heroes.push_back(hero);
         }
     }
+    return groupedOrder(std::move(heroes));
+}
+
+std::vector<int> HeroChooseList::groupedOrder(std::vector<HeroData> heroes) {
     std::stable_sort(heroes.begin(), heroes.end(), [](const HeroData& a, const HeroData& b) {
         if (group(a.staypos) != group(b.staypos)) {
             return group(a.staypos) < group(b.staypos);

@@ -10,6 +10,7 @@
 #include "ui/GridList.h"
 
 class HeroItem;
+struct HeroData;
 
 class HeroChooseList : public GridList {
 public:
@@ -18,6 +19,8 @@ public:
 
     // The heroes in list order, without `excluded`.
     static std::vector<int> heroOrder(int excluded);
+    // The seqs of `heroes` grouped (lineup, at work, the rest), each group by stars descending.
+    static std::vector<int> groupedOrder(std::vector<HeroData> heroes);
 
     void setExcluded(int seq) { excluded_ = seq; }
     void setCallback(std::function<void(HeroItem*)> callback) { callback_ = std::move(callback); }

@@ -25,7 +25,8 @@ constexpr const char* kFooter =
     "  expect NODE TEXT          fail unless the node shows exactly TEXT\n"
     "  tap-map X Y               tap the world map's pixel (X, Y) wherever the camera stands\n"
     "  wait-idle [SECONDS]       wait until nothing walks, fights, tells a story or asks\n"
-    "                            (at most SECONDS, default 60, else the script fails)\n"
+    "                            (at most SECONDS, default 60, else the script fails); in the\n"
+    "                            opening's first battle, until its story waits for a tap\n"
     "The save key comes from BRENMARCH_DB_KEY, else the settings file, else the build's default.\n"
     "Exit status: 0 done, 1 the game or its script failed, 2 wrong usage.";
 

@@ -12,7 +12,8 @@
 //   expect NODE TEXT      the node shows exactly TEXT (the rest of the line)
 //   tap-map X Y           a tap on the world map's pixel (X, Y), wherever the camera stands
 //   wait-idle [SECONDS]   until the party stands still and no battle, story or pop-up runs
-//                         (at most SECONDS, default 60; then the script fails)
+//                         (at most SECONDS, default 60; then the script fails); in the
+//                         opening's first battle, until its story waits for a tap
 //
 // NODE is a name, "#tag", or several of them joined by "/", each looked up depth first below
 // the previous one, in the scene shown (the incoming one during a fade); among several matches

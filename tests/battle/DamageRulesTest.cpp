@@ -1,11 +1,12 @@
 // The battle's formulas on hand-made stacks: derived speed and health, miss and critical limits,
-// the blow, the wall, and what skills do to one stack.
+// the blow, the wall, and what skills do to one stack; the first battle's own formulas.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "battle/CreatureInfo.h"
 #include "battle/DamageRules.h"
+#include "battle/FirstFightRules.h"
 #include "data/TableRecords.h"
 #include "engine/base/Random.h"
 
@@ -152,6 +153,49 @@ TEST(DamageRulesTest, SkillValuesScaleWithGradeAndStar) {
     CreatureInfo passive = stackWith(1, 1);
     applyPassive(skillWith(4, 1, 5), SkillCaster{3, 1.3}, passive);
     EXPECT_EQ(passive.bonus[attr::kDodge], 32);
+}
+
+TEST(DamageRulesTest, TheFirstBattlesBlowHasItsOwnChancesResistanceAndLuck) {
+    engine::Random::seed(3);
+    struct Case {
+        const char* name;
+        int dodge, critical, luck, resistance, damagePercent, expected;
+    };
+    // 10 units of total attack 20: count x attack = 200 before the factors.
+    const Case cases[] = {
+        {"no luck: factor 0.8", 0, 0, 0, 0, 0, -160},
+        {"luck 20: factor 1.0", 0, 0, 20, 0, 0, -200},
+        {"luck above 39: factor 1.2", 0, 0, 40, 0, 0, -240},
+        {"resistance 100 halves", 0, 0, 20, 100, 0, -100},
+        {"damage percent 50", 0, 0, 20, 0, 50, -300},
+        {"critical 100 always doubles", 0, 100, 20, 0, 0, -400},
+        {"dodge 100 always misses", 100, 100, 20, 0, 0, 0},
+        {"negative dodge never misses", -5, 0, 20, 0, 0, -200},
+    };
+    for (const Case& c : cases) {
+        CreatureInfo attacker = stackWith(20, 10);
+        attacker.base[attr::kCritical] = c.critical;
+        attacker.base[attr::kLuck] = c.luck;
+        CreatureInfo defender = stackWith(1, 1, c.resistance);
+        defender.base[attr::kDodge] = c.dodge;
+        for (int draw = 0; draw < 20; ++draw) {
+            BlowRoll roll = firstFightBlow(attacker, defender, c.damagePercent);
+            EXPECT_EQ(roll.result, c.expected) << c.name;
+            EXPECT_EQ(roll.miss, c.expected == 0) << c.name;
+        }
+    }
+}
+
+TEST(DamageRulesTest, TheFirstBattlesSkillsIgnoreGradeAndStar) {
+    CreatureInfo stack = stackWith(1, 1, 100);
+    stack.base[attr::kSpeed] = 100;
+    EXPECT_EQ(firstFightSkillDamage(skillWith(7, kSkillValueAbsolute, 60), stack), -30);
+    stack.base[attr::kResistance] = 0;
+    EXPECT_EQ(firstFightSkillDamage(skillWith(7, 1, 10), stack), -1000);  // 10 % of 10000 health
+    EXPECT_EQ(firstFightSkillHeal(skillWith(5, kSkillValueAbsolute, 100), stack, 50), 150);
+    EXPECT_EQ(firstFightSkillHeal(skillWith(5, 1, 1), stack, 0), 100);
+    EXPECT_EQ(firstFightBuffValue(skillWith(attr::kSpeed, kSkillValueAbsolute, 30), stack), 30);
+    EXPECT_EQ(firstFightBuffValue(skillWith(attr::kSpeed, 1, 50), stack), 50);  // half the base speed
 }
 
 }  // namespace

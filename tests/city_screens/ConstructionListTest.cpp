@@ -11,12 +11,12 @@
 #include "city/BNeizhengLayer.h"
 #include "city/BuildItem.h"
 #include "city/BuildingList.h"
-#include "city/BuildingPageFrame.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TableView.h"
+#include "heroes/ZhushouHeroLayer.h"
 #include "save/SaveIds.h"
 #include "ui/RowList.h"
 
@@ -224,10 +224,10 @@ TEST_F(ConstructionListTest, HallPanelHoldsThePageAndTheListAndClosesWithItsBack
     BNeizhengLayer* panel = openHall();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getLocalZOrder(), 99);
-    auto* page = dynamic_cast<BuildingPageFrame*>(panel->getChildByTag(BNeizhengLayer::kAssistantTag));
+    auto* page = dynamic_cast<ZhushouHeroLayer*>(panel->getChildByTag(BNeizhengLayer::kAssistantTag));
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getKind(), 1);
     EXPECT_EQ(page->getMainTitle()->getString(), "L5 等级:1");
-    EXPECT_TRUE(logged("ZhushouHeroLayer is not built yet"));
 
     engine::TableView* table = panel->getList()->getTableView();
     EXPECT_EQ(table->getViewSize(), engine::Size(750, 1334 - 160 - 160 - 350));

@@ -8,6 +8,10 @@
 #include "app/Setting.h"
 #include "net/BanCheck.h"
 #include "engine/scene/Sprite.h"
+#include "heroes/HeroListLayer.h"
+#include "heroes/XiulianLayer.h"
+#include "heroes/XiulianingLayer.h"
+#include "net/NetTime.h"
 #include "save/SaveIds.h"
 #include "ui/Badges.h"
 
@@ -122,16 +126,18 @@ TEST_F(MainCityTest, TappingABuildingOpensItsPageClearsItsNewsAndPlaysTheSound) 
     button(2)->simulateTap();
     EXPECT_EQ(std::count(driver_->logLines().begin(), driver_->logLines().end(), "Chengjiu is not built yet"), 1);
     button(16)->simulateTap();
-    EXPECT_TRUE(logged("XiulianLayer is not built yet"));
+    EXPECT_NE(dynamic_cast<XiulianLayer*>(city()->getChildByTag(MainCityLayer::kTrainingTag)), nullptr);
+    city()->removeChildByTag(MainCityLayer::kTrainingTag);
     player_->setMacros(counter::kHeroInTraining, 7);
+    player_->setMacros(counter::kTrainingEnd, NetTime::getIns()->getTime() + 600);
     button(16)->simulateTap();
-    EXPECT_TRUE(logged("XiulianingLayer is not built yet"));
+    EXPECT_NE(dynamic_cast<XiulianingLayer*>(city()->getChildByTag(MainCityLayer::kTrainingTag)), nullptr);
 
     // The other targets clear their own news keys.
     player_->addNewNotice(102, 0);
     city()->refresh();
     button(12)->simulateTap();
-    EXPECT_TRUE(logged("HeroListLayer is not built yet"));
+    EXPECT_NE(dynamic_cast<HeroListLayer*>(city()->getChildByTag(MainCityLayer::kHeroListTag)), nullptr);
     EXPECT_FALSE(player_->hasNewNotice(102, 0));
     EXPECT_EQ(button(12)->getChildByTag(kNewsBadgeTag), nullptr);
 }

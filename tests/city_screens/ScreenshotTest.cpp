@@ -5,7 +5,7 @@
 
 #include "CityScreenTest.h"
 #include "city/BNeizhengLayer.h"
-#include "city/BuildingPageFrame.h"
+#include "heroes/ZhushouHeroLayer.h"
 #include "city/CastleLoop.h"
 #include "engine/scene/Label.h"
 

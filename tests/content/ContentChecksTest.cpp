@@ -217,10 +217,13 @@ TEST(BrokenContent, MapsAreReadAsTheEngineReadsThem) {
     edit(3, "<objectgroup", "<group id=\"9\" name=\"places\"><objectgroup");
     edit(3, "</objectgroup>", "</objectgroup></group>");
     edit(5, "infinite=\"0\"", "infinite=\"1\"");
+    edit(2, "gid=\"16\" x=\"1152\"", "gid=\"16\" x=\"2560\"");  // one pixel past the 20 tiles
 
     const std::string errors = checkWithMapsOf(copy);
     EXPECT_EQ(errors.find("map03.tmx"), std::string::npos) << errors;
     EXPECT_NE(errors.find("map05.tmx: error: map: infinite maps are not supported"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("map02.tmx:41: error: object at (2560, 2688)"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("outside the map's 2560 x 3328 pixels"), std::string::npos) << errors;
 }
 
 // The map selection's overview names every map 1..24 once by its id; maps above 24 are left out.

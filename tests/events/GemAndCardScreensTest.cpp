@@ -10,6 +10,7 @@
 #include "events/GemLayer.h"
 #include "events/GemList.h"
 #include "events/Shouchong.h"
+#include "heroes/BHeroInfoLayer.h"
 #include "events/VipDetail.h"
 #include "events/VipSimple.h"
 #include "save/SaveIds.h"
@@ -140,6 +141,14 @@ TEST_F(GemAndCardScreensTest, TheFirstPurchaseGiftIsOfferedAfterAPurchaseAndClai
     ASSERT_EQ(added.size(), heroes + 1);
     EXPECT_EQ(added.front().at("id"), "37");
     EXPECT_EQ(added.front().at("level"), "5");
+    // The new hero's page opens over the city.
+    BHeroInfoLayer* heroPage = nullptr;
+    for (engine::Node* child : city()->getParent()->getChildren()) {
+        if (auto* page = dynamic_cast<BHeroInfoLayer*>(child)) heroPage = page;
+    }
+    ASSERT_NE(heroPage, nullptr);
+    EXPECT_EQ(heroPage->getLocalZOrder(), 99);
+    EXPECT_EQ(std::to_string(heroPage->getSeq()), DBUtil::getInstance()->searchData("select seq from hero order by seq desc").front().at("seq"));
     EXPECT_EQ(city()->getParent()->getChildByTag(Shouchong::kTag), nullptr);
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kShouchongTag), nullptr);
 }

@@ -1,5 +1,5 @@
 // The hero and soldier lineups and the map selection: placing and removing heroes, the party
-// going home, departure with and without a callback, exploration rewards.
+// going home, departure with and without a callback, exploration rewards, the walled map asking first.
 #include <time.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "app/LoadingLayer.h"
 #include "city/BuildingIds.h"
+#include "data/LocalLanguage.h"
 #include "city_screens/CityScreenTest.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -24,6 +25,7 @@
 #include "save/SaveIds.h"
 #include "ui/HeroChooseList.h"
 #include "ui/HeroItem.h"
+#include "ui/TipLayer.h"
 
 namespace {
 
@@ -167,6 +169,31 @@ TEST_F(LineupScreensTest, NoSoldiersAtAllKeepsTheSelectionOpen) {
     selection->onTouchMenu(selection->getMapButton(1));
     EXPECT_EQ(city()->getChildByTag(BigMapLayer::kHeroLineupTag), nullptr);
     EXPECT_NE(player_->getMacrosCount(counter::kLastMap), 1);
+}
+
+TEST_F(LineupScreensTest, TheWalledMapAsksFirstAndOpensTheLineupOnlyWhenConfirmed) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
+    player_->setItemCount(itemtype::kMapOpen, 19, 1);
+    showCity();
+    driver_->step();
+    tapWidget(button(13));
+    auto* selection = dynamic_cast<BigMapLayer*>(city()->getChildByTag(MainCityLayer::kBigMapTag));
+    ASSERT_NE(selection, nullptr);
+    ASSERT_NE(selection->getMapButton(19), nullptr);
+    EXPECT_EQ(selection->getMapLabel(19), nullptr);  // no exploration on the walled map
+    selection->onTouchMenu(selection->getMapButton(19));
+    driver_->step();
+    TipLayer* ask = nullptr;
+    for (engine::Node* child : city()->getChildren())
+        if (auto* tip = dynamic_cast<TipLayer*>(child)) ask = tip;
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->getLayout()->getWidgetByName("Label_1")->getDisplayedText().value_or(""), localLanguage(404));
+    EXPECT_EQ(city()->getChildByTag(BigMapLayer::kHeroLineupTag), nullptr);
+    EXPECT_NE(player_->getMacrosCount(counter::kLastMap), 19);
+    driver_->tap(ask->getLayout()->getWidgetByName("Button_2")->getWorldPosition());
+    driver_->step();
+    EXPECT_NE(dynamic_cast<HeroChooseLayerFight*>(city()->getChildByTag(BigMapLayer::kHeroLineupTag)), nullptr);
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastMap), 19);
 }
 
 TEST_F(LineupScreensTest, PlacingAndRemovingHeroesAndTheFillButton) {

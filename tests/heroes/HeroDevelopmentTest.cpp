@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HeroTestSupport.h"
+#include "data/DataConfigMgr.h"
 #include "engine/base/Random.h"
 #include "heroes/AssistantRules.h"
 #include "heroes/HeroRename.h"
@@ -362,6 +363,69 @@ TEST_F(HeroDevelopmentTest, AssistantBonusesFollowPlacingMovingAndRemoving) {
         }
     }
     EXPECT_EQ(player->getZhushouHero(1), 0);
+}
+
+// Every bonus field of every post, each with its own skill (fixture skills 21..40 and 83, V = +-10)
+// on a hero of a given grade and star, over technology base counters 35..38 of 5, 6, 7 and 8:
+// the bonus is the base plus V x (2L - 1) x M (half for the market gem price) while the hero works
+// at the skill's post, and only the base once it moves to another post or leaves.
+TEST_F(HeroDevelopmentTest, EveryAssistantBonusFieldFollowsItsHero) {
+    for (int k = 0; k < 4; ++k) player->setMacros(counter::kAssistantBase1 + k, 5 + k);
+    struct Field {
+        int skill;
+        int grade;
+        int star;
+        std::function<double(PlayData*)> read;
+        double base;
+        double working;
+    };
+    const auto goodsBonus = [](int goods) { return [goods](PlayData* p) { return double(p->gongfangBonus[goods - 3]); }; };
+    const auto pointBonus = [](int goods) { return [goods](PlayData* p) { return double(p->kuangBonus[goods - 10]); }; };
+    const std::vector<Field> fields = {
+        {21, 1, 1, [](PlayData* p) { return double(p->neizhengBonus); }, 5, 5 + 10},
+        {22, 2, 3, [](PlayData* p) { return double(p->goldCostPercent); }, 0, -10 * 3 * 2.2},
+        {23, 5, 2, [](PlayData* p) { return double(p->materialCostPercent); }, 0, -10 * 9 * 1.3},
+        {24, 3, 1, goodsBonus(9), 6, 6 + 50},
+        {25, 1, 4, goodsBonus(6), 6, 6 + 37},  // 10 x 1 x 3.7
+        {26, 2, 2, goodsBonus(5), 7, 7 + 39},
+        {27, 4, 1, goodsBonus(7), 6, 6 + 70},
+        {28, 1, 2, goodsBonus(3), 7, 7 + 13},
+        {29, 5, 3, goodsBonus(4), 7, 7 + 198},
+        {30, 2, 1, goodsBonus(8), 0, 30},
+        {31, 3, 2, [](PlayData* p) { return double(p->researchGoldPercent); }, 0, -10 * 5 * 1.3},
+        {32, 1, 1, [](PlayData* p) { return double(p->researchTimePercent); }, 0, -10},
+        {33, 4, 2, [](PlayData* p) { return double(p->marketGoldPercent); }, 0, -10 * 7 * 1.3},
+        {83, 1, 1, [](PlayData* p) { return double(p->marketGemPercent); }, 0, -5},
+        {34, 2, 3, pointBonus(14), 8, 8 + 66},
+        {35, 1, 1, pointBonus(13), 8, 8 + 10},
+        {36, 5, 1, pointBonus(10), 8, 8 + 90},
+        {37, 3, 4, pointBonus(12), 8, 8 + 185},
+        {38, 1, 2, pointBonus(11), 8, 8 + 13},
+        {39, 2, 2, [](PlayData* p) { return double(p->recruitGoldPercent); }, 0, -10 * 3 * 1.3},
+        {40, 4, 3, [](PlayData* p) { return double(p->recruitMaterialPercent); }, 0, -10 * 7 * 2.2},
+    };
+    const DataConfigMgr* tables = DataConfigMgr::GetInstance();
+    for (const Field& field : fields) {
+        const int post = tables->getHeroSkillCfg(static_cast<unsigned short>(field.skill))->place;
+        const int seq = addHero(field.grade, field.star);
+        setSkills(seq, {field.skill});
+        const std::string what = "skill " + std::to_string(field.skill) + " at post " + std::to_string(post);
+        const auto expectBoth = [&](double expected, const char* when) {
+            // This process's state, then a new process's (relaunch() drops the first).
+            for (bool relaunched : {false, true}) {
+                if (relaunched) player = relaunch();
+                EXPECT_NEAR(field.read(player), expected, 1e-3) << what << ", " << when;
+            }
+        };
+        expectBoth(field.base, "before");
+        assignAssistant(post, seq);
+        expectBoth(field.working, "placed");
+        assignAssistant(post % kAssistantPositions + 1, seq);
+        expectBoth(field.base, "moved to another post");
+        assignAssistant(post, seq);
+        dismissAssistant(post);
+        expectBoth(field.base, "removed");
+    }
 }
 
 TEST_F(HeroDevelopmentTest, AStarGainedAwayFromTheHallShowsAtOnce) {

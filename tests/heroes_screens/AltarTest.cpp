@@ -5,6 +5,7 @@
 #include "city/BuildingIds.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/BJitanLayer.h"
+#include "heroes/HeroReviveLayer.h"
 #include "heroes/JiuguanHeroInfo.h"
 #include "heroes/TavernRules.h"
 #include "engine/scene/Label.h"
@@ -136,9 +137,11 @@ TEST_F(AltarTest, InformationAndReviveButtons) {
     EXPECT_EQ(toasts().back(), "L3");
     JiuguanHeroData candidate = player_->getJiuguanHero(page->frontCandidate());
     player_->heroDie(player_->ownInitHero(&candidate));
-    driver_->clearLog();
     tap(page->getLayout(), "Button_7");
-    EXPECT_TRUE(logged("HeroReviveLayer is not built yet"));
+    // The revive page replaces the altar, which comes back with the page's back button.
+    HeroReviveLayer* revive = childOf<HeroReviveLayer>(page->getParent());
+    ASSERT_NE(revive, nullptr);
+    EXPECT_FALSE(page->isVisible());
 }
 
 TEST_F(AltarTest, TheTitleCountsDownToTheDailyRebuildAndLeavingStartsTheFirstBattleGuide) {

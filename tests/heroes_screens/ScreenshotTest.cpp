@@ -4,10 +4,16 @@
 #include <string>
 
 #include "HeroScreenTest.h"
+#include "heroes/ChangeHeroLayer.h"
+#include "heroes/ChangeNameLayer.h"
 #include "heroes/EquipLayer.h"
+#include "heroes/HeroReviveLayer.h"
 #include "heroes/JiuguanHeroInfo.h"
 #include "heroes/QianghuaLayer.h"
+#include "heroes/XiulianLayer.h"
+#include "heroes/XiulianingLayer.h"
 #include "heroes/ZhuangbeiHechengLayer.h"
+#include "net/NetTime.h"
 #include "save/SaveIds.h"
 
 namespace heroes_screens_test {
@@ -78,6 +84,32 @@ TEST_F(HeroScreenshotTest, EquipmentAndCandidatePages) {
     ZhuangbeiHechengLayer* combine = ZhuangbeiHechengLayer::create();
     combine->setEquipInfo(setPieces[2]);
     shoot(combine, "combine.png");
+}
+
+TEST_F(HeroScreenshotTest, TrainingReviveRenameAndAssistantPages) {
+    ASSERT_NE(driver_->renderer(), nullptr) << "no offscreen renderer";
+    JiuguanHeroData candidate;
+    player_->createJiuguanHero(12, 5, &candidate);
+    const int legend = player_->ownInitHero(&candidate);
+    player_->createJiuguanHero(5, 3, &candidate);
+    const int dead = player_->ownInitHero(&candidate);
+    player_->heroDie(dead);
+
+    shoot(XiulianLayer::create(), "training_start.png");
+    shoot(HeroReviveLayer::create(), "revive.png");
+
+    ChangeNameLayer* rename = ChangeNameLayer::create();
+    rename->setSeq(legend);
+    shoot(rename, "rename.png");
+
+    ChangeHeroLayer* change = ChangeHeroLayer::create();
+    change->setSeq(0, 1);
+    shoot(change, "change_assistant.png");
+
+    player_->heroPlaceInZhushouPos(legend, kStayTraining);
+    player_->setMacros(counter::kHeroInTraining, legend);
+    player_->setMacros(counter::kTrainingEnd, NetTime::getIns()->getTime() + 5000);
+    shoot(XiulianingLayer::create(), "training_running.png");
 }
 
 }  // namespace

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Plays the game in a real window on a virtual X display: reaches the city, clicks a building
-# with synthetic mouse events and lets --quit-after end the run, which must end cleanly.
-#   window_play.sh BRENMARCH WORK_DIR
+# and its assistant panel with synthetic mouse events and lets --quit-after end the run, which must end cleanly.
+#   window_play.sh BRENMARCH WORK_DIR FIRST_RUN_SCRIPT
 set -euo pipefail
 
 game=$1
 work=$2
+first_run=$3
 
 if [ -z "${BRENMARCH_WINDOW_INNER:-}" ]; then
   rm -rf "$work"
   mkdir -p "$work"
   # A save past the first run's opening, so the window starts in the city.
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$game" --headless --server "" --wallet-server "" --writable-dir "$work/save" --seconds 25 2>"$work/first-run.log"
+    "$game" --headless --server "" --wallet-server "" --writable-dir "$work/save" --script "$first_run" 2>"$work/first-run.log"
   export BRENMARCH_WINDOW_INNER=1
   exec xvfb-run -a -s "-screen 0 750x1334x24 -nolisten tcp" "$0" "$@"
 fi
@@ -34,13 +35,22 @@ game_pid=$!
 window=$(timeout 20 xdotool search --sync --name '^Brenmarch$' | head -n 1)
 wait_for_line "the city's guide chain" 15
 
-# The domestic hall: design point (375, 690) of 750 x 1334, origin bottom-left.
+# Clicks design point ($1, $2) of 750 x 1334, origin bottom-left.
+click_design() {
+  xdotool mousemove --window "$window" "$(($1 * WIDTH / 750))" "$(((1334 - $2) * HEIGHT / 1334))"
+  xdotool click 1
+}
 eval "$(xdotool getwindowgeometry --shell "$window")"
-x=$((375 * WIDTH / 750))
-y=$(((1334 - 690) * HEIGHT / 1334))
-xdotool mousemove --window "$window" "$x" "$y"
-xdotool click 1
-wait_for_line "ZhushouHeroLayer is not built yet" 10
+# The domestic hall, then its assistant panel's star-up button: nobody assists there yet.
+# The panel opens in a later frame, so the second click is repeated until the notice shows.
+click_design 375 690
+for _ in $(seq 10); do
+  click_design 510 871
+  if timeout 1 grep -m1 -qF -- "[notice] 请先安排一位助手" <(tail -n +1 -f "$log"); then
+    break
+  fi
+done
+wait_for_line "[notice] 请先安排一位助手" 1
 
 status=0
 wait "$game_pid" || status=$?
@@ -54,4 +64,4 @@ if grep -q '^error: ' "$log"; then
   grep '^error: ' "$log" >&2
   exit 1
 fi
-echo "window_play: the window played, the click opened the hall, the run ended cleanly"
+echo "window_play: the window played, the clicks opened the hall and its assistant panel answered, the run ended cleanly"

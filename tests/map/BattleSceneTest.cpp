@@ -1,7 +1,9 @@
 // Battles started on a running map, fought to their end: a stronghold with its stories before
-// and after, what winning opens, and a camp that is gone once beaten.
+// and after, what winning opens (and the map's music coming back), and a camp that is gone once
+// beaten.
 #include "MapSceneTest.h"
 #include "battle/WinLayer.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/WidgetLayer.h"
 #include "guide/Dialogue.h"
@@ -50,6 +52,19 @@ protected:
         return fight;
     }
 
+    // The last music track started, as "playMusic PATH loop|once", or "".
+    static std::string lastMusic() {
+        auto* audio = dynamic_cast<engine::NullAudio*>(&engine::Audio::current());
+        if (audio == nullptr) return "";
+        for (auto call = audio->calls().rbegin(); call != audio->calls().rend(); ++call)
+            if (call->kind == engine::NullAudio::Call::Kind::PlayMusic) return call->describe();
+        return "";
+    }
+
+    static bool isMapMusic(const std::string& music) {
+        return music.rfind("playMusic ms/changjing-", 0) == 0 && music.size() > 30 && music.substr(music.size() - 4) == "loop";
+    }
+
     WinLayer* shownWin(FightLayer* fight) const {
         for (engine::Node* child : fight->getChildren())
             if (auto* win = dynamic_cast<WinLayer*>(child)) return win;
@@ -65,8 +80,10 @@ protected:
 
 TEST_F(BattleSceneTest, AStrongholdPlaysItsStoryFightsWinsAndTellsWhatItOpened) {
     // Stronghold 1: free, story 11 before, story 12 after, opens map 2.
+    player_->setMusicTag(true);
     MapLayer* map = openWith(1, {kEntrance, kEastX, kRowY, "1"});
     ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(isMapMusic(lastMusic())) << lastMusic();
     driver_->advance(2);  // map 1's first-entry story
     readStory();
     tapMap(map, engine::Vec2(kEastX + 60, map->getSelfSprite()->getPositionY()));
@@ -84,8 +101,11 @@ TEST_F(BattleSceneTest, AStrongholdPlaysItsStoryFightsWinsAndTellsWhatItOpened) 
     EXPECT_EQ(player_->getJudianStatus(1, kEastX, kRowY), 2);
     EXPECT_EQ(map->getExploreDone(), map->getExploreTotal());
 
+    EXPECT_FALSE(isMapMusic(lastMusic())) << lastMusic();
+
     closeVictory(win);
     EXPECT_EQ(shownBattle(), nullptr);
+    EXPECT_TRUE(isMapMusic(lastMusic())) << lastMusic();  // the map's music again
     driver_->advance(0.2);
     EXPECT_EQ(readStory(), (std::vector<std::pair<int, int>>{{12, 1}}));
     EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 0u);

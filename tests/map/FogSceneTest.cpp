@@ -1,8 +1,13 @@
 // The fog over a running map: corners drawn per tile, the sight square opened around the party,
-// stored once per map and restored exactly on re-entry, never stored on maps 17 and 24.
+// stored once per map and restored exactly on re-entry, never stored on maps 17 and 24; a fog map
+// that cannot be read.
 #include <algorithm>
+#include <fstream>
 
 #include "MapSceneTest.h"
+#include "engine/base/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Scheduler.h"
 #include "map/CloudScene.h"
 
 namespace map_test {
@@ -106,6 +111,30 @@ TEST_F(FogSceneTest, AStoredIdOutsideTheFogMapIsIgnoredAndNeverStoredTwice) {
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->getCloud()->isOpen(65000));
     EXPECT_EQ(stored(1).size(), 10u);
+}
+
+TEST_F(FogSceneTest, AFogMapThatCannotBeReadKeepsTheMapClosedAndTheGameRunning) {
+    writePlainMap(1);
+    std::ofstream(maps_ + worldmap::kFogMapFile) << "<map version=\"1.10\" orientation=\"orthogonal\"";  // cut short
+    strictLog_.expectError(worldmap::kFogMapFile);
+    player_->setMacros(counter::kLastMap, 1);
+    // The half-built map, as the fog map's error is logged (compared by address only).
+    const engine::Ref* halfBuilt = nullptr;
+    const int sink = engine::Log::addSink([&](const std::string& line) {
+        if (line.find(worldmap::kFogMapFile) != std::string::npos) halfBuilt = MapLayer::getMapLayer();
+    });
+    EXPECT_EQ(MapLayer::scene(), nullptr);
+    engine::Log::removeSink(sink);
+    EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
+    // Nothing the half-built map had started (its first-entry story) is left with the
+    // scheduler, which would call or release the freed map later.
+    ASSERT_NE(halfBuilt, nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled("firstEntryStory", halfBuilt));
+    driver_->runScene(engine::Scene::create());
+    driver_->advance(3);
+    EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
+    EXPECT_EQ(engine::Settings::instance().getInt("showjuqing1"), 0);
+    EXPECT_TRUE(engine::Director::getInstance()->getRunningScene()->getChildren().empty());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The objects of a running map: positions per map, stronghold entry costs, a lost stronghold,
-// monster camps and their stored groups, exploration reaching 100 %.
+// monster camps and their stored groups, exploration reaching 100 %, the strongholds that grant
+// heroes, a chest whose opening cannot be saved.
 #include "MapSceneTest.h"
+#include "heroes/BHeroInfoLayer.h"
 #include "engine/io/Settings.h"
+#include "guide/Dialogue.h"
 #include "save/PlayDataRow.h"
 #include "ui/PageHooks.h"
 
@@ -198,6 +201,89 @@ TEST_F(ObjectSceneTest, ACampKeepsItsGroupExceptOnMap17WhereEveryCampComesBack) 
     leaveMap();
     map = openWith(17, {kCamp, kEastX, kRowY, ""});
     EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 1u);
+}
+
+TEST_F(ObjectSceneTest, StrongholdsThatGrantAHeroGiveItWhenWonAndPresentItAfterTheirStory) {
+    // The hero shown on the information page over the map, 0 for none.
+    const auto presented = [] {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            if (auto* page = dynamic_cast<BHeroInfoLayer*>(child)) return page->getSeq();
+        }
+        return 0;
+    };
+    const struct {
+        int map;
+        const char* stronghold;
+        int heroTemplate;
+    } cases[] = {{5, "90", 50}, {18, "112", 59}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("stronghold ") + c.stronghold);
+        MapLayer* map = openWith(c.map, {kEntrance, kEastX, kRowY, c.stronghold});
+        ASSERT_NE(map, nullptr);
+        walkEast(map, 1.5);
+        ASSERT_TRUE(battleStarted());
+        const size_t heroes = player_->getAllHeroVector(-1).size();
+        // What the victory screen does when it opens and when it closes.
+        map->finishJudian();
+        EXPECT_EQ(player_->getAllHeroVector(-1).size(), heroes + 1);
+        map->showEndJuqing();
+        ASSERT_NE(engine::Director::getInstance()->getRunningScene()->getChildByTag(Dialogue::kSceneTag), nullptr);
+        EXPECT_EQ(presented(), 0);
+        driver_->tap({375, 300});
+        driver_->step(2);
+        ASSERT_NE(presented(), 0);
+        EXPECT_EQ(player_->getHero(presented()).id, c.heroTemplate);
+        leaveMap();
+    }
+}
+
+TEST_F(ObjectSceneTest, Map23GrantsItsHeroWhenItsLastStrongholdIsWon) {
+    constexpr int kSecondX = kEastX + 384;
+    MapLayer* map = openWith(23, {kEntrance, kEastX, kRowY, "3"}, {{kEntrance, kSecondX, kRowY, "3"}});
+    ASSERT_NE(map, nullptr);
+    const size_t heroes = player_->getAllHeroVector(-1).size();
+    for (const int x : {kEastX, kSecondX}) {
+        SCOPED_TRACE("entrance at " + std::to_string(x));
+        tapMap(map, engine::Vec2(static_cast<float>(x + 60), map->getSelfSprite()->getPositionY()));
+        walkUntilStill(map);
+        driver_->advance(1.5);
+        ASSERT_TRUE(battleStarted());
+        map->finishJudian();
+        map->removeTiled();
+        engine::Director::getInstance()->popScene();  // back from the battle
+        driver_->step(2);
+        EXPECT_EQ(player_->getAllHeroVector(-1).size(), heroes + (x == kSecondX ? 1 : 0));
+    }
+    const DbRows all = player_->getAllHeroVector(-1);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(player_->getHero(rowInt(all.back(), "seq")).id, 73);
+}
+
+TEST_F(ObjectSceneTest, AChestWhoseDoneMarkCannotBeSavedGivesNothingAndIsThereOnTheNextVisit) {
+    strictLog_.expectError("disk full");
+    for (const int kind : {worldmap::objectkind::kResChest, worldmap::objectkind::kEquipChest}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        player_->clearJudian(1);
+        player_->clearItems(itemtype::kBag);
+        MapLayer* map = openWith(1, {kind, kEastX, kRowY, ""});
+        ASSERT_NE(map, nullptr);
+        // The chest's row cannot be written, as on a disk that fills up after the loot.
+        DBUtil* db = DBUtil::getInstance();
+        ASSERT_TRUE(db->updateData("create trigger judian_full before insert on judian begin select raise(abort, 'disk full'); end"));
+        walkEast(map);
+        EXPECT_EQ(player_->getSumCount(itemtype::kBag), 0);
+        EXPECT_TRUE(db->searchData("select * from item where type = ? and count != 0", {itemtype::kBag}).empty());
+        ASSERT_TRUE(db->updateData("drop trigger judian_full"));
+
+        leaveMap();
+        map = openWith(1, {kind, kEastX, kRowY, ""});
+        ASSERT_EQ(map->getObjects().count({kEastX, kRowY}), 1u);
+        walkEast(map);
+        EXPECT_EQ(map->getObjects().count({kEastX, kRowY}), 0u);
+        EXPECT_GT(player_->getSumCount(itemtype::kBag), 0);
+        EXPECT_EQ(player_->getJudianStatus(1, kEastX, kRowY), 2);
+        leaveMap();
+    }
 }
 
 TEST_F(ObjectSceneTest, AfterARevivalAChestOnAGeneralMapIsNotTakenForADailyMapChest) {

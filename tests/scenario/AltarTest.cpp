@@ -3,56 +3,22 @@
 #include <filesystem>
 #include <set>
 
-#include "ScenarioSupport.h"
-#include "city/BNeizhengLayer.h"
-#include "city/BuildItem.h"
+#include "CityScenarioSupport.h"
 #include "city/BuildingIds.h"
-#include "city/BuildingList.h"
-#include "city/BuildingPageFrame.h"
+#include "heroes/ZhushouHeroLayer.h"
 #include "engine/scene/Menu.h"
-#include "city/MainCityLayer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/WidgetLayer.h"
 #include "heroes/BJitanLayer.h"
 #include "heroes/JiuguanHeroInfo.h"
 #include "save/PlayDataRow.h"
 #include "save/SaveIds.h"
-#include "ui/RowList.h"
 
 namespace scenario {
 namespace {
 
-class AltarScenarioTest : public ScenarioTest {
+class AltarScenarioTest : public CityScenarioTest {
 protected:
-    AltarScenarioTest() { render_ = true; }
-
-    void tapWidget(engine::Node* widget) {
-        ASSERT_NE(widget, nullptr);
-        const engine::Size size = widget->getContentSize();
-        driver().tap(widget->convertToWorldSpace({size.width / 2, size.height / 2}));
-        driver().step();
-    }
-
-    MainCityLayer* city() { return MainCityLayer::getRunningCityLayer(); }
-
-    // Builds `id` with the build button of its row in the hall's construction list.
-    void buildFromHall(int id) {
-        auto* hall = dynamic_cast<BNeizhengLayer*>(city()->getChildByTag(BNeizhengLayer::kTag));
-        ASSERT_NE(hall, nullptr);
-        engine::TableView* table = hall->getList()->getTableView();
-        for (long index = 0; index < table->numberOfCells(); ++index) {
-            engine::TableViewCell* cell = table->cellAtIndex(index);
-            auto* row = cell == nullptr ? nullptr : dynamic_cast<BuildItem*>(cell->getChildByTag(RowList::kItemTag));
-            if (row != nullptr && row->getId() == id) {
-                tapWidget(row->getLayout()->getWidgetByName("Button_4"));
-                return;
-            }
-        }
-        FAIL() << "no row for building " << id;
-    }
-
     BJitanLayer* altar() { return dynamic_cast<BJitanLayer*>(city()->getChildByTag(MainCityLayer::kAltarTag)); }
     int gold() { return player()->getItemCountOnly(itemtype::kGoods, goods::kGold); }
 };
@@ -63,8 +29,7 @@ TEST_F(AltarScenarioTest, BuildTheAltarRebuildWithGoldAndBuyTheFrontCandidate) {
     buildFromHall(building::kHall);
     buildFromHall(building::kAltar);
     ASSERT_TRUE(player()->isBuildingBuilt(building::kAltar));
-    auto* hall = dynamic_cast<BNeizhengLayer*>(city()->getChildByTag(BNeizhengLayer::kTag));
-    tapWidget(hall->getPage()->getBackItem());
+    tapWidget(hall()->getPage()->getBackItem());
     ASSERT_EQ(city()->getChildByTag(BNeizhengLayer::kTag), nullptr);
 
     tapWidget(city()->getButton(3));
@@ -89,9 +54,7 @@ TEST_F(AltarScenarioTest, BuildTheAltarRebuildWithGoldAndBuyTheFrontCandidate) {
     EXPECT_EQ(templates.size(), 6u) << "six different heroes on show";
 
     driver().advance(3);  // the building toasts have risen away
-    const std::filesystem::path shots = std::filesystem::path(BRENMARCH_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    ASSERT_TRUE(driver().screenshot((shots / "altar.png").string()));
+    screenshot("altar.png");
 
     const JiuguanHeroData front = player()->getJiuguanHero(page->frontCandidate());
     const int beforeBuy = gold();
@@ -116,7 +79,7 @@ TEST_F(AltarScenarioTest, BuildTheAltarRebuildWithGoldAndBuyTheFrontCandidate) {
     for (engine::Node* child : page->getChildren()) infoShown = infoShown || dynamic_cast<JiuguanHeroInfo*>(child) != nullptr;
     EXPECT_TRUE(infoShown) << "the bought hero's page opens";
     driver().advance(0.5);
-    ASSERT_TRUE(driver().screenshot((shots / "altar_bought.png").string()));
+    screenshot("altar_bought.png");
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-// scripts/first_expedition.txt played by the desktop frame loop from an empty save, rendering
-// offscreen; the save is checked at the end.
+// scripts/first_run.txt and scripts/first_expedition.txt played by the desktop frame loop from an
+// empty save, rendering offscreen; the save is checked at the end.
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ScriptRunSupport.h"
 #include "city/BuildingIds.h"
@@ -17,11 +15,8 @@ namespace {
 class FirstExpeditionTest : public ScriptRunTest {};
 
 TEST_F(FirstExpeditionTest, FromAnEmptySaveThroughMap1ToMap2Open) {
-    std::ifstream file(std::string(BRENMARCH_SOURCE_DIR) + "/tests/scenario/scripts/first_expedition.txt");
-    std::stringstream text;
-    text << file.rdbuf();
     std::filesystem::create_directories("screenshots/first_expedition");
-    EXPECT_EQ(run(text.str(), engine::RunOptions::Display::Offscreen), 0);
+    EXPECT_EQ(run(firstRunToCity() + scenarioScript("first_expedition.txt"), engine::RunOptions::Display::Offscreen), 0);
     ASSERT_FALSE(runner_->failed()) << runner_->error();
     EXPECT_TRUE(runner_->finished());
 

@@ -1,5 +1,5 @@
-// The scenes before the city: the health notice, the four opening pages on a first run, the city
-// straight away on later runs, and the choice between city and world map.
+// The scenes before the city: the health notice, the opening pages and the first battle on a first
+// run, the city straight away on later runs, and the choice between city and world map.
 #include <fstream>
 
 #include "ScenarioSupport.h"
@@ -7,6 +7,7 @@
 #include "app/Kaichang.h"
 #include "app/LoadingLayer.h"
 #include "app/StartGame.h"
+#include "battle/FirstFight.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "map/MapLayer.h"
@@ -24,27 +25,44 @@ std::vector<std::string> storyLines(Kaichang* page) {
     return lines;
 }
 
-TEST_F(ScenarioTest, FirstRunShowsTheNoticeThenTheFourPagesThenTheCity) {
+TEST_F(ScenarioTest, FirstRunShowsTheNoticeThePagesAndTheFirstBattleThenTheCity) {
     launch();
     driver().step();
     ASSERT_NE(shownLayer<GameNoticeLayer>(), nullptr);
     EXPECT_FALSE(player()->gameStarted);
 
-    // Each page in order, with the first line of its story; page 4 tells story 6.
-    std::vector<int> pages;
+    // Each scene in order, with the first line of each page's story; page 4 tells story 6. The
+    // first battle speaks both its stories, a tap per line.
+    std::vector<std::string> scenes;
     std::vector<std::string> firstLines;
-    ASSERT_TRUE(stepUntil([&] {
-        if (auto* page = shownLayer<Kaichang>(); page && (pages.empty() || pages.back() != page->getPageId())) {
-            pages.push_back(page->getPageId());
-            const std::vector<std::string> lines = storyLines(page);
-            firstLines.push_back(lines.empty() ? "" : lines.front());
+    std::vector<std::pair<int, int>> battleLines;
+    ASSERT_TRUE(stepTappingThroughTheFirstBattle([&] {
+        std::string shown;
+        if (Kaichang* page = shownLayer<Kaichang>()) {
+            shown = "page " + std::to_string(page->getPageId());
+            if (scenes.empty() || scenes.back() != shown) {
+                const std::vector<std::string> lines = storyLines(page);
+                firstLines.push_back(lines.empty() ? "" : lines.front());
+            }
+        } else if (FirstFight* fight = shownLayer<FirstFight>()) {
+            shown = "first battle";
+            const std::pair<int, int> line{fight->getStory(), fight->getNextLine() - 1};
+            if (line.second > 0 && (battleLines.empty() || battleLines.back() != line)) battleLines.push_back(line);
+        } else if (cityShown()) {
+            shown = "city";
         }
+        if (!shown.empty() && (scenes.empty() || scenes.back() != shown)) scenes.push_back(shown);
         return cityShown();
-    }, 30));
-    EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4}));
+    }, 120));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"page 1", "page 2", "page 3", "first battle", "page 4", "city"}));
     ASSERT_EQ(firstLines.size(), 4u);
     EXPECT_EQ(firstLines[0], "百年之前，");
     EXPECT_EQ(firstLines[3], "宫廷法师梅琳");
+    EXPECT_EQ(battleLines, (std::vector<std::pair<int, int>>{{4, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 1}, {5, 2}, {5, 3}, {5, 4}}));
+    // The dragon's blow left the opening's army at 0.
+    for (int troop = 5001; troop <= 5005; ++troop) {
+        EXPECT_EQ(player()->getItemCountOnly(itemtype::kSoldiersMarching, troop), 0) << troop;
+    }
 
     EXPECT_TRUE(player()->gameStarted);
     EXPECT_EQ(engine::Settings::instance().getInt(kShowKaichangKey), 1);
@@ -52,6 +70,28 @@ TEST_F(ScenarioTest, FirstRunShowsTheNoticeThenTheFourPagesThenTheCity) {
     engine::Settings::instance().reload();
     EXPECT_EQ(engine::Settings::instance().getInt(kShowKaichangKey), 1);
     EXPECT_TRUE(driver().logContains("analytics: start " + loggedAnalyticsKey() + " channel=com.ostvik.brenmarch"));
+}
+
+TEST_F(ScenarioTest, EveryStoryLineOfTheOpeningPagesStaysClearOfThePictureFrame) {
+    playFirstRunToCity();
+    for (int pageId = 1; pageId <= Kaichang::kLastOpeningPage; ++pageId) {
+        SCOPED_TRACE("page " + std::to_string(pageId));
+        driver().runScene(Kaichang::scene(pageId));
+        driver().advance(4.4);  // every line risen to its place, nothing faded yet
+        Kaichang* page = shownLayer<Kaichang>();
+        ASSERT_NE(page, nullptr);
+        engine::Sprite* frame = nullptr;
+        std::vector<engine::Label*> lines;
+        for (engine::Node* child : page->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) lines.push_back(label);
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite != nullptr && child->getLocalZOrder() == 2) frame = sprite;
+        }
+        ASSERT_NE(frame, nullptr);
+        ASSERT_FALSE(lines.empty());
+        for (engine::Label* line : lines) {
+            EXPECT_FALSE(frame->getBoundingBox().intersectsRect(line->getBoundingBox())) << line->getString();
+        }
+    }
 }
 
 TEST_F(ScenarioTest, TheOpeningTakesItsTimeAndTheEconomyStartsOneSecondIntoIt) {

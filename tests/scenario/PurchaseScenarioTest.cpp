@@ -59,7 +59,7 @@ TEST_F(PurchaseScenarioTest, BuyingOnTheGemPageGrantsTheGemsAndTheFirstPurchaseG
         std::filesystem::remove(out + name);
     }
     const int status = run(
-        "wait 24\n"
+        firstRunToCity() +
         "screenshot " + out + "announcement.png\n"
         "tap Button_1\n"   // the second page
         "tap Button_1\n"   // closed

@@ -20,6 +20,7 @@
 #include "app/ProcessReset.h"
 #include "app/HostEvents.h"
 #include "app/WorldMapHooks.h"
+#include "battle/FirstFight.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileService.h"
@@ -136,10 +137,23 @@ protected:
         return scene != nullptr && scene->getTag() == 1101 && !engine::Director::getInstance()->isInTransition();
     }
 
-    // The first run from the notice to the city: notice 2.2 s, four pages of 5 s.
+    // Steps until `done` holds, at most `seconds` of game time, tapping the middle of the screen
+    // whenever the first battle waits for a tap on its story line; whether it held.
+    bool stepTappingThroughTheFirstBattle(const std::function<bool()>& done, double seconds) {
+        return stepUntil([&] {
+            if (done()) return true;
+            if (FirstFight* fight = shownLayer<FirstFight>(); fight != nullptr && fight->waitsForTap()) {
+                driver().tap({375, 667});
+            }
+            return false;
+        }, seconds);
+    }
+
+    // The first run from the notice to the city: notice 2.2 s, three pages of 5 s, the first
+    // battle tapped through, page 4.
     void playFirstRunToCity() {
         launch();
-        ASSERT_TRUE(stepUntil([&] { return cityShown(); }, 30)) << "the first run never reached the city";
+        ASSERT_TRUE(stepTappingThroughTheFirstBattle([&] { return cityShown(); }, 120)) << "the first run never reached the city";
     }
 
     bool render_ = false;

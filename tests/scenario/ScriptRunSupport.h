@@ -7,10 +7,23 @@
 #include "ScenarioSupport.h"
 #include "Script.h"
 #include "engine/platform/FrameLoop.h"
-#include "map/MapScriptQueries.h"
+#include <fstream>
+#include <sstream>
+
 #include "map/MapScriptQueries.h"
 
 namespace scenario {
+
+// The text of tests/scenario/scripts/NAME.
+inline std::string scenarioScript(const std::string& name) {
+    std::ifstream file(std::string(BRENMARCH_SOURCE_DIR) + "/tests/scenario/scripts/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The first run from an empty save to the city, the first battle tapped through.
+inline std::string firstRunToCity() { return scenarioScript("first_run.txt"); }
 
 // The game run by the desktop frame loop from an empty save, as `brenmarch --script` does.
 class ScriptRunTest : public ::testing::Test {

@@ -175,8 +175,8 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
         "wait 1.8\n"
         "screenshot " + out + "notice.png\n"
         "wait 4.5\n"
-        "screenshot " + out + "opening.png\n"
-        "wait 17\n"
+        "screenshot " + out + "opening.png\n" +
+        firstRunToCity() +
         "screenshot " + out + "city.png\n"
         "tap 42 1204\n"
         "wait 0.2\n"

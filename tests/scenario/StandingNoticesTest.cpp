@@ -1,5 +1,6 @@
 // Notices that must stay (a ban, a save the server flagged) answered while the scenes change.
 #include "ScenarioSupport.h"
+#include "battle/FirstFight.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
 
@@ -40,10 +41,15 @@ TEST_F(ScenarioTest, TheBanAndTheSaveErrorStayOnEverySceneOfTheOpening) {
                 last = scene;
             }
             EXPECT_NE(scene->getChildByTag(c.tag), nullptr) << "scene " << scenes;
-            return cityShown();
+            FirstFight* fight = shownLayer<FirstFight>();
+            return fight != nullptr && fight->waitsForTap();
         }, 30));
-        EXPECT_GE(scenes, 4);  // the later pages and the city
+        EXPECT_EQ(scenes, 4);  // pages 1..3 and the first battle
+        // The notice blocks the battle as it blocks the city: its story waits on line 1.
+        driver().tap({375, 667});
+        driver().advance(5);
         EXPECT_NE(shownScene()->getChildByTag(c.tag), nullptr);
+        EXPECT_EQ(shownLayer<FirstFight>()->getNextLine(), 2);
         endProcess();
     }
 }

@@ -552,6 +552,12 @@ void worldMapRules(Content& c) {
             const SourceLocation at{map.file, o.line, 0};
             if (!positions.insert({o.x, o.y}).second) c.error(at, "two objects at (" + std::to_string(o.x) + ", " + std::to_string(o.y) + ")");
             if (id == worldmap::kActivityMap && o.kind != worldmap::objectkind::kPortal && o.kind != worldmap::objectkind::kResChest) c.error(at, "map 24 holds only the portal and resource chests");
+            const bool touched = o.kind == worldmap::objectkind::kPortal || o.kind == worldmap::objectkind::kCamp || o.kind == worldmap::objectkind::kEquipChest ||
+                                 o.kind == worldmap::objectkind::kResChest || o.kind == worldmap::objectkind::kEntrance;
+            if (touched && (o.x < 0 || o.y < 0 || o.x >= map.width * worldmap::kTileSize || o.y >= map.height * worldmap::kTileSize))
+                c.error(at, "object at (" + std::to_string(o.x) + ", " + std::to_string(o.y) + ") lies outside the map's " +
+                                std::to_string(map.width * worldmap::kTileSize) + " x " + std::to_string(map.height * worldmap::kTileSize) +
+                                " pixels: the party never reaches it");
             if (o.kind == worldmap::objectkind::kPortal) ++portals;
             if (o.kind == worldmap::objectkind::kCamp || o.kind == worldmap::objectkind::kEquipChest || o.kind == worldmap::objectkind::kResChest) ++explorable;
             if (o.kind != worldmap::objectkind::kEntrance) continue;
