@@ -371,6 +371,7 @@ TEST_F(HeroDevelopmentTest, AssistantBonusesFollowPlacingMovingAndRemoving) {
 // at the skill's post, and only the base once it moves to another post or leaves.
 TEST_F(HeroDevelopmentTest, EveryAssistantBonusFieldFollowsItsHero) {
     for (int k = 0; k < 4; ++k) player->setMacros(counter::kAssistantBase1 + k, 5 + k);
+    player = relaunch();  // the bases are read at launch, as after the technologies that set them
     struct Field {
         int skill;
         int grade;
