@@ -71,8 +71,7 @@ Measured runBattle(bool draw, bool diskSave) {
         return measured;
     }
     auto begin = std::chrono::steady_clock::now();
-    while (sim.step() && sim.frames() < options.maxFrames) {
-    }
+    while (sim.step() && sim.frames() < options.maxFrames) {}
     measured.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     measured.gameSeconds = double(sim.fight()->getBattleMillis()) / 1000.0;
     measured.frames = sim.frames();

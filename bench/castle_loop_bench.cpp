@@ -139,10 +139,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (g_withTick.p50 > 0 && g_withoutTick.p50 > 0) {
         // The pass runs inside one frame: its slowest second is what that frame pays on top.
-        std::printf("economy tick per game second: p50 %.1f us with, %.1f us without (%.2fx); "
-                    "slowest second %.1f us with, %.1f us without: %.1f %% of a 16.7 ms frame\n",
-                    g_withTick.p50, g_withoutTick.p50, g_withTick.p50 / g_withoutTick.p50, g_withTick.max, g_withoutTick.max,
-                    (g_withTick.max - g_withoutTick.max) / 16667.0 * 100);
+        std::printf(
+            "economy tick per game second: p50 %.1f us with, %.1f us without (%.2fx); "
+            "slowest second %.1f us with, %.1f us without: %.1f %% of a 16.7 ms frame\n",
+            g_withTick.p50, g_withoutTick.p50, g_withTick.p50 / g_withoutTick.p50, g_withTick.max, g_withoutTick.max,
+            (g_withTick.max - g_withoutTick.max) / 16667.0 * 100);
     }
     engine::Director::getInstance()->reset();
     engine::Clock::install(nullptr);

@@ -51,7 +51,8 @@ void BM_TenHoursInTheCity(benchmark::State& state) {
         const std::string dir = bench_game::makeDirectory("brenmarch-hours");
         resetGameProcess(dir);
         AppDelegate app(AppDelegate::Config{
-            dir, {std::string(BRENMARCH_BINARY_DIR) + "/Resources/", std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"}});
+            dir,
+            {std::string(BRENMARCH_BINARY_DIR) + "/Resources/", std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"}});
         engine::RunOptions options;
         options.display = engine::RunOptions::Display::Headless;
         options.fixedStep = true;
@@ -89,9 +90,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_speed > 0) {
-        std::printf("ten headless hours in the city, launch included: %.0f game seconds per wall second "
-                    "(target 30000 or more); gold at the end %d\n",
-                    g_speed, g_gold);
+        std::printf(
+            "ten headless hours in the city, launch included: %.0f game seconds per wall second "
+            "(target 30000 or more); gold at the end %d\n",
+            g_speed, g_gold);
     }
     return 0;
 }

@@ -160,9 +160,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_floorMs > 0 && g_existingMs > 0) {
-        std::printf("launch on an existing save: %.1f ms; floor (open, key, read one row): %.1f ms; ratio %.2f "
-                    "(target 2 or less); first launch: %.1f ms\n",
-                    g_existingMs, g_floorMs, g_existingMs / g_floorMs, g_firstMs);
+        std::printf(
+            "launch on an existing save: %.1f ms; floor (open, key, read one row): %.1f ms; ratio %.2f "
+            "(target 2 or less); first launch: %.1f ms\n",
+            g_existingMs, g_floorMs, g_existingMs / g_floorMs, g_firstMs);
     }
     return 0;
 }

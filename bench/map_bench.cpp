@@ -32,7 +32,9 @@ double g_revealUnstoredUs = 0;
 // The first map's party walks between these points, clear of its objects and off the portal.
 const engine::Vec2 kWalkEnds[] = {engine::Vec2(1100, 2748), engine::Vec2(1550, 2748)};
 
-std::string freshDirectory() { return bench_game::makeDirectory("brenmarch-map-bench"); }
+std::string freshDirectory() {
+    return bench_game::makeDirectory("brenmarch-map-bench");
+}
 
 // The engine, the shipped content and a new save whose party marches with plenty of stamina.
 std::unique_ptr<engine::testing::Driver> startEngine(const std::string& directory) {
@@ -126,13 +128,18 @@ void revealNewCells(benchmark::State& state, int mapId, double& usPerReveal) {
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     usPerReveal = state.iterations() == 0 ? 0 : spent.count() / static_cast<double>(state.iterations());
     state.counters["us_per_reveal"] = usPerReveal;
-    state.counters["cells_per_reveal"] = state.iterations() == 0 ? 0 : static_cast<double>(opened) / static_cast<double>(state.iterations());
+    state.counters["cells_per_reveal"] =
+        state.iterations() == 0 ? 0 : static_cast<double>(opened) / static_cast<double>(state.iterations());
     stopEngine(driver, directory);
 }
 
-void BM_FogRevealStored(benchmark::State& state) { revealNewCells(state, 1, g_revealStoredUs); }
+void BM_FogRevealStored(benchmark::State& state) {
+    revealNewCells(state, 1, g_revealStoredUs);
+}
 
-void BM_FogRevealUnstored(benchmark::State& state) { revealNewCells(state, 24, g_revealUnstoredUs); }
+void BM_FogRevealUnstored(benchmark::State& state) {
+    revealNewCells(state, 24, g_revealUnstoredUs);
+}
 
 }  // namespace
 
@@ -149,10 +156,12 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("map frame, party walking under the fog (update and draw, offscreen): %.3f ms; empty scene: %.3f ms\n", g_mapMs, g_emptyMs);
+    std::printf("map frame, party walking under the fog (update and draw, offscreen): %.3f ms; empty scene: %.3f ms\n",
+                g_mapMs, g_emptyMs);
     if (g_emptyMs > 0) {
         std::printf("map frame / empty frame: %.2f\n", g_mapMs / g_emptyMs);
     }
-    std::printf("one fog reveal of new cells with its save write: %.1f us; without storing: %.1f us\n", g_revealStoredUs, g_revealUnstoredUs);
+    std::printf("one fog reveal of new cells with its save write: %.1f us; without storing: %.1f us\n",
+                g_revealStoredUs, g_revealUnstoredUs);
     return 0;
 }

@@ -43,7 +43,9 @@ Percentiles percentiles(std::vector<double> microseconds) {
         return {};
     }
     std::sort(microseconds.begin(), microseconds.end());
-    auto at = [&](double q) { return microseconds[static_cast<size_t>(q * static_cast<double>(microseconds.size() - 1))]; };
+    auto at = [&](double q) {
+        return microseconds[static_cast<size_t>(q * static_cast<double>(microseconds.size() - 1))];
+    };
     return {at(0.50), at(0.99)};
 }
 
@@ -92,7 +94,9 @@ void BM_SetMacrosWriteThrough(benchmark::State& state) {
     if (data == nullptr) {
         return;
     }
-    g_setMacrosP50 = timeEachCall(state, [&](int64_t i) { data->setMacros(500 + static_cast<int>(i % 50), static_cast<int>(i)); }).p50;
+    g_setMacrosP50 = timeEachCall(state, [&](int64_t i) {
+                         data->setMacros(500 + static_cast<int>(i % 50), static_cast<int>(i));
+                     }).p50;
 }
 
 void BM_SetItemCountWriteThrough(benchmark::State& state) {
@@ -100,8 +104,9 @@ void BM_SetItemCountWriteThrough(benchmark::State& state) {
     if (data == nullptr) {
         return;
     }
-    g_setItemCountP50 =
-        timeEachCall(state, [&](int64_t i) { data->setItemCount(itemtype::kGoods, 3 + static_cast<int>(i % 7), static_cast<int>(i)); }).p50;
+    g_setItemCountP50 = timeEachCall(state, [&](int64_t i) {
+                            data->setItemCount(itemtype::kGoods, 3 + static_cast<int>(i % 7), static_cast<int>(i));
+                        }).p50;
 }
 
 // The per-statement design: every statement opens the file, keys it, runs and closes.
@@ -134,7 +139,8 @@ public:
             },
             &rows, nullptr);
         if (write) {
-            sqlite3_exec(db, rc == SQLITE_OK ? "commit transaction" : "rollback transaction", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, rc == SQLITE_OK ? "commit transaction" : "rollback transaction", nullptr, nullptr,
+                         nullptr);
         }
         sqlite3_close(db);
         return rows;
@@ -152,34 +158,36 @@ ReopeningSave& baselineSave() {
 
 void BM_SetMacrosBaseline(benchmark::State& state) {
     ReopeningSave& save = baselineSave();
-    g_baselineSetMacrosP50 = timeEachCall(state, [&](int64_t i) {
-        const int id = 500 + static_cast<int>(i % 50);
-        const int value = static_cast<int>(i);
-        char sql[160];
-        std::snprintf(sql, sizeof sql, "select count from macros where id = %d", id);
-        if (save.run(sql, false).empty()) {
-            std::snprintf(sql, sizeof sql, "insert into macros (id,count) values(%d, %d)", id, value);
-        } else {
-            std::snprintf(sql, sizeof sql, "update macros set count = %d where id = %d", value, id);
-        }
-        save.run(sql, true);
-    }).p50;
+    g_baselineSetMacrosP50 =
+        timeEachCall(state, [&](int64_t i) {
+            const int id = 500 + static_cast<int>(i % 50);
+            const int value = static_cast<int>(i);
+            char sql[160];
+            std::snprintf(sql, sizeof sql, "select count from macros where id = %d", id);
+            if (save.run(sql, false).empty()) {
+                std::snprintf(sql, sizeof sql, "insert into macros (id,count) values(%d, %d)", id, value);
+            } else {
+                std::snprintf(sql, sizeof sql, "update macros set count = %d where id = %d", value, id);
+            }
+            save.run(sql, true);
+        }).p50;
 }
 
 void BM_SetItemCountBaseline(benchmark::State& state) {
     ReopeningSave& save = baselineSave();
-    g_baselineSetItemCountP50 = timeEachCall(state, [&](int64_t i) {
-        const int id = 3 + static_cast<int>(i % 7);
-        const int count = static_cast<int>(i);
-        char sql[160];
-        std::snprintf(sql, sizeof sql, "select count from item where id = %d and type = %d", id, 1);
-        if (save.run(sql, false).empty()) {
-            std::snprintf(sql, sizeof sql, "insert into item (id,type,count) values(%d, %d, %d)", id, 1, count);
-        } else {
-            std::snprintf(sql, sizeof sql, "update item set count = %d where id = %d and type = %d", count, id, 1);
-        }
-        save.run(sql, true);
-    }).p50;
+    g_baselineSetItemCountP50 =
+        timeEachCall(state, [&](int64_t i) {
+            const int id = 3 + static_cast<int>(i % 7);
+            const int count = static_cast<int>(i);
+            char sql[160];
+            std::snprintf(sql, sizeof sql, "select count from item where id = %d and type = %d", id, 1);
+            if (save.run(sql, false).empty()) {
+                std::snprintf(sql, sizeof sql, "insert into item (id,type,count) values(%d, %d, %d)", id, 1, count);
+            } else {
+                std::snprintf(sql, sizeof sql, "update item set count = %d where id = %d and type = %d", count, id, 1);
+            }
+            save.run(sql, true);
+        }).p50;
 }
 
 // The launch cost of the kept connection: open, key and read every page once (the check that
@@ -188,13 +196,15 @@ void BM_OpenAndVerifySave(benchmark::State& state) {
     const std::string directory = benchDirectory() + "open" + std::to_string(state.range(0));
     engine::FileService::instance().setWritablePath(directory);
     DBUtil* db = DBUtil::getInstance();
-    db->createTable("create table mapfog(mapid integer, fogpos integer, fogstatus integer, CONSTRAINT uc_fogpos UNIQUE (mapid, fogpos))",
-                    "mapfog");
-    db->createTable("create table item(id integer, type integer, count integer, CONSTRAINT uc_itemid UNIQUE (id, type)) ",
-                    "item");
+    db->createTable(
+        "create table mapfog(mapid integer, fogpos integer, fogstatus integer, CONSTRAINT uc_fogpos UNIQUE (mapid, fogpos))",
+        "mapfog");
+    db->createTable(
+        "create table item(id integer, type integer, count integer, CONSTRAINT uc_itemid UNIQUE (id, type)) ", "item");
     db->beginTransaction();
     for (int64_t i = 0; i < state.range(0); ++i) {
-        db->insertData("insert or ignore into mapfog (mapid, fogpos, fogstatus) values (?, ?, 1)", {i / 10000, i % 10000});
+        db->insertData("insert or ignore into mapfog (mapid, fogpos, fogstatus) values (?, ?, 1)",
+                       {i / 10000, i % 10000});
         db->insertData("insert or ignore into item (id, type, count) values (?, ?, ?)", {i % 10000, i / 10000, i});
     }
     db->comitTransaction(0);

@@ -134,9 +134,10 @@ bool Kaichang::showStoryLines() {
         label->setOpacity(0);
         label->setPosition(kDesignCentreX, top - kLineTop - kLineSpacing * static_cast<float>(i) - kLineRise);
         addChild(label, 1);
-        label->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(static_cast<float>(i + 1)),
-             engine::Spawn::create({engine::MoveBy::create(1.2f, engine::Vec2(0, kLineRise)), engine::FadeIn::create(1.2f)})}));
+        label->runAction(
+            engine::Sequence::create({engine::DelayTime::create(static_cast<float>(i + 1)),
+                                      engine::Spawn::create({engine::MoveBy::create(1.2f, engine::Vec2(0, kLineRise)),
+                                                             engine::FadeIn::create(1.2f)})}));
         label->runAction(engine::Sequence::create({engine::DelayTime::create(4.5f), engine::FadeOut::create(0.5f)}));
     }
     return true;
@@ -160,8 +161,6 @@ void Kaichang::showTouch() {
             // The scripted first battle ends by showing page 4.
             director->replaceScene(FirstFight::scene());
             return;
-        default:
-            director->replaceScene(scene(pageId_ + 1));
-            return;
+        default: director->replaceScene(scene(pageId_ + 1)); return;
     }
 }

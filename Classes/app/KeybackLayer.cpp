@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The scene the player sees: during a transition the one coming in, which outlives it.
 engine::Scene* sceneShown() {
     engine::Director* director = engine::Director::getInstance();

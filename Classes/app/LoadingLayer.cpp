@@ -37,7 +37,8 @@ bool LoadingLayer::init() {
     picture->setPosition(kDesignCentreX, visibleTop());
     addChild(picture, -1);
 
-    engine::Label* tip = engine::Label::create(localLanguage(kFirstTip + engine::Random::below(kTipCount)), "Helvetica", 30);
+    engine::Label* tip =
+        engine::Label::create(localLanguage(kFirstTip + engine::Random::below(kTipCount)), "Helvetica", 30);
     tip->setPosition(kDesignCentreX, visibleBottom() + 140);
     addChild(tip, 1);
 

@@ -3,7 +3,8 @@
 #pragma once
 
 // The text of the notice.
-inline constexpr const char* kSaveFailureText = "存储空间不足或存储出错，游戏进度无法保存。请清理设备空间后重新进入游戏。";
+inline constexpr const char* kSaveFailureText =
+    "存储空间不足或存储出错，游戏进度无法保存。请清理设备空间后重新进入游戏。";
 
 // Installs the notice on the save's write failures (at launch).
 void installSaveFailureNotice();

@@ -45,7 +45,8 @@ FirstScene pickFirstScene() {
     if (y < 1 || x < 1) {
         return FirstScene::City;
     }
-    if (player->getItemVector(itemtype::kSoldiersMarching).empty() || player->getMacrosCount(counter::kLastMap) == kNoResumeMap) {
+    if (player->getItemVector(itemtype::kSoldiersMarching).empty() ||
+        player->getMacrosCount(counter::kLastMap) == kNoResumeMap) {
         return FirstScene::City;
     }
     if (settings.getInt(kCrashInMapKey) != 0) {

@@ -12,7 +12,7 @@ struct BattleLosses {
     std::string text;            // "name*lost, name*lost" in roster order
     int lost = 0;
     int total = 0;
-    int stars = 3;               // lost / total below 0.3: 3; below 0.7: 2; otherwise 1
+    int stars = 3;  // lost / total below 0.3: 3; below 0.7: 2; otherwise 1
 };
 
 // Compares every roster troop (troop, units) with its current stock of marching soldiers.

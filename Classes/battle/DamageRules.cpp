@@ -29,7 +29,8 @@ int criticalChance(int critical) {
 }
 
 int stackAttack(const CreatureInfo& stack) {
-    return std::max(1, stack.base[attr::kAttack] * stack.count + stack.bonus[attr::kAttack] + stack.buff[attr::kAttack]);
+    return std::max(1,
+                    stack.base[attr::kAttack] * stack.count + stack.bonus[attr::kAttack] + stack.buff[attr::kAttack]);
 }
 
 int wallDamage(const CreatureInfo& attacker) {
@@ -63,7 +64,8 @@ BlowRoll rollBlow(const CreatureInfo& attacker, const CreatureInfo& defender, bo
     roll.damageBonus = atLeastZero(attacker.effective(attr::kDamage));
     roll.attack = stackAttack(attacker);
     float dm = float(roll.damageBonus);
-    float value = float(roll.attack) * (1.0f - r) * (1.0f + dm / (dm + 300.0f)) * (roll.critical ? 2.0f : 1.0f) * (1.0f + x);
+    float value =
+        float(roll.attack) * (1.0f - r) * (1.0f + dm / (dm + 300.0f)) * (roll.critical ? 2.0f : 1.0f) * (1.0f + x);
     roll.result = -std::max(1, int(value));
     return roll;
 }
@@ -72,9 +74,8 @@ int skillDamage(const tagTHeroSkillCfg& skill, const SkillCaster& caster, const 
     float r = float(atLeastZero(stack.effective(attr::kResistance)));
     float c = r / (r + 2000.0f);
     int value = skill.value;
-    int d = skill.valueKind == kSkillValueAbsolute
-                ? int((8.0 * caster.grade - 7.0) * double(value) * caster.multiplier)
-                : int(float(value) * float(stack.getAttrMaxHp()) * 0.01f);
+    int d = skill.valueKind == kSkillValueAbsolute ? int((8.0 * caster.grade - 7.0) * double(value) * caster.multiplier)
+                                                   : int(float(value) * float(stack.getAttrMaxHp()) * 0.01f);
     return -int(float(d) * (1.0f - c));
 }
 
@@ -101,5 +102,6 @@ void applyPassive(const tagTHeroSkillCfg& skill, const SkillCaster& caster, Crea
         return;
     }
     int value = skill.value;
-    stack.bonus[effect] = int(double(stack.bonus[effect]) + double(value) * gradeFactor(caster.grade) * caster.multiplier);
+    stack.bonus[effect] =
+        int(double(stack.bonus[effect]) + double(value) * gradeFactor(caster.grade) * caster.multiplier);
 }

@@ -13,11 +13,11 @@ constexpr int kSkillValueAbsolute = 2;
 struct BlowRoll {
     bool miss = false;
     bool critical = false;
-    double luckX = 0;  // the luck step's factor x
-    int attack = 0;    // B
-    int resistance = 0;// R
-    int damageBonus = 0;// dm
-    int result = 0;    // 0 for a miss, otherwise negative
+    double luckX = 0;     // the luck step's factor x
+    int attack = 0;       // B
+    int resistance = 0;   // R
+    int damageBonus = 0;  // dm
+    int result = 0;       // 0 for a miss, otherwise negative
 };
 
 // Miss (unless !canMiss), critical, luck: B x (1 - r) x (1 + dm / (dm + 300)) x (2 on a critical)

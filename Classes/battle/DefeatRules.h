@@ -8,9 +8,9 @@
 
 // Taken before anything is cleared.
 struct DefeatSnapshot {
-    std::vector<int> heroSeqs;                    // living heroes in fight positions 1..6
-    std::vector<std::pair<int, int>> bag;         // expedition bag rows (id, count)
-    std::vector<std::pair<int, int>> soldiers;    // marching soldier rows (troop, count)
+    std::vector<int> heroSeqs;                  // living heroes in fight positions 1..6
+    std::vector<std::pair<int, int>> bag;       // expedition bag rows (id, count)
+    std::vector<std::pair<int, int>> soldiers;  // marching soldier rows (troop, count)
 };
 
 DefeatSnapshot takeDefeatSnapshot();

@@ -77,12 +77,15 @@ void FailLayer::onEnter() {
     FightLayer* battle = fight();
     PlayData* player = PlayData::data();
     bool eternal = battle != nullptr && battle->getMode() == FightLayer::kEternalTrial;
-    setText("Label_19", eternal ? formatText(localLanguage(68), player->getMacrosCount(counter::kEternalFloor)) : localLanguage(359));
+    setText("Label_19", eternal ? formatText(localLanguage(68), player->getMacrosCount(counter::kEternalFloor))
+                                : localLanguage(359));
     std::string roster;
-    std::vector<std::pair<int, int>> units = battle != nullptr ? battle->getRoster() : std::vector<std::pair<int, int>>{};
+    std::vector<std::pair<int, int>> units =
+        battle != nullptr ? battle->getRoster() : std::vector<std::pair<int, int>>{};
     for (const auto& [troop, count] : units) {
         const tagTBingzhongCfg* cfg = DataConfigMgr::GetInstance()->getBingzhongCfg(troop);
-        roster += (roster.empty() ? "" : ", ") + formatText("%s*%d", cfg != nullptr ? getBingzhongLocal(cfg, DATA_CONFIG_TYPE_NAME) : "", count);
+        roster += (roster.empty() ? "" : ", ") +
+                  formatText("%s*%d", cfg != nullptr ? getBingzhongLocal(cfg, DATA_CONFIG_TYPE_NAME) : "", count);
     }
     setText("Label_1", roster);
     setText("Label_2", formatText("*%d", player->getItemCountOnly(itemtype::kGoods, goods::kReviveToken)));

@@ -129,7 +129,8 @@ void FightLayer::creatureGetHp(int seq, int delta) {
         return;
     }
     if (delta < 0) {
-        if (stack->state != CreatureInfo::kWalking && stack->state != CreatureInfo::kAttacking && stack->sprite != nullptr) {
+        if (stack->state != CreatureInfo::kWalking && stack->state != CreatureInfo::kAttacking &&
+            stack->sprite != nullptr) {
             stack->sprite->stopAllActions();
         }
         stack->state = CreatureInfo::kBeingHit;
@@ -213,7 +214,8 @@ void FightLayer::stackDies(int seq) {
 
 void FightLayer::removeCreature(bool isEnemy, int seq) {
     Side& side = isEnemy ? enemies_ : players_;
-    side.erase(std::remove_if(side.begin(), side.end(), [seq](const CreatureInfo& stack) { return stack.seq == seq; }), side.end());
+    side.erase(std::remove_if(side.begin(), side.end(), [seq](const CreatureInfo& stack) { return stack.seq == seq; }),
+               side.end());
 }
 
 bool FightLayer::checkEnd() {
@@ -286,13 +288,12 @@ void FightLayer::nextFight() {
     strip->addChild(label);
     banner->addChild(strip);
     addChild(banner, kResultDepth);
-    strip->runAction(engine::Sequence::create({engine::MoveTo::create(0.3f, engine::Vec2(275, y)),
-                                               engine::MoveTo::create(0.8f, engine::Vec2(475, y)),
-                                               engine::MoveTo::create(0.3f, engine::Vec2(1050, y)),
-                                               engine::CallFunc::create([this, banner] {
-                                                   banner->removeFromParent();
-                                                   startNextFight();
-                                               })}));
+    strip->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(0.3f, engine::Vec2(275, y)), engine::MoveTo::create(0.8f, engine::Vec2(475, y)),
+         engine::MoveTo::create(0.3f, engine::Vec2(1050, y)), engine::CallFunc::create([this, banner] {
+             banner->removeFromParent();
+             startNextFight();
+         })}));
 }
 
 void FightLayer::startNextFight() {

@@ -92,7 +92,8 @@ void FightLayer::initEnemyHero() {
         hero.damage = source.damage;
         hero.luck = source.luck;
         hero.baoji = source.baoji;
-        hero.speed = int(float(source.speed) * 0.9f + float(engine::Random::below(std::max(1, int(float(source.speed) * 0.2f)))));
+        hero.speed = int(float(source.speed) * 0.9f +
+                         float(engine::Random::below(std::max(1, int(float(source.speed) * 0.2f)))));
 
         int filled = 0;
         for (int id : mirror.hero.skill) {
@@ -104,7 +105,8 @@ void FightLayer::initEnemyHero() {
             do {
                 id = getRandomSkillId(false);
                 const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(id);
-                if (std::find(skills.begin(), skills.end(), id) == skills.end() && (skill == nullptr || skill->effect != kEffectHeal)) {
+                if (std::find(skills.begin(), skills.end(), id) == skills.end() &&
+                    (skill == nullptr || skill->effect != kEffectHeal)) {
                     break;
                 }
             } while (true);

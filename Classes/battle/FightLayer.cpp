@@ -92,14 +92,17 @@ void FightLayer::initScreen() {
         potionLabel_->setString(std::to_string(PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kPotion)));
     }
     speedIcon_ = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_101"));
-    auto onTouch = [this](engine::ui::Widget* widget, engine::ui::Widget::TouchEventType type) { onWidgetTouch(widget, type); };
+    auto onTouch = [this](engine::ui::Widget* widget, engine::ui::Widget::TouchEventType type) {
+        onWidgetTouch(widget, type);
+    };
     potionButton_ = bindWidgetTouch(layout_, "Button_1", onTouch);
     bindWidgetTouch(layout_, "Button_2", onTouch);
 
     initHeroPortraits();
 
     if (potionButton_ != nullptr) {
-        potionRing_ = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("ui/anning/wupinshiyong2.png"));
+        potionRing_ =
+            engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("ui/anning/wupinshiyong2.png"));
         potionRing_->setType(engine::ProgressTimer::Type::Radial);
         potionRing_->setScale(1.5f);
         potionRing_->setPercentage(0);
@@ -109,7 +112,8 @@ void FightLayer::initScreen() {
 
     int map = std::max(1, PlayData::data()->getMacrosCount(counter::kLastMap));
     const tagTMapCfg* mapCfg = DataConfigMgr::GetInstance()->getMapCfg(map);
-    showBackground(engine::formatString("data/dabeijing/zhandoubeijing%s.jpg", mapCfg != nullptr ? mapCfg->background : "1"));
+    showBackground(
+        engine::formatString("data/dabeijing/zhandoubeijing%s.jpg", mapCfg != nullptr ? mapCfg->background : "1"));
 }
 
 void FightLayer::showBackground(const std::string& picture) {

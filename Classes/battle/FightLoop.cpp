@@ -64,7 +64,8 @@ void runChain(CreatureInfo& stack, std::initializer_list<engine::FiniteTimeActio
 }
 
 // An effect animation of the area sheet that removes itself.
-void playAreaEffect(engine::Node* parent, const engine::Vec2& point, int from, int to, float seconds, float scale, int depth) {
+void playAreaEffect(engine::Node* parent, const engine::Vec2& point, int from, int to, float seconds, float scale,
+                    int depth) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kAreaSheet);
     engine::Animate* animate = getAnimateWithPlist("texiao/qungong15/%d.png", from, to, seconds, false);
     if (animate == nullptr) {
@@ -203,7 +204,8 @@ void FightLayer::creatureMove(int seq) {
     }
     stack->state = CreatureInfo::kWalking;
     stack_view::playState(*stack, imageOf(*stack), CreatureInfo::kWalking);
-    runChain(*stack, {engine::MoveTo::create(kWalkSeconds, destination), engine::CallFunc::create([this, seq] { creatureAttack(seq); })});
+    runChain(*stack, {engine::MoveTo::create(kWalkSeconds, destination),
+                      engine::CallFunc::create([this, seq] { creatureAttack(seq); })});
 }
 
 void FightLayer::creatureAttack(int seq) {
@@ -214,21 +216,23 @@ void FightLayer::creatureAttack(int seq) {
     stack->state = CreatureInfo::kAttacking;
     stack_view::playState(*stack, imageOf(*stack), CreatureInfo::kAttacking);
     float attackSeconds = stack_view::stateSeconds(CreatureInfo::kAttacking);
-    runChain(*stack, {engine::DelayTime::create(kBlowDelay), engine::CallFunc::create([this, seq] { creatureAttackWork(seq); }),
-                      engine::DelayTime::create(attackSeconds - kBlowDelay),
-                      engine::CallFunc::create([this, seq] { creatureAttackFinish(seq); })});
+    runChain(*stack,
+             {engine::DelayTime::create(kBlowDelay), engine::CallFunc::create([this, seq] { creatureAttackWork(seq); }),
+              engine::DelayTime::create(attackSeconds - kBlowDelay),
+              engine::CallFunc::create([this, seq] { creatureAttackFinish(seq); })});
     if (target_ != kAreaTarget) {
         engine::Animate* animate = getAnimateWithPlist("texiao/gongji/%d.png", 1, 7, 0.5f, false);
         if (animate != nullptr) {
             auto* spark = engine::Sprite::create();
-            spark->setPosition(stack->sprite->getPosition() +
-                               engine::Vec2(1.1f * bodyWidthOf(*stack) * directionOf(*stack), 0.8f * headHeightOf(*stack)));
+            spark->setPosition(
+                stack->sprite->getPosition() +
+                engine::Vec2(1.1f * bodyWidthOf(*stack) * directionOf(*stack), 0.8f * headHeightOf(*stack)));
             spark->setVisible(false);
             addChild(spark, stack->sprite->getLocalZOrder() + 1);
-            spark->runAction(engine::Sequence::create({engine::DelayTime::create(0.2f), engine::CallFuncN::create([](engine::Node* node) {
-                                                           node->setVisible(true);
-                                                       }),
-                                                       animate, engine::RemoveSelf::create()}));
+            spark->runAction(
+                engine::Sequence::create({engine::DelayTime::create(0.2f),
+                                          engine::CallFuncN::create([](engine::Node* node) { node->setVisible(true); }),
+                                          animate, engine::RemoveSelf::create()}));
         }
     }
     if (stack->isBoss() && bossAttackCount_ % kBossSpecialEvery == 0) {
@@ -276,9 +280,8 @@ void FightLayer::rangeAttack(int seq) {
     runChain(*stack, {engine::DelayTime::create(stack_view::stateSeconds(CreatureInfo::kAttacking)),
                       engine::CallFunc::create([this, seq] { rangeAttackFinish(seq); })});
     playSoundEffect("ms/yuanchenggongji.mp3");
-    pending_->runAction(engine::Sequence::create({engine::DelayTime::create(kBulletDelay), engine::CallFunc::create([this, seq] {
-                                                      bulletStart(seq);
-                                                  })}));
+    pending_->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kBulletDelay), engine::CallFunc::create([this, seq] { bulletStart(seq); })}));
 }
 
 void FightLayer::rangeAttackFinish(int seq) {
@@ -298,15 +301,17 @@ void FightLayer::bulletStart(int seq) {
     if (target == nullptr) {
         return;
     }
-    engine::SpriteFrame* frame =
-        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(engine::formatString("guaiwu/%d/zidan.png", imageOf(*stack)));
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+        engine::formatString("guaiwu/%d/zidan.png", imageOf(*stack)));
     if (frame == nullptr) {
         releaseTurn();
         return;
     }
     float direction = directionOf(*stack);
-    engine::Vec2 from = stack->position + engine::Vec2(direction * bodyWidthOf(*stack) / 2, 0.65f * headHeightOf(*stack));
-    engine::Vec2 to = target->position + engine::Vec2(-direction * bodyWidthOf(*target) / 2, 0.65f * headHeightOf(*target));
+    engine::Vec2 from =
+        stack->position + engine::Vec2(direction * bodyWidthOf(*stack) / 2, 0.65f * headHeightOf(*stack));
+    engine::Vec2 to =
+        target->position + engine::Vec2(-direction * bodyWidthOf(*target) / 2, 0.65f * headHeightOf(*target));
     auto* bullet = engine::Sprite::createWithSpriteFrame(frame);
     bullet->setPosition(from);
     float dx = to.x - from.x;
@@ -314,7 +319,8 @@ void FightLayer::bulletStart(int seq) {
     bullet->setRotation(dx != 0 ? -std::atan(dy / dx) * 180.0f / float(M_PI) : 0);
     addChild(bullet, kBulletDepth);
     bullet->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kBulletSeconds, to), engine::CallFuncN::create([this, seq](engine::Node* node) { bulletArrive(node, seq); })}));
+        {engine::MoveTo::create(kBulletSeconds, to),
+         engine::CallFuncN::create([this, seq](engine::Node* node) { bulletArrive(node, seq); })}));
 }
 
 void FightLayer::bulletArrive(engine::Node* bullet, int seq) {
@@ -374,8 +380,9 @@ void FightLayer::areaBlow(int seq) {
         return;
     }
     engine::Vec2 offset(150 * directionOf(*attacker), 60);
-    playAreaEffect(this, attacker->sprite != nullptr ? attacker->sprite->getPosition() + offset : attacker->position + offset, 10, 18,
-                   0.9f, 2, stack_view::kNumberDepth - 1);
+    playAreaEffect(this,
+                   attacker->sprite != nullptr ? attacker->sprite->getPosition() + offset : attacker->position + offset,
+                   10, 18, 0.9f, 2, stack_view::kNumberDepth - 1);
     std::vector<int> seqs;
     for (const CreatureInfo& stack : attacker->isEnemy() ? players_ : enemies_) {
         seqs.push_back(stack.seq);

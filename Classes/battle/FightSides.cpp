@@ -16,7 +16,8 @@
 namespace {
 
 void sortByZhanwei(std::vector<CreatureInfo>& side) {
-    std::stable_sort(side.begin(), side.end(), [](const CreatureInfo& a, const CreatureInfo& b) { return a.rank < b.rank; });
+    std::stable_sort(side.begin(), side.end(),
+                     [](const CreatureInfo& a, const CreatureInfo& b) { return a.rank < b.rank; });
 }
 
 }  // namespace

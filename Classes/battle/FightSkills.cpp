@@ -61,9 +61,9 @@ float buffIconOffset(int others) {
 }
 
 engine::Sprite* effectSprite(const tagTHeroSkillCfg& skill) {
-    engine::Animate* animate =
-        getAnimateWithPlist((std::string("texiao/") + skill.effectAtlas + "/%d.png").c_str(), 1, std::max(1, int(skill.frameCount)),
-                            0.1f * float(std::max(1, int(skill.frameCount))), false);
+    engine::Animate* animate = getAnimateWithPlist((std::string("texiao/") + skill.effectAtlas + "/%d.png").c_str(), 1,
+                                                   std::max(1, int(skill.frameCount)),
+                                                   0.1f * float(std::max(1, int(skill.frameCount))), false);
     if (animate == nullptr) {
         return nullptr;
     }
@@ -141,9 +141,8 @@ void FightLayer::heroFlyOut(FightHero& hero) {
     }
     pending_->addChild(holder, kBannerDepth);
     FightHero* caster = &hero;
-    holder->runAction(engine::Sequence::create({engine::ScaleTo::create(0.3f, 1), engine::CallFunc::create([this, caster] {
-                                                    skillStart(*caster);
-                                                }),
+    holder->runAction(engine::Sequence::create({engine::ScaleTo::create(0.3f, 1),
+                                                engine::CallFunc::create([this, caster] { skillStart(*caster); }),
                                                 engine::DelayTime::create(0.5f), engine::RemoveSelf::create()}));
 }
 
@@ -211,8 +210,8 @@ void FightLayer::skillStart(FightHero& hero) {
                               .add("skill", int(skill->id))
                               .add("targets", targets));
     }
-    pending_->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(float(skill->frameCount) * 0.05f), engine::CallFunc::create([this] { skillEffect(); })}));
+    pending_->runAction(engine::Sequence::create({engine::DelayTime::create(float(skill->frameCount) * 0.05f),
+                                                  engine::CallFunc::create([this] { skillEffect(); })}));
 }
 
 void FightLayer::skillEffect() {
@@ -272,7 +271,9 @@ void FightLayer::creatureActBySkill(int seq) {
         if (battle_log::enabled()) {
             int hp = std::clamp(stack->hp + delta, 0, stack->getAttrMaxHp());
             int maxHp = stack->getAttrMaxHp();
-            int count = hp <= 0 ? 0 : std::clamp(int(std::ceil(double(stack->initialCount) * hp / std::max(1, maxHp))), 1, stack->initialCount);
+            int count = hp <= 0 ? 0
+                                : std::clamp(int(std::ceil(double(stack->initialCount) * hp / std::max(1, maxHp))), 1,
+                                             stack->initialCount);
             battle_log::write(BattleLogLine(getBattleMillis(), "blow")
                                   .add("attacker", 0)
                                   .add("defender", seq)

@@ -157,7 +157,8 @@ void FirstFight::initFixedHeroes() {
         const double m = starMultiplier(slot.hero.star);
         damagePercent_ += int(slot.hero.damage * m);
         healPercent_ += int(slot.hero.heal * m * 100);
-        if (const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(kHeroes[i].skill); skill != nullptr && skill->passive != 0) {
+        if (const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(kHeroes[i].skill);
+            skill != nullptr && skill->passive != 0) {
             damagePercent_ += skill->effect == kEffectDamagePercent ? int(skill->value) : 0;
             healPercent_ += skill->effect == kEffectHealPercent ? int(skill->value) : 0;
         }
@@ -195,11 +196,11 @@ void FirstFight::dragonEnters() {
     dragon.sprite->setPosition(dragon.position + engine::Vec2(kDragonStartOffset, 0));
     stack_view::playState(dragon, image, CreatureInfo::kWalking);
     playSoundEffect("ms/long-2.mp3");
-    dragon.sprite->runAction(engine::Sequence::create({engine::MoveTo::create(kDragonWalkSeconds, dragon.position),
-                                                       engine::CallFunc::create([this, image] {
-                                                           stack_view::playState(enemies_.front(), image, CreatureInfo::kIdle);
-                                                           npcSpeak1();
-                                                       })}));
+    dragon.sprite->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kDragonWalkSeconds, dragon.position), engine::CallFunc::create([this, image] {
+             stack_view::playState(enemies_.front(), image, CreatureInfo::kIdle);
+             npcSpeak1();
+         })}));
 }
 
 void FirstFight::startFighting() {

@@ -83,7 +83,8 @@ void FirstFight::npcSpeak2() {
 }
 
 void FirstFight::speak(const engine::Vec2& point, bool mirrored) {
-    const tagTJuqingCfg* record = DataConfigMgr::GetInstance()->getJuqing(static_cast<unsigned short>(story_), static_cast<unsigned short>(line_));
+    const tagTJuqingCfg* record = DataConfigMgr::GetInstance()->getJuqing(static_cast<unsigned short>(story_),
+                                                                          static_cast<unsigned short>(line_));
     const std::string text = record != nullptr ? getJuqingShownText(record) : "";
     engine::Node* parent = getParent() != nullptr ? getParent() : this;
     auto* bubble = dynamic_cast<engine::Sprite*>(parent->getChildByTag(kBubbleTag));

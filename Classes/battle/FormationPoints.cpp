@@ -7,9 +7,9 @@ namespace formation {
 namespace {
 
 constexpr engine::Vec2 kEnemyPoints[kMaxStacks] = {{492, 802}, {616, 802}, {503, 698}, {630, 698}, {600, 893},
-                                                    {494, 893}, {585, 975}, {650, 577}, {485, 975}, {513, 577}};
+                                                   {494, 893}, {585, 975}, {650, 577}, {485, 975}, {513, 577}};
 constexpr engine::Vec2 kPlayerPoints[kMaxStacks] = {{254, 802}, {132, 802}, {248, 698}, {120, 698}, {148, 893},
-                                                     {260, 893}, {157, 975}, {99, 577}, {265, 975}, {235, 577}};
+                                                    {260, 893}, {157, 975}, {99, 577},  {265, 975}, {235, 577}};
 
 int pointIndex(int stacks, int index) {
     static constexpr int kTwo[] = {0, 5};

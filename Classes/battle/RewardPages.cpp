@@ -21,7 +21,8 @@ void RewardPages::showPage(engine::Node* owner, engine::ui::WidgetLayer* layout,
         ItemItem* item = ItemItem::create();
         item->setId(false, rewards_.ids[size_t(index)], true, false);
         item->initCount(rewards_.counts[size_t(index)]);
-        item->setPosition(owner->convertToNodeSpace(holder->getWorldPosition()) - engine::Vec2(ItemItem::kSize / 2, ItemItem::kSize / 2));
+        item->setPosition(owner->convertToNodeSpace(holder->getWorldPosition()) -
+                          engine::Vec2(ItemItem::kSize / 2, ItemItem::kSize / 2));
         owner->addChild(item, 20, kFirstCellTag + cell);
     }
     showWidget(layout->getWidgetByName("Button_2"), page_ > 1);

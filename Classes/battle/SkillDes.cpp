@@ -80,19 +80,20 @@ void SkillDes::setSkill(int skillId, int level, int star) {
     if (skill->kind == kAssistantSkill) {
         kind_->setString(formatText(localLanguage(150), getPlaceName(skill->place)));
         const char* format = skill->valueKind == kPercentValue ? "%s%s%s%d%%。" : "%s%s%s%d。";
-        effect_->setString(formatText(format, localLanguage(151), getSkillEffectName(skill->place, skill->effect), skillValueSign(*skill),
-                                      assistantSkillValue(*skill, level, star)));
+        effect_->setString(formatText(format, localLanguage(151), getSkillEffectName(skill->place, skill->effect),
+                                      skillValueSign(*skill), assistantSkillValue(*skill, level, star)));
         return;
     }
     float frequency = skill->frequency;
-    kind_->setString(skill->passive != 0 ? std::string(localLanguage(152)) : formatText(localLanguage(153), double(frequency)));
+    kind_->setString(skill->passive != 0 ? std::string(localLanguage(152))
+                                         : formatText(localLanguage(153), double(frequency)));
     if (skillId == kNoEffectLineSkill) {
         effect_->setString("");
         return;
     }
     int g = skill->effect == kEffectDamage ? 8 * (level - 1) + 1 : 2 * (level - 1) + 1;
-    effect_->setString(formatText("%s: %s%s%d", getTargetName(skill->target), getAttrName(skill->effect), skillValueSign(*skill),
-                                  std::abs(int(double(value) * g * m))));
+    effect_->setString(formatText("%s: %s%s%d", getTargetName(skill->target), getAttrName(skill->effect),
+                                  skillValueSign(*skill), std::abs(int(double(value) * g * m))));
 }
 
 void SkillDes::setChoosed(bool chosen) {
@@ -125,8 +126,18 @@ void SkillDes::cleanup() {
     engine::Layer::cleanup();
 }
 
-std::string SkillDes::nameText() const { return name_->getString(); }
-std::string SkillDes::levelText() const { return level_->getString(); }
-std::string SkillDes::kindText() const { return kind_->getString(); }
-std::string SkillDes::effectText() const { return effect_->getString(); }
-std::string SkillDes::descriptionText() const { return description_->getString(); }
+std::string SkillDes::nameText() const {
+    return name_->getString();
+}
+std::string SkillDes::levelText() const {
+    return level_->getString();
+}
+std::string SkillDes::kindText() const {
+    return kind_->getString();
+}
+std::string SkillDes::effectText() const {
+    return effect_->getString();
+}
+std::string SkillDes::descriptionText() const {
+    return description_->getString();
+}

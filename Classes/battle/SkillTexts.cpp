@@ -57,7 +57,8 @@ std::string getSkillDes(const HeroData& hero, int place) {
         if (!text.empty()) {
             text += "\n";
         }
-        text += std::string(getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME)) + ": " + getHeroSkillLocal(skill, DATA_CONFIG_TYPE_DES);
+        text += std::string(getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME)) + ": " +
+                getHeroSkillLocal(skill, DATA_CONFIG_TYPE_DES);
         if (skill->kind == kAssistantSkill) {
             const char* format = skill->valueKind == kPercentValue ? "%s%s%d%%" : "%s%s%d";
             text += std::string("\n    ") + localLanguage(151) +

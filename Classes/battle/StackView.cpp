@@ -68,7 +68,8 @@ void drawStack(CreatureInfo& stack, const tagTBingzhongCfg& troop, engine::Node*
     float anchorX = troop.anchorX;
     float anchorY = troop.anchorY;
     float headHeight = troop.headHeight;
-    sprite->setAnchorPoint(engine::Vec2(size.width > 0 ? anchorX / size.width : 0.5f, size.height > 0 ? anchorY / size.height : 0));
+    sprite->setAnchorPoint(
+        engine::Vec2(size.width > 0 ? anchorX / size.width : 0.5f, size.height > 0 ? anchorY / size.height : 0));
     sprite->setPosition(stack.position);
     sprite->setTag(stack.seq);
     if (stack.isBoss()) {
@@ -85,7 +86,8 @@ void drawStack(CreatureInfo& stack, const tagTBingzhongCfg& troop, engine::Node*
     sprite->addChild(frame);
     engine::Size frameSize = frame->getContentSize();
     auto* delayed = engine::Sprite::createWithSpriteFrameName("ui/kuangti/xuetiao2.png");
-    auto* fill = engine::Sprite::createWithSpriteFrameName(stack.isEnemy() ? "ui/kuangti/xuetiao3.png" : "ui/kuangti/xuetiao1.png");
+    auto* fill = engine::Sprite::createWithSpriteFrameName(stack.isEnemy() ? "ui/kuangti/xuetiao3.png"
+                                                                           : "ui/kuangti/xuetiao1.png");
     for (engine::Sprite* bar : {delayed, fill}) {
         bar->setAnchorPoint(engine::Vec2(0, 0.5f));
         bar->setPosition(2, frameSize.height / 2);
@@ -128,7 +130,8 @@ void playState(CreatureInfo& stack, int imageId, int state, std::function<void()
         if (timed == nullptr) {
             timed = engine::DelayTime::create(animation.seconds);
         }
-        action = done ? static_cast<engine::Action*>(engine::Sequence::create({timed, engine::CallFunc::create(std::move(done))}))
+        action = done ? static_cast<engine::Action*>(
+                            engine::Sequence::create({timed, engine::CallFunc::create(std::move(done))}))
                       : timed;
     }
     action->setTag(kAnimationTag);
@@ -158,7 +161,8 @@ void updateBars(CreatureInfo& stack, int maxHp) {
     stack.delayedBar->stopAllActions();
     stack.delayedBar->runAction(engine::ScaleTo::create(0.3f, ratio, 1));
     if (ratio < 0.0001f) {
-        stack.barFrame->runAction(engine::Sequence::create({engine::DelayTime::create(0.3f), engine::RemoveSelf::create()}));
+        stack.barFrame->runAction(
+            engine::Sequence::create({engine::DelayTime::create(0.3f), engine::RemoveSelf::create()}));
         stack.barFrame = nullptr;
         stack.fillBar = nullptr;
         stack.delayedBar = nullptr;
@@ -189,12 +193,13 @@ void showHealthNumber(engine::Node* parent, const CreatureInfo& stack, int headH
     float scale = critical ? 1.2f : 1.0f;
     number->setAnchorPoint(engine::Vec2(0.5f, 0));
     number->setScale(scale);
-    number->setPosition(stack.sprite->getPosition() + engine::Vec2(0, float(headHeight) * std::fabs(stack.sprite->getScaleY()) + 6));
+    number->setPosition(stack.sprite->getPosition() +
+                        engine::Vec2(0, float(headHeight) * std::fabs(stack.sprite->getScaleY()) + 6));
     parent->addChild(number, kNumberDepth);
-    number->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, scale * 1.2f), engine::ScaleTo::create(0.1f, scale),
-                                                engine::Spawn::create({engine::MoveBy::create(0.5f, engine::Vec2(0, 100)),
-                                                                       engine::FadeOut::create(0.5f)}),
-                                                engine::RemoveSelf::create()}));
+    number->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.1f, scale * 1.2f), engine::ScaleTo::create(0.1f, scale),
+         engine::Spawn::create({engine::MoveBy::create(0.5f, engine::Vec2(0, 100)), engine::FadeOut::create(0.5f)}),
+         engine::RemoveSelf::create()}));
 }
 
 void showHitFlash(engine::Node* parent, const CreatureInfo& stack, int headHeight) {

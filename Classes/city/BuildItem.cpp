@@ -180,7 +180,8 @@ void BuildItem::drawCosts(int id, int level, bool atMaximum) {
         icon->setScale(side > 0 ? kCostIconSide / side : 1);
         const int amount = cost.amounts[slot];
         costAmounts_[slot]->setString(std::to_string(amount));
-        costAmounts_[slot]->setColor(PlayData::data()->getItemCount(itemtype::kGoods, item) >= amount ? kEnough : kShort);
+        costAmounts_[slot]->setColor(PlayData::data()->getItemCount(itemtype::kGoods, item) >= amount ? kEnough
+                                                                                                      : kShort);
     }
 }
 

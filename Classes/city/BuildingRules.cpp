@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr int kMessageWorkerRemoved = 130;
 constexpr int kMessageWorkshopFull = 131;
 constexpr int kMessageWorkerAdded = 132;
@@ -22,7 +21,9 @@ constexpr int kMessageNoWorker = 134;
 constexpr int kStepWorkshopBuilt = 27;
 constexpr int kStepHousesBuilt = 25;
 
-int levelOf(int id) { return PlayData::data()->getItemCountOnly(itemtype::kBuildingLevel, id); }
+int levelOf(int id) {
+    return PlayData::data()->getItemCountOnly(itemtype::kBuildingLevel, id);
+}
 
 bool isPinned(int id, int step) {
     PlayData* player = PlayData::data();
@@ -94,13 +95,15 @@ bool buildNextLevel(int id) {
     });
 }
 
-int workshopCapacity(int workshop) { return building::kWorkersPerWorkshopLevel * levelOf(workshop); }
+int workshopCapacity(int workshop) {
+    return building::kWorkersPerWorkshopLevel * levelOf(workshop);
+}
 
 int addWorkerToWorkshop(int workshop) {
     PlayData* player = PlayData::data();
     if (player->getMacrosCount(counter::kIdleWorkers) < 1) {
         return levelOf(building::kHouses) < buildingMaxLevel(building::kHouses) ? kMessageNoWorkerBuildHouses
-                                                                                 : kMessageNoWorker;
+                                                                                : kMessageNoWorker;
     }
     if (player->getWorkerCount(workshop) >= workshopCapacity(workshop)) {
         return kMessageWorkshopFull;

@@ -24,7 +24,6 @@
 
 namespace {
 
-
 constexpr int kLowDepth = 1;
 constexpr int kHighDepth = 10;
 constexpr int kActivityPriority = -1;
@@ -100,8 +99,8 @@ void MainCityLayer::refreshShouchong() {
     addChild(light, kHighDepth, kShouchongLightTag);  // added first: drawn behind the button
 
     shouchongMenu_ = addActivityButton(kShouchongTag, kHighDepth,
-                                       engine::Sprite::createWithSpriteFrameName("ui/anning/bnt-shouchong.png"), position,
-                                       &MainCityLayer::onTouchShouchong);
+                                       engine::Sprite::createWithSpriteFrameName("ui/anning/bnt-shouchong.png"),
+                                       position, &MainCityLayer::onTouchShouchong);
 }
 
 void MainCityLayer::onTouchShouchong() {

@@ -27,7 +27,9 @@ constexpr float kFlightDistance = 1000;
 constexpr float kBirdSpacing = 30;
 
 // random % n as a float.
-float below(int n) { return static_cast<float>(engine::Random::below(n)); }
+float below(int n) {
+    return static_cast<float>(engine::Random::below(n));
+}
 
 // A pause of 5..24 s, then `next` starts and the node goes (removing it stops its actions).
 engine::FiniteTimeAction* restThen(MainCityLayer* city, void (MainCityLayer::*next)()) {

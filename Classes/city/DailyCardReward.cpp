@@ -11,7 +11,6 @@
 
 namespace {
 
-
 struct OwnedCard {
     int counter;  // > 0 while owned
     int product;  // gem product paying it

@@ -124,4 +124,3 @@ void PlayData::finishStudyKeji(int id) {
         return true;
     });
 }
-

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 std::optional<std::vector<OwningKuang>> owning;
 
 int materialBonus(const PlayData& player, int goods) {
@@ -79,7 +78,8 @@ void PlayData::gatherKuangchang(bool pay) {
         const long long holdEnd = static_cast<long long>(record->hours) * 3600 + point.owntime;
         if (player->offlineSettled && holdEnd - now < 1) {
             const size_t before = owning->size();
-            DBUtil::getInstance()->updateData("update ziyuandian set isowning = 0, owntime = 0 where seq = ?", {point.seq});
+            DBUtil::getInstance()->updateData("update ziyuandian set isowning = 0, owntime = 0 where seq = ?",
+                                              {point.seq});
             refreshKuangchang();
             // A released row leaves the list and the next one takes its index; a failed write
             // leaves it in place.

@@ -92,9 +92,9 @@ constexpr OtherButton kOtherButtons[] = {
 
 // Building panels that exclude each other (the training page is not one of them).
 constexpr int kExclusivePanels[] = {
-    MainCityLayer::kAltarTag,        MainCityLayer::kResourceOfficeTag, MainCityLayer::kHallTag,
-    MainCityLayer::kBarracksTag,     MainCityLayer::kWorkshopTag,       MainCityLayer::kTrialGroundTag,
-    MainCityLayer::kAcademyTag,      MainCityLayer::kAchievementsTag,   MainCityLayer::kEternalTrialTag,
+    MainCityLayer::kAltarTag,    MainCityLayer::kResourceOfficeTag, MainCityLayer::kHallTag,
+    MainCityLayer::kBarracksTag, MainCityLayer::kWorkshopTag,       MainCityLayer::kTrialGroundTag,
+    MainCityLayer::kAcademyTag,  MainCityLayer::kAchievementsTag,   MainCityLayer::kEternalTrialTag,
     MainCityLayer::kWishingTag,
 };
 
@@ -208,9 +208,8 @@ void MainCityLayer::findButtons() {
             engine::logError("%s has no Button_%d", kLayoutFile, number);
             continue;
         }
-        button->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
-            touch(sender, type);
-        });
+        button->addTouchEventListener(
+            [this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) { touch(sender, type); });
     }
     for (const BuildingButton& entry : kBuildingButtons) {
         highlights_[entry.number] = layout_->getWidgetByName(formatText("ImageView_%d", entry.number));
@@ -253,7 +252,8 @@ void MainCityLayer::refresh() {
     for (const BuildingButton& entry : kBuildingButtons) {
         engine::ui::Button* button = buttons_[entry.number];
         if (button != nullptr && button->isVisible()) {
-            refreshBuildingNotice(button, player->hasNewNotice(static_cast<signed char>(entry.building), 0), entry.building);
+            refreshBuildingNotice(button, player->hasNewNotice(static_cast<signed char>(entry.building), 0),
+                                  entry.building);
         }
     }
     for (const OtherButton& entry : kOtherButtons) {

@@ -45,7 +45,8 @@ std::vector<OfflineGain> offlineGains(int away) {
     if (mine > 0) {
         // Read from the save: points that expired while away still pay for the whole time.
         for (const DbRow& row : DBUtil::getInstance()->searchData("select * from ziyuandian where isowning = 1")) {
-            const tagTResCfg* record = DataConfigMgr::GetInstance()->getResCfg(static_cast<unsigned short>(rowInt(row, "id")));
+            const tagTResCfg* record =
+                DataConfigMgr::GetInstance()->getResCfg(static_cast<unsigned short>(rowInt(row, "id")));
             const int goods = record != nullptr ? getKuangId(record->kind) : 0;
             if (goods < 1) {
                 continue;

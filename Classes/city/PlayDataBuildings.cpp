@@ -29,7 +29,8 @@ void PlayData::buildBuilding(int id) {
         const int before = getItemCountOnly(itemtype::kBuildingLevel, id);
         setItemCount(itemtype::kBuildingLevel, id, before + 1);
 
-        if (const tagTBuildingCfg* record = DataConfigMgr::GetInstance()->getBuildingCfg(static_cast<unsigned short>(id))) {
+        if (const tagTBuildingCfg* record =
+                DataConfigMgr::GetInstance()->getBuildingCfg(static_cast<unsigned short>(id))) {
             const int unlocks = record->unlockBuilding;
             if (unlocks != 0 && !isBuildingBuilt(unlocks)) {
                 unlockBuilding(unlocks);
@@ -45,9 +46,7 @@ void PlayData::buildBuilding(int id) {
                 }
                 addMacros(counter::kIdleWorkers, building::kWorkersPerHouseLevel);
                 break;
-            case building::kResourceOffice:
-                refreshZiyuandian(false);
-                break;
+            case building::kResourceOffice: refreshZiyuandian(false); break;
             case building::kBarracks:
                 setItemCount(itemtype::kTroopUnlocked, kFirstTroop + before, 1);
                 addNewNotice(kNewTroopNotice, kFirstTroop + before);
@@ -59,8 +58,7 @@ void PlayData::buildBuilding(int id) {
                     buildBuilding(building::kWorkshopHall);
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
 
         MainCityLayer* city = MainCityLayer::getRunningCityLayer();

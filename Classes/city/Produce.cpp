@@ -11,7 +11,6 @@
 
 namespace {
 
-
 std::optional<ProduceDic> dictionary;
 
 int workshopBonus(const PlayData& player, int goods) {
@@ -26,7 +25,8 @@ int workshopBonus(const PlayData& player, int goods) {
 int domesticHallGold() {
     const PlayData* player = PlayData::data();
     const int level = std::max(player->getItemCountOnly(itemtype::kBuildingLevel, building::kHall), 1);
-    const tagTBuildingLevelCfg* record = DataConfigMgr::GetInstance()->getBuildingLevelCfg(building::kHall, static_cast<unsigned short>(level));
+    const tagTBuildingLevelCfg* record =
+        DataConfigMgr::GetInstance()->getBuildingLevelCfg(building::kHall, static_cast<unsigned short>(level));
     const int base = record != nullptr ? record->amount : 0;
     return clampToInt(static_cast<long long>(base) + player->neizhengBonus);
 }

@@ -46,7 +46,8 @@ void PlayData::refreshShichang(bool basic) {
         candidates.erase(candidates.begin() + static_cast<long>(pick));
         if (item->slot != 0) {
             const int quality = 1 + engine::Random::below(basic ? 2 : 5);
-            player->setItemCount(itemtype::kMarketOffer, -player->addEquip(player->createRandomEquip(item->id, quality), false), 1);
+            player->setItemCount(itemtype::kMarketOffer,
+                                 -player->addEquip(player->createRandomEquip(item->id, quality), false), 1);
         } else {
             player->setItemCount(itemtype::kMarketOffer, item->id, 1);
         }

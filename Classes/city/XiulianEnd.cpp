@@ -12,7 +12,6 @@
 
 namespace {
 
-
 constexpr const char* kBasicFormat = "修炼结束。%s大鱼大肉度假，习得初级技能: %s。";
 constexpr const char* kMiddleFormat = "修炼结束。%s表现中规中矩，习得中阶技能: %s。";
 constexpr const char* kHighFormat = "修炼结束。%s训练异常刻苦，习得高阶技能: %s。";

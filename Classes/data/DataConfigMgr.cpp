@@ -27,7 +27,7 @@ void terminateTexts(const TableSchema& schema, uint8_t* row, int rowNumber) {
         uint8_t* text = row + field.offset;
         if (std::memchr(text, 0, field.width) == nullptr) {
             engine::logWarning("Table text without terminating zero: %s, row %d, field %s (cut to %u bytes)",
-                        schema.fileName, rowNumber, field.name, field.width - 1);
+                               schema.fileName, rowNumber, field.name, field.width - 1);
             text[field.width - 1] = 0;
         }
     }
@@ -99,16 +99,36 @@ int DataConfigMgr::loadTable(const char* tableName, std::unordered_map<Key, Reco
     return 1;
 }
 
-int DataConfigMgr::loadAchieveCfg() { return loadTable("achieve", m_achieve); }
-int DataConfigMgr::loadBingzhongCfg() { return loadTable("bingzhong", m_bingzhong); }
-int DataConfigMgr::loadItemCfg() { return loadTable("item", m_item); }
-int DataConfigMgr::loadMapCfg() { return loadTable("map", m_map); }
-int DataConfigMgr::loadMapFactorCfg() { return loadTable("mapfactor", m_mapFactor); }
-int DataConfigMgr::loadRandomCfg() { return loadTable("random", m_random); }
-int DataConfigMgr::loadBuildingCfg() { return loadTable("building", m_building); }
-int DataConfigMgr::loadGemCfg() { return loadTable("gem", m_gem); }
-int DataConfigMgr::loadShopCfg() { return loadTable("shop", m_shop); }
-int DataConfigMgr::loadLeadCfg() { return loadTable("lead", m_lead); }
+int DataConfigMgr::loadAchieveCfg() {
+    return loadTable("achieve", m_achieve);
+}
+int DataConfigMgr::loadBingzhongCfg() {
+    return loadTable("bingzhong", m_bingzhong);
+}
+int DataConfigMgr::loadItemCfg() {
+    return loadTable("item", m_item);
+}
+int DataConfigMgr::loadMapCfg() {
+    return loadTable("map", m_map);
+}
+int DataConfigMgr::loadMapFactorCfg() {
+    return loadTable("mapfactor", m_mapFactor);
+}
+int DataConfigMgr::loadRandomCfg() {
+    return loadTable("random", m_random);
+}
+int DataConfigMgr::loadBuildingCfg() {
+    return loadTable("building", m_building);
+}
+int DataConfigMgr::loadGemCfg() {
+    return loadTable("gem", m_gem);
+}
+int DataConfigMgr::loadShopCfg() {
+    return loadTable("shop", m_shop);
+}
+int DataConfigMgr::loadLeadCfg() {
+    return loadTable("lead", m_lead);
+}
 
 int DataConfigMgr::ReLoad() {
     m_achieve.clear();
@@ -131,41 +151,71 @@ int DataConfigMgr::ReLoad() {
     m_language.clear();
     m_gemAndroid.clear();
 
-    const bool loaded = loadAchieveCfg() && loadBingzhongCfg() && loadItemCfg() && loadMapCfg() &&
-                        loadMapFactorCfg() && loadRandomCfg() && loadBuildingCfg() && loadGemCfg() &&
-                        loadShopCfg() && loadLeadCfg() && loadTable("hero", m_hero) &&
-                        loadTable("heroskill", m_heroSkill) && loadTable("buildinglevel", m_buildingLevel) &&
-                        loadTable("res", m_res) && loadTable("keji", m_keji) && loadTable("juqing", m_juqing) &&
+    const bool loaded = loadAchieveCfg() && loadBingzhongCfg() && loadItemCfg() && loadMapCfg() && loadMapFactorCfg() &&
+                        loadRandomCfg() && loadBuildingCfg() && loadGemCfg() && loadShopCfg() && loadLeadCfg() &&
+                        loadTable("hero", m_hero) && loadTable("heroskill", m_heroSkill) &&
+                        loadTable("buildinglevel", m_buildingLevel) && loadTable("res", m_res) &&
+                        loadTable("keji", m_keji) && loadTable("juqing", m_juqing) &&
                         loadTable("taozhuang", m_taozhuang) && loadTable("language", m_language) &&
                         loadTable("gem_android", m_gemAndroid);
     m_reader.Release();
     return loaded ? 1 : 0;
 }
 
-const tagTAchieveCfg* DataConfigMgr::getAchieveCfg(unsigned short id) const { return findRow(m_achieve, id); }
-const tagTBingzhongCfg* DataConfigMgr::getBingzhongCfg(unsigned short id) const { return findRow(m_bingzhong, id); }
-const tagTItemCfg* DataConfigMgr::getItemCfg(unsigned short id) const { return findRow(m_item, id); }
-const tagTMapCfg* DataConfigMgr::getMapCfg(unsigned short id) const { return findRow(m_map, id); }
-const tagTMapfactorCfg* DataConfigMgr::getMapFactorCfg(unsigned short id) const { return findRow(m_mapFactor, id); }
-const tagTRandomCfg* DataConfigMgr::getRandomCfg(unsigned short id) const { return findRow(m_random, id); }
-const tagTBuildingCfg* DataConfigMgr::getBuildingCfg(unsigned short id) const { return findRow(m_building, id); }
-const tagTShopCfg* DataConfigMgr::getShopCfg(unsigned short id) const { return findRow(m_shop, id); }
-const tagTLeadCfg* DataConfigMgr::getLeadCfg(unsigned short id) const { return findRow(m_lead, id); }
-const tagTHeroCfg* DataConfigMgr::getHeroCfg(unsigned short id) const { return findRow(m_hero, id); }
+const tagTAchieveCfg* DataConfigMgr::getAchieveCfg(unsigned short id) const {
+    return findRow(m_achieve, id);
+}
+const tagTBingzhongCfg* DataConfigMgr::getBingzhongCfg(unsigned short id) const {
+    return findRow(m_bingzhong, id);
+}
+const tagTItemCfg* DataConfigMgr::getItemCfg(unsigned short id) const {
+    return findRow(m_item, id);
+}
+const tagTMapCfg* DataConfigMgr::getMapCfg(unsigned short id) const {
+    return findRow(m_map, id);
+}
+const tagTMapfactorCfg* DataConfigMgr::getMapFactorCfg(unsigned short id) const {
+    return findRow(m_mapFactor, id);
+}
+const tagTRandomCfg* DataConfigMgr::getRandomCfg(unsigned short id) const {
+    return findRow(m_random, id);
+}
+const tagTBuildingCfg* DataConfigMgr::getBuildingCfg(unsigned short id) const {
+    return findRow(m_building, id);
+}
+const tagTShopCfg* DataConfigMgr::getShopCfg(unsigned short id) const {
+    return findRow(m_shop, id);
+}
+const tagTLeadCfg* DataConfigMgr::getLeadCfg(unsigned short id) const {
+    return findRow(m_lead, id);
+}
+const tagTHeroCfg* DataConfigMgr::getHeroCfg(unsigned short id) const {
+    return findRow(m_hero, id);
+}
 const tagTHeroSkillCfg* DataConfigMgr::getHeroSkillCfg(unsigned short id) const {
     return findRow(m_heroSkill, static_cast<uint32_t>(id));
 }
 const tagTBuildingLevelCfg* DataConfigMgr::getBuildingLevelCfg(unsigned short building, unsigned short level) const {
     return findRow(m_buildingLevel, static_cast<uint16_t>(level + building * 1000));
 }
-const tagTResCfg* DataConfigMgr::getResCfg(unsigned short id) const { return findRow(m_res, id); }
-const tagTKejiCfg* DataConfigMgr::getKejiCfg(unsigned short id) const { return findRow(m_keji, id); }
+const tagTResCfg* DataConfigMgr::getResCfg(unsigned short id) const {
+    return findRow(m_res, id);
+}
+const tagTKejiCfg* DataConfigMgr::getKejiCfg(unsigned short id) const {
+    return findRow(m_keji, id);
+}
 const tagTJuqingCfg* DataConfigMgr::getJuqing(unsigned short story, unsigned short line) const {
     return findRow(m_juqing, static_cast<uint32_t>(story) * 1000 + line);
 }
-const tagTTaozhuangCfg* DataConfigMgr::getTaozhuangCfg(unsigned short id) const { return findRow(m_taozhuang, id); }
-const tagTLanguageCfg* DataConfigMgr::getLanguage(unsigned short id) const { return findRow(m_language, id); }
-const tagTGemCfg* DataConfigMgr::getGemCfg(unsigned short id) const { return findRow(m_gemAndroid, id); }
+const tagTTaozhuangCfg* DataConfigMgr::getTaozhuangCfg(unsigned short id) const {
+    return findRow(m_taozhuang, id);
+}
+const tagTLanguageCfg* DataConfigMgr::getLanguage(unsigned short id) const {
+    return findRow(m_language, id);
+}
+const tagTGemCfg* DataConfigMgr::getGemCfg(unsigned short id) const {
+    return findRow(m_gemAndroid, id);
+}
 
 tagTLanguageCfg* DataConfigMgr::languageForUpdate(unsigned short id) {
     auto found = m_language.find(id);

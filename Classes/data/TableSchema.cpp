@@ -50,9 +50,9 @@ constexpr FieldType numberType() {
 #define BRENMARCH_ELEMENT_FIELD(type, member, n) \
     TableField{#member #n, offsetof(R, member) + (n - 1) * sizeof(type), numberType<type>(), sizeof(type)},
 // The array counts in use; another count needs its BRENMARCH_ELEMENTS_n.
-#define BRENMARCH_ELEMENTS_3(type, member)                                   \
-    BRENMARCH_ELEMENT_FIELD(type, member, 1) BRENMARCH_ELEMENT_FIELD(type, member, 2) \
-    BRENMARCH_ELEMENT_FIELD(type, member, 3)
+#define BRENMARCH_ELEMENTS_3(type, member)   \
+    BRENMARCH_ELEMENT_FIELD(type, member, 1) \
+    BRENMARCH_ELEMENT_FIELD(type, member, 2) BRENMARCH_ELEMENT_FIELD(type, member, 3)
 #define BRENMARCH_ELEMENTS_5(type, member) \
     BRENMARCH_ELEMENTS_3(type, member) BRENMARCH_ELEMENT_FIELD(type, member, 4) BRENMARCH_ELEMENT_FIELD(type, member, 5)
 #define BRENMARCH_ELEMENTS_6(type, member) BRENMARCH_ELEMENTS_5(type, member) BRENMARCH_ELEMENT_FIELD(type, member, 6)
@@ -70,12 +70,12 @@ constexpr bool coversRow(std::span<const TableField> fields, size_t rowSize) {
     return next == rowSize;
 }
 
-#define BRENMARCH_TABLE_FIELDS(name, Record, FIELDS, key)                                                     \
-    namespace name##_schema {                                                                                 \
-    using R = Record;                                                                                         \
-    constexpr TableField kFields[] = {FIELDS(BRENMARCH_NUMBER_FIELD, BRENMARCH_ARRAY_FIELDS, BRENMARCH_TEXT_FIELD, \
-                                             BRENMARCH_RAW_FIELD)};                                           \
-    static_assert(coversRow(kFields, sizeof(R)), #name ": the fields do not cover the row");                  \
+#define BRENMARCH_TABLE_FIELDS(name, Record, FIELDS, key)                                                       \
+    namespace name##_schema {                                                                                   \
+        using R = Record;                                                                                       \
+        constexpr TableField kFields[] = {                                                                      \
+            FIELDS(BRENMARCH_NUMBER_FIELD, BRENMARCH_ARRAY_FIELDS, BRENMARCH_TEXT_FIELD, BRENMARCH_RAW_FIELD)}; \
+        static_assert(coversRow(kFields, sizeof(R)), #name ": the fields do not cover the row");                \
     }
 BRENMARCH_TABLES(BRENMARCH_TABLE_FIELDS)
 
@@ -100,7 +100,9 @@ const TableField* TableSchema::findField(std::string_view fieldName) const {
     return nullptr;
 }
 
-std::span<const TableSchema> tableSchemas() { return kTables; }
+std::span<const TableSchema> tableSchemas() {
+    return kTables;
+}
 
 const TableSchema* findTableSchema(std::string_view name) {
     for (const TableSchema& table : kTables) {
@@ -113,12 +115,9 @@ const TableSchema* findTableSchema(std::string_view name) {
 
 uint32_t tableRowKey(const TableSchema& table, const uint8_t* row) {
     switch (table.key) {
-        case TableKey::IdAt0:
-            return readU16(row);
-        case TableKey::BuildingLevel:
-            return static_cast<uint16_t>(readU16(row + 2) * 1000 + row[4]);
-        case TableKey::StoryLine:
-            return static_cast<uint32_t>(readU16(row)) * 1000 + readU16(row + 2);
+        case TableKey::IdAt0: return readU16(row);
+        case TableKey::BuildingLevel: return static_cast<uint16_t>(readU16(row + 2) * 1000 + row[4]);
+        case TableKey::StoryLine: return static_cast<uint32_t>(readU16(row)) * 1000 + readU16(row + 2);
     }
     return 0;
 }

@@ -91,8 +91,8 @@ bool GemLayer::init() {
     recoverItem->setName("recover");
     items.push_back(recoverItem);
     if (PlayData::data()->getSystemParam("showDuihuanma") == "show") {
-        auto* redeemItem = engine::MenuItemSprite::createWithFrames("ui/anning/duihuanma.png", "ui/anning/duihuanma.png",
-                                                                    [this](engine::Ref*) { duihuan(); });
+        auto* redeemItem = engine::MenuItemSprite::createWithFrames(
+            "ui/anning/duihuanma.png", "ui/anning/duihuanma.png", [this](engine::Ref*) { duihuan(); });
         redeemItem->setPosition(kRedeemX, visibleBottom() + kButtonsAboveBottom);
         redeemItem->setName("redeem");
         items.push_back(redeemItem);

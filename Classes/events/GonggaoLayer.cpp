@@ -96,8 +96,8 @@ void GonggaoLayer::showNext() {
         return;
     }
     // The body's height decides the scroller's; the body stays at its top.
-    engine::Label* measure = engine::Label::createWithSystemFont(body->getString(), body->getFontName(), body->getFontSize(),
-                                                                 {body->getTextAreaSize().width, 0});
+    engine::Label* measure = engine::Label::createWithSystemFont(
+        body->getString(), body->getFontName(), body->getFontSize(), {body->getTextAreaSize().width, 0});
     const float height = std::max(measure->getContentSize().height, kMinBodyHeight);
     const float before = scroller->getInnerContainerSize().height;
     scroller->setInnerContainerSize({kBodyWidth, height});

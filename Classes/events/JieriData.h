@@ -4,8 +4,8 @@
 #include <cstdint>
 
 struct JieriData {
-    static constexpr int kTopUpEvent = 2;     // cumulative top-up rewards
-    static constexpr int kGemAddition = 3;    // extra gems on every purchase
+    static constexpr int kTopUpEvent = 2;   // cumulative top-up rewards
+    static constexpr int kGemAddition = 3;  // extra gems on every purchase
 
     int32_t type = 0;
     int32_t discount = 0;

@@ -19,8 +19,9 @@ void PlayData::setHuodongConfig(const std::string& text) {
     DBUtil* db = DBUtil::getInstance();
     db->beginTransaction();
     const bool deleted = db->deleteData("delete from jieriactivity");
-    const bool inserted = db->insertData("insert into jieriactivity (type,discount,gemaddition,starttime,endtime) values(?, ?, ?, ?, ?)",
-                   {values[0], values[1], values[2], values[3], values[4]});
+    const bool inserted =
+        db->insertData("insert into jieriactivity (type,discount,gemaddition,starttime,endtime) values(?, ?, ?, ?, ?)",
+                       {values[0], values[1], values[2], values[3], values[4]});
     db->comitTransaction(deleted && inserted ? 0 : 1);
 }
 

@@ -87,7 +87,8 @@ void Shouchong::claim() {
     int hero = 0;
     const bool claimed = player->transact([&] {
         hero = grantHero(kGiftHero, kGiftHeroGrade);
-        if (const tagTHeroCfg* gift = DataConfigMgr::GetInstance()->getHeroCfg(kGiftHero); gift != nullptr && hero > 0) {
+        if (const tagTHeroCfg* gift = DataConfigMgr::GetInstance()->getHeroCfg(kGiftHero);
+            gift != nullptr && hero > 0) {
             addOneTips(formatText(localLanguage(kTextHeroJoined), getHeroLevelDes(kGiftHeroGrade),
                                   getHeroLocal(gift, DATA_CONFIG_TYPE_NAME))
                            .c_str());

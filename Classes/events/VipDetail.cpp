@@ -56,7 +56,8 @@ bool VipDetail::init() {
     setLabelText(layout_, "Label_35", localLanguage(kTextTitle));
     engine::ui::Text* timeLeft = setLabelText(layout_, "Label_18", localLanguage(kTextTimeLeft));
     if (auto* countdown = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName("Label_3")); countdown && timeLeft) {
-        const float right = timeLeft->getPositionX() + (1 - timeLeft->getAnchorPoint().x) * timeLeft->getContentSize().width;
+        const float right =
+            timeLeft->getPositionX() + (1 - timeLeft->getAnchorPoint().x) * timeLeft->getContentSize().width;
         countdown->setAnchorPoint({0, countdown->getAnchorPoint().y});
         countdown->setPositionX(right + kCountdownGap);
     }

@@ -45,8 +45,8 @@ bool Dialogue::init() {
 void Dialogue::initWithJuqing(int story, int line) {
     story_ = story;
     line_ = line;
-    const tagTJuqingCfg* row = DataConfigMgr::GetInstance()->getJuqing(static_cast<unsigned short>(story),
-                                                                        static_cast<unsigned short>(line));
+    const tagTJuqingCfg* row =
+        DataConfigMgr::GetInstance()->getJuqing(static_cast<unsigned short>(story), static_cast<unsigned short>(line));
     if (row == nullptr) {
         engine::logWarning("Dialogue: story %d has no line %d; shown empty", story, line);
         name_->setString("");

@@ -10,7 +10,8 @@
 namespace {
 
 const tagTJuqingCfg* storyLine(int story, int line) {
-    return DataConfigMgr::GetInstance()->getJuqing(static_cast<unsigned short>(story), static_cast<unsigned short>(line));
+    return DataConfigMgr::GetInstance()->getJuqing(static_cast<unsigned short>(story),
+                                                   static_cast<unsigned short>(line));
 }
 
 bool samePortrait(const tagTJuqingCfg& a, const tagTJuqingCfg& b) {

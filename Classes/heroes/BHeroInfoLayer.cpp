@@ -184,8 +184,8 @@ void BHeroInfoLayer::initHero(int seq) {
         starup->setVisible(!top);
         starup->setTouchEnabled(!top);
     }
-    fillHeroDetails(layout_, record != nullptr ? getHeroLocal(record, DATA_CONFIG_TYPE_DES) : "", scaledValues(hero), equipmentBonuses(hero), skills,
-                    hero.level, hero.star);
+    fillHeroDetails(layout_, record != nullptr ? getHeroLocal(record, DATA_CONFIG_TYPE_DES) : "", scaledValues(hero),
+                    equipmentBonuses(hero), skills, hero.level, hero.star);
 }
 
 void BHeroInfoLayer::showLock() {
@@ -194,7 +194,8 @@ void BHeroInfoLayer::showLock() {
         return;
     }
     const bool locked = PlayData::data()->getItemCountOnly(itemtype::kHeroLocked, seq_) >= 1;
-    lock->loadTextureNormal(locked ? "ui/anning/bnt-suoding.png" : "ui/anning/bne-jiesuo.png", engine::PictureSource::Kind::Frame);
+    lock->loadTextureNormal(locked ? "ui/anning/bnt-suoding.png" : "ui/anning/bne-jiesuo.png",
+                            engine::PictureSource::Kind::Frame);
 }
 
 void BHeroInfoLayer::equipCallback() {

@@ -7,7 +7,6 @@
 
 #include "ui/BNoticeLayer.h"
 
-
 class BHeroInfoLayer : public BNoticeLayer {
 public:
     static constexpr const char* kLayoutFile = "data/qelvo_heroinfo.ExportJson";

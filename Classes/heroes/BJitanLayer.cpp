@@ -87,11 +87,13 @@ bool BJitanLayer::init() {
     setTitle(localLanguage(kTitleText));
 
     for (int slot = 1; slot <= kStations; ++slot) {
-        auto* portrait = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName(formatText("ImageView_hero%d", slot)));
+        auto* portrait =
+            dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName(formatText("ImageView_hero%d", slot)));
         portraits_[slot - 1] = portrait;
         stationOf_[slot - 1] = slot - 1;
         if (portrait != nullptr) {
-            stations_[slot - 1] = {portrait->getPosition(), portrait->getScale(), portrait->getOpacity(), portrait->getLocalZOrder()};
+            stations_[slot - 1] = {portrait->getPosition(), portrait->getScale(), portrait->getOpacity(),
+                                   portrait->getLocalZOrder()};
         }
     }
     for (int button = 1; button <= 7; ++button) {
@@ -104,7 +106,10 @@ bool BJitanLayer::init() {
             widget->setVisible(review);
         }
     }
-    for (const auto& [name, text] : {std::pair{"Label_22", kCaptionBuy}, {"Label_23", kCaptionBuy}, {"Label_24", kCaptionGemGrades}, {"Label_25", kCaptionGoldGrades}}) {
+    for (const auto& [name, text] : {std::pair{"Label_22", kCaptionBuy},
+                                     {"Label_23", kCaptionBuy},
+                                     {"Label_24", kCaptionGemGrades},
+                                     {"Label_25", kCaptionGoldGrades}}) {
         setLabelText(layout_, name, localLanguage(text));
     }
     refreshRebuildLabels();
@@ -148,7 +153,8 @@ void BJitanLayer::initHero(int slot, int seq) {
         portrait->addChild(caption, 1, kCaptionTag);
     }
     caption->setPosition(portrait->getContentSize().width / 2, portrait->getContentSize().height - kCaptionSize);
-    caption->setString(formatText(candidate.gem < 1 ? "%s %d金币" : "%s %d钻石", getHeroLevelDes(candidate.level), candidate.gem < 1 ? candidate.gold : candidate.gem));
+    caption->setString(formatText(candidate.gem < 1 ? "%s %d金币" : "%s %d钻石", getHeroLevelDes(candidate.level),
+                                  candidate.gem < 1 ? candidate.gold : candidate.gem));
     caption->setColor(gradeColor(candidate.level));
 }
 
@@ -222,7 +228,8 @@ void BJitanLayer::moveRight(bool forward) {
         }
         const Station& to = stations_[station];
         picture->stopAllActions();
-        picture->runAction(engine::Spawn::create({engine::MoveTo::create(kTurnSeconds, to.position), engine::ScaleTo::create(kTurnSeconds, to.scale),
+        picture->runAction(engine::Spawn::create({engine::MoveTo::create(kTurnSeconds, to.position),
+                                                  engine::ScaleTo::create(kTurnSeconds, to.scale),
                                                   engine::FadeTo::create(kTurnSeconds, to.opacity)}));
         picture->setLocalZOrder(to.zOrder);
     }
@@ -249,7 +256,8 @@ void BJitanLayer::buyHero() {
         playSoundEffect("ms/anniubukeyong.mp3");
         return;
     }
-    addOneTips(formatText(localLanguage(kBoughtText), getHeroLevelDes(candidate.level), templateName(candidate.id)).c_str());
+    addOneTips(
+        formatText(localLanguage(kBoughtText), getHeroLevelDes(candidate.level), templateName(candidate.id)).c_str());
     JiuguanHeroInfo* info = JiuguanHeroInfo::create();
     info->showCandidate(candidate);
     addChild(info, kInfoDepth);

@@ -65,7 +65,8 @@ bool BSoliderUpdateLayer::init() {
     countLabel_ = findWidget<engine::ui::Text>(layout_, "Label_1");
     countCaption_ = findWidget<engine::ui::Text>(layout_, "Label_47");
     for (int slot = 0; slot < 3; ++slot) {
-        costIcons_[slot] = findWidget<engine::ui::ImageView>(layout_, formatText("ImageView_xiaohao%d", slot + 1).c_str());
+        costIcons_[slot] =
+            findWidget<engine::ui::ImageView>(layout_, formatText("ImageView_xiaohao%d", slot + 1).c_str());
         costLabels_[slot] = findWidget<engine::ui::Text>(layout_, formatText("Label_xiaohao%d", slot + 1).c_str());
     }
     const bool complete = slider_ && countLabel_ && countCaption_ &&
@@ -75,9 +76,8 @@ bool BSoliderUpdateLayer::init() {
         engine::logError("%s lacks a widget of the recruitment pop-up", kLayoutFile);
         return false;
     }
-    slider_->addEventListener([this](engine::ui::Slider* slider, engine::ui::Slider::EventType) {
-        sliderChanged(slider->getPercent());
-    });
+    slider_->addEventListener(
+        [this](engine::ui::Slider* slider, engine::ui::Slider::EventType) { sliderChanged(slider->getPercent()); });
     countCaption_->setString(localLanguage(kTextRecruit));
     setText(layout_, "Label_32", localLanguage(kTextCosts));
     setText(layout_, "Label_26", localLanguage(kTextRecruitCount));
@@ -178,7 +178,8 @@ void BSoliderUpdateLayer::recruit() {
         player->addItem(itemtype::kSoldiersHome, troop, count);
         return true;
     });
-    showStringCenter(formatText(localLanguage(kTextRecruited), getBingzhongLocal(record, DATA_CONFIG_TYPE_NAME), count).c_str());
+    showStringCenter(
+        formatText(localLanguage(kTextRecruited), getBingzhongLocal(record, DATA_CONFIG_TYPE_NAME), count).c_str());
     refreshTitle(true);
     if (BingyingLayer* barracks = BingyingLayer::getOpen()) {
         barracks->refresh();

@@ -77,7 +77,8 @@ void ChangeHeroLayer::setSeq(int current, int kind) {
         dismiss->setTouchEnabled(current != 0);
     }
     if (list_->getIds().empty()) {
-        if (engine::ui::Widget* frame = layout_->getWidgetByName("ImageView_1111111")) frame->setContentSize(kEmptyFrame);
+        if (engine::ui::Widget* frame = layout_->getWidgetByName("ImageView_1111111"))
+            frame->setContentSize(kEmptyFrame);
         if (engine::ui::Widget* divider = layout_->getWidgetByName("ImageView_33_0")) divider->setVisible(false);
         if (engine::ui::Widget* confirm = layout_->getWidgetByName("Button_2")) confirm->setTouchEnabled(false);
         if (dismiss != nullptr) dismiss->setPositionY(dismiss->getPositionY() - kDismissDrop);

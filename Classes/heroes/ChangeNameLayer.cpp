@@ -57,13 +57,9 @@ void ChangeNameLayer::touchTarget(engine::ui::Widget* sender) {
     }
     const std::string name = field_->getText();
     switch (checkHeroName(name)) {
-        case HeroNameCheck::kEmpty:
-            return;
-        case HeroNameCheck::kTooLong:
-            showStringCenter(kTooLong);
-            return;
-        case HeroNameCheck::kAccepted:
-            break;
+        case HeroNameCheck::kEmpty: return;
+        case HeroNameCheck::kTooLong: showStringCenter(kTooLong); return;
+        case HeroNameCheck::kAccepted: break;
     }
     showStringCenter(kRenamed);
     PlayData::data()->setHeroName(seq_, name);

@@ -41,7 +41,8 @@ constexpr engine::Size kStripSize{620, 150};
 constexpr int kIconDepth = 20;
 
 const tagTItemCfg* itemOf(int equipSeq) {
-    return DataConfigMgr::GetInstance()->getItemCfg(static_cast<unsigned short>(PlayData::data()->getEquipData(equipSeq).id));
+    return DataConfigMgr::GetInstance()->getItemCfg(
+        static_cast<unsigned short>(PlayData::data()->getEquipData(equipSeq).id));
 }
 
 const char* itemName(int equipSeq) {

@@ -20,7 +20,8 @@ constexpr float kRightColumn = 30;
 constexpr float kFirstRow = -129;
 constexpr float kRowStep = 30;
 
-constexpr heroattr::Index kListed[] = {heroattr::kDodge, heroattr::kHealth, heroattr::kResistance, heroattr::kDamage, heroattr::kLuck, heroattr::kCritical, heroattr::kSpeed};
+constexpr heroattr::Index kListed[] = {heroattr::kDodge, heroattr::kHealth,   heroattr::kResistance, heroattr::kDamage,
+                                       heroattr::kLuck,  heroattr::kCritical, heroattr::kSpeed};
 
 engine::Label* lineLabel(const std::string& text, const engine::Color3B& color) {
     engine::Label* label = engine::Label::createWithSystemFont(text, kFont, kFontSize);
@@ -54,8 +55,10 @@ float heroAttrLinesBottom(const HeroAttrValues& values, const HeroAttrValues& bo
     return shown == 0 ? kLeadershipAt.y : kFirstRow - kRowStep * static_cast<float>((shown - 1) / 2);
 }
 
-void addHeroAttrLines(engine::Node* parent, const engine::Vec2& origin, const HeroAttrValues& values, const HeroAttrValues& bonuses) {
-    engine::Node* leadership = getAttrColorLabel(getHeroAttrName(heroattr::kLeadership), values[heroattr::kLeadership], bonuses[heroattr::kLeadership], false);
+void addHeroAttrLines(engine::Node* parent, const engine::Vec2& origin, const HeroAttrValues& values,
+                      const HeroAttrValues& bonuses) {
+    engine::Node* leadership = getAttrColorLabel(getHeroAttrName(heroattr::kLeadership), values[heroattr::kLeadership],
+                                                 bonuses[heroattr::kLeadership], false);
     if (auto* name = leadership->getChildByTag(kNameTag)) {
         name->setColor(kLeadershipColor);
     }

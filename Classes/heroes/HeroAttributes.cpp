@@ -28,22 +28,23 @@ int attrTypeTransfer(int type) {
         case attrtype::kLeadership2: return heroattr::kLeadership;
         case attrtype::kLuck: return heroattr::kLuck;
         case attrtype::kCritical: return heroattr::kCritical;
-        default:
-            LOG_ASSERT_LINE();
-            return 0;
+        default: LOG_ASSERT_LINE(); return 0;
     }
 }
 
 HeroAttrValues heroAttrValues(const HeroData& hero) {
-    return {hero.mingzhong, hero.shanbi, hero.hp, hero.resis, hero.damage, hero.heal, hero.tongshuai, hero.luck, hero.baoji, hero.speed};
+    return {hero.mingzhong, hero.shanbi,    hero.hp,   hero.resis, hero.damage,
+            hero.heal,      hero.tongshuai, hero.luck, hero.baoji, hero.speed};
 }
 
 HeroAttrValues equipAttrValues(const EquipData& piece) {
-    return {piece.mingzhong, piece.shanbi, piece.hp, piece.resis, piece.damage, piece.heal, piece.tongshuai, piece.luck, piece.baoji, piece.speed};
+    return {piece.mingzhong, piece.shanbi,    piece.hp,   piece.resis, piece.damage,
+            piece.heal,      piece.tongshuai, piece.luck, piece.baoji, piece.speed};
 }
 
 HeroAttrValues jiuguanAttrValues(const JiuguanHeroData& hero) {
-    return {hero.mingzhong, hero.shanbi, hero.hp, hero.resis, hero.damage, hero.heal, hero.tongshuai, hero.luck, hero.baoji, hero.speed};
+    return {hero.mingzhong, hero.shanbi,    hero.hp,   hero.resis, hero.damage,
+            hero.heal,      hero.tongshuai, hero.luck, hero.baoji, hero.speed};
 }
 
 const char* getAttrName(int type) {

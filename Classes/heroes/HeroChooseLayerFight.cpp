@@ -92,8 +92,9 @@ void HeroChooseLayerFight::glide(int seq, const engine::Vec2& from, const engine
     copy->setHeroSeq(seq);
     copy->setPosition(from);
     addChild(copy, kGlideDepth);
-    copy->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kMoveSeconds, to), engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })}));
+    copy->runAction(
+        engine::Sequence::create({engine::MoveTo::create(kMoveSeconds, to),
+                                  engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })}));
 }
 
 bool HeroChooseLayerFight::placeInLineup(int seq, bool showSkills) {
@@ -104,7 +105,8 @@ bool HeroChooseLayerFight::placeInLineup(int seq, bool showSkills) {
     }
     const int position = player->getMinFightPos();
     if (position == 0) {
-        const bool allUnlocked = player->getItemCountOnly(itemtype::kFightPosition, FightPositionSlots::kPositions) >= 1;
+        const bool allUnlocked =
+            player->getItemCountOnly(itemtype::kFightPosition, FightPositionSlots::kPositions) >= 1;
         showStringCenter(localLanguage(allUnlocked ? kTextLineupFull : kTextNoFreePosition));
         return false;
     }
@@ -120,8 +122,9 @@ bool HeroChooseLayerFight::placeInLineup(int seq, bool showSkills) {
         portrait->setVisible(false);
         const engine::Vec2 to = positions_.portraitPlace(position);
         glide(seq, from, to);
-        portrait->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(kMoveSeconds), engine::CallFuncN::create([](engine::Node* node) { node->setVisible(true); })}));
+        portrait->runAction(
+            engine::Sequence::create({engine::DelayTime::create(kMoveSeconds),
+                                      engine::CallFuncN::create([](engine::Node* node) { node->setVisible(true); })}));
     }
     refreshLeadership();
     if (showSkills) {

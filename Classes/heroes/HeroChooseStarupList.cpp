@@ -55,7 +55,9 @@ void HeroChooseStarupList::clearSelection() {
 void HeroChooseStarupList::refresh() {
     clearWidgets();
     ids_ = materialOrder(target_);
-    selection_.erase(std::remove_if(selection_.begin(), selection_.end(), [this](int seq) { return !contains(ids_, seq); }), selection_.end());
+    selection_.erase(
+        std::remove_if(selection_.begin(), selection_.end(), [this](int seq) { return !contains(ids_, seq); }),
+        selection_.end());
     reloadTable();
 }
 

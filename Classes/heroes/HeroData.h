@@ -20,19 +20,19 @@ constexpr int kStayFightBase = 100;
 // An owned hero (table `hero`).
 struct HeroData {
     int seq = 0;
-    int id = 0;        // hero template; -1 when the row was not found
-    int star = 0;      // 1..6
-    int level = 0;     // grade 1..5, fixed at recruitment
+    int id = 0;     // hero template; -1 when the row was not found
+    int star = 0;   // 1..6
+    int level = 0;  // grade 1..5, fixed at recruitment
     int staypos = 0;
-    int exp = 0;       // toward the next star
-    int mingzhong = 0; // hit
-    int shanbi = 0;    // dodge
+    int exp = 0;        // toward the next star
+    int mingzhong = 0;  // hit
+    int shanbi = 0;     // dodge
     int hp = 0;
     int resis = 0;
     int damage = 0;
-    int tongshuai = 0; // leadership
+    int tongshuai = 0;  // leadership
     int luck = 0;
-    int baoji = 0;     // critical
+    int baoji = 0;  // critical
     int heal = 0;
     int speed = 0;
     std::array<int, kHeroEquipSlots> equip{};  // piece seq worn in slot 1..6, 0 = empty
@@ -49,7 +49,7 @@ struct HeroData {
 // An equipment piece (table `equip`; where it is, isown, is not kept here).
 struct EquipData {
     int seq = 0;
-    int id = 0;        // equipment item
+    int id = 0;  // equipment item
     int mingzhong = 0;
     int shanbi = 0;
     int hp = 0;
@@ -58,9 +58,9 @@ struct EquipData {
     int tongshuai = 0;
     int luck = 0;
     int baoji = 0;
-    int gold = 0;      // sale price
-    int gem = 0;       // gem price
-    int level = 0;     // quality 1..5
+    int gold = 0;   // sale price
+    int gem = 0;    // gem price
+    int level = 0;  // quality 1..5
     int heal = 0;
     int speed = 0;
 };
@@ -69,7 +69,7 @@ struct EquipData {
 struct JiuguanHeroData {
     int seq = 0;
     int id = 0;
-    int level = 0;     // grade 1..5
+    int level = 0;  // grade 1..5
     int mingzhong = 0;
     int shanbi = 0;
     int hp = 0;

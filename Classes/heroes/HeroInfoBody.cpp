@@ -25,7 +25,8 @@ constexpr float kBottomMargin = 10;
 
 void showHeroPortrait(engine::ui::WidgetLayer* layout, int templateId, int grade, int stars, const char* displayName) {
     if (auto* background = dynamic_cast<engine::ui::ImageView*>(layout->getWidgetByName("ImageView_herobg"))) {
-        background->loadTexture(formatText("ui/kuangti/yingxiong_dabeijing_%d.png", grade), engine::PictureSource::Kind::Frame);
+        background->loadTexture(formatText("ui/kuangti/yingxiong_dabeijing_%d.png", grade),
+                                engine::PictureSource::Kind::Frame);
     }
     if (auto* picture = dynamic_cast<engine::ui::ImageView*>(layout->getWidgetByName("ImageView_hero"))) {
         picture->loadTexture(formatText("data/npc_quanshen/%d.png", templateId));
@@ -41,7 +42,7 @@ void showHeroPortrait(engine::ui::WidgetLayer* layout, int templateId, int grade
 }
 
 std::array<engine::Node*, kHeroEquipSlots> addEquipCells(engine::Node* page, engine::ui::WidgetLayer* layout,
-                                                        const std::array<int, kHeroEquipSlots>& worn) {
+                                                         const std::array<int, kHeroEquipSlots>& worn) {
     std::array<engine::Node*, kHeroEquipSlots> cells{};
     for (int slot = 1; slot <= kHeroEquipSlots; ++slot) {
         engine::ui::Widget* anchor = layout->getWidgetByName(formatText("ImageView_equip%d", slot));
@@ -75,7 +76,8 @@ void fillHeroDetails(engine::ui::WidgetLayer* layout, const char* description, c
     const engine::Size view = scroll->getContentSize();
     // Measured from the top: the description, the lines below it, then the cards.
     const float linesBottom = heroAttrLinesBottom(values, bonuses);
-    const float height = std::max(view.height, -linesBottom + kBelowLines + kCardStep * static_cast<float>(skills.size()) + kBottomMargin);
+    const float height = std::max(
+        view.height, -linesBottom + kBelowLines + kCardStep * static_cast<float>(skills.size()) + kBottomMargin);
     scroll->setInnerContainerSize({view.width, height});
 
     const engine::Vec2 origin{view.width / 2, height - kDescriptionMargin};

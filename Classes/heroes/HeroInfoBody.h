@@ -22,7 +22,7 @@ void showHeroPortrait(engine::ui::WidgetLayer* layout, int templateId, int grade
 // ItemItem 51 left of and below the widget, or, for an empty slot, the slot's name. The cells in
 // slot order.
 std::array<engine::Node*, kHeroEquipSlots> addEquipCells(engine::Node* page, engine::ui::WidgetLayer* layout,
-                                                        const std::array<int, kHeroEquipSlots>& worn);
+                                                         const std::array<int, kHeroEquipSlots>& worn);
 
 // Fills "ScrollView_1": the description ("Label_2"), the attribute lines, and a card for each
 // skill at the hero's grade and star; the content grows to hold them.

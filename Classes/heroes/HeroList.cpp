@@ -17,8 +17,8 @@ HeroList* HeroList::create() {
 
 std::vector<int> HeroList::heroOrder() {
     std::vector<HeroData> heroes;
-    for (const DbRow& row :
-         DBUtil::getInstance()->searchData("select * from hero where isdie = 0 and (staypos >= 0 or staypos = ?)", {kStayTraining})) {
+    for (const DbRow& row : DBUtil::getInstance()->searchData(
+             "select * from hero where isdie = 0 and (staypos >= 0 or staypos = ?)", {kStayTraining})) {
         heroes.push_back(heroFromRow(row));
     }
     return HeroChooseList::groupedOrder(std::move(heroes));

@@ -91,8 +91,9 @@ void HeroListItem::setId(int seq) {
     setLabelText(layout_, "Label_name", formatText("%s-%s", getHeroLevelDes(hero.level), getHeroName(seq).c_str()));
     setLabelText(layout_, "Label_place", placeText(hero.staypos));
     setLabelText(layout_, "Label_attr",
-                 formatText("统率:%d  伤害:%d  生命:%d  速度:%d", starScaled(hero.tongshuai, hero.star), starScaled(hero.damage, hero.star),
-                            starScaled(hero.hp, hero.star), starScaled(hero.speed, hero.star)));
+                 formatText("统率:%d  伤害:%d  生命:%d  速度:%d", starScaled(hero.tongshuai, hero.star),
+                            starScaled(hero.damage, hero.star), starScaled(hero.hp, hero.star),
+                            starScaled(hero.speed, hero.star)));
     setLabelText(layout_, "Label_skill", skillNames(hero));
 }
 
@@ -127,6 +128,7 @@ void showHeroListItem(int seq) {
     strip->setTouchable(false);
     strip->setPosition(0, visibleTop() - kStripBelowTop);
     scene->addChild(strip, kStripDepth, kStripTag);
-    strip->runAction(engine::Sequence::create({engine::DelayTime::create(kStripStays), engine::MoveBy::create(kStripRiseTime, {0, kStripRise}),
+    strip->runAction(engine::Sequence::create({engine::DelayTime::create(kStripStays),
+                                               engine::MoveBy::create(kStripRiseTime, {0, kStripRise}),
                                                engine::RemoveSelf::create()}));
 }

@@ -26,6 +26,7 @@ std::string getHeroName(int seq) {
     if (!custom.empty()) {
         return custom;
     }
-    const tagTHeroCfg* cfg = DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(player->getHero(seq).id));
+    const tagTHeroCfg* cfg =
+        DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(player->getHero(seq).id));
     return cfg != nullptr ? getHeroLocal(cfg, DATA_CONFIG_TYPE_NAME) : "";
 }

@@ -64,13 +64,15 @@ HeroChooseChangeList* HeroChooseChangeList::create(int excluded) {
 }
 
 HeroChooseChangeList::HeroChooseChangeList(int excluded)
-    : HeroPickList(Layout{4, {750, 160}, 18, 160, -20}, [excluded] { return HeroChooseList::heroOrder(excluded); }, true) {}
+    : HeroPickList(
+          Layout{4, {750, 160}, 18, 160, -20}, [excluded] { return HeroChooseList::heroOrder(excluded); }, true) {}
 
 HeroChooseXiulianList* HeroChooseXiulianList::create() {
     return createList<HeroChooseXiulianList>();
 }
 
-HeroChooseXiulianList::HeroChooseXiulianList() : HeroPickList(Layout{4, {750, 160}, 18, 158, -20}, &HeroChooseXiulianList::heroOrder, true) {}
+HeroChooseXiulianList::HeroChooseXiulianList()
+    : HeroPickList(Layout{4, {750, 160}, 18, 158, -20}, &HeroChooseXiulianList::heroOrder, true) {}
 
 std::vector<int> HeroChooseXiulianList::heroOrder() {
     std::vector<int> seqs;
@@ -86,7 +88,8 @@ HeroChooseDieList* HeroChooseDieList::create() {
     return createList<HeroChooseDieList>();
 }
 
-HeroChooseDieList::HeroChooseDieList() : HeroPickList(Layout{4, {750, 160}, 18, 160, -20}, &HeroChooseDieList::heroOrder, false) {}
+HeroChooseDieList::HeroChooseDieList()
+    : HeroPickList(Layout{4, {750, 160}, 18, 160, -20}, &HeroChooseDieList::heroOrder, false) {}
 
 std::vector<int> HeroChooseDieList::heroOrder() {
     std::vector<HeroData> heroes;

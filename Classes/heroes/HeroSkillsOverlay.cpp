@@ -47,6 +47,7 @@ void showHeroSkills(int seq) {
         ++shown;
     }
     scene->addChild(overlay, kOverlayDepth, kOverlayTag);
-    overlay->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kShownSeconds), engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })}));
+    overlay->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kShownSeconds),
+                                  engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })}));
 }

@@ -10,8 +10,8 @@ namespace {
 
 // Attribute type of each hero attribute index.
 constexpr int kTypeOfIndex[heroattr::kCount] = {
-    attrtype::kHit, attrtype::kDodge, attrtype::kHealth, attrtype::kResistance, attrtype::kDamage,
-    attrtype::kHeal, attrtype::kLeadership, attrtype::kLuck, attrtype::kCritical, attrtype::kSpeed,
+    attrtype::kHit,  attrtype::kDodge,      attrtype::kHealth, attrtype::kResistance, attrtype::kDamage,
+    attrtype::kHeal, attrtype::kLeadership, attrtype::kLuck,   attrtype::kCritical,   attrtype::kSpeed,
 };
 
 }  // namespace

@@ -55,7 +55,8 @@ void JiuguanHeroInfo::initHero(int seq) {
 
 void JiuguanHeroInfo::showCandidate(const JiuguanHeroData& candidate) {
     const tagTHeroCfg* hero = DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(candidate.id));
-    showHeroPortrait(layout_, candidate.id, candidate.level, kCandidateStar, hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_NAME) : "");
+    showHeroPortrait(layout_, candidate.id, candidate.level, kCandidateStar,
+                     hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_NAME) : "");
     addEquipCells(this, layout_, {});
     std::vector<int> skills;
     for (int skill : candidate.skill) {
@@ -63,6 +64,6 @@ void JiuguanHeroInfo::showCandidate(const JiuguanHeroData& candidate) {
             skills.push_back(skill);
         }
     }
-    fillHeroDetails(layout_, hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_DES) : "", jiuguanAttrValues(candidate), {}, skills, candidate.level,
-                    kCandidateStar);
+    fillHeroDetails(layout_, hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_DES) : "",
+                    jiuguanAttrValues(candidate), {}, skills, candidate.level, kCandidateStar);
 }

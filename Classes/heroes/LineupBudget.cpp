@@ -10,7 +10,9 @@ bool typeLimitReached(const Budget& budget, const Row& row) {
     return row.marching == 0 && budget.marchingTypes >= kMaxMarchingTypes;
 }
 
-int unitCost(const Row& row) { return std::max(row.cost, 1); }
+int unitCost(const Row& row) {
+    return std::max(row.cost, 1);
+}
 
 }  // namespace
 

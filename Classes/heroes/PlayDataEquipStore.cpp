@@ -46,8 +46,8 @@ int PlayData::addEquip(const EquipData& piece, bool owned) {
         return db->insertData(
             "insert into equip(seq, id, mingzhong, shanbi, hp, resis, damage, heal, speed, tongshuai, luck, baoji, isown, gold, gem, level) "
             "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {seq, piece.id, piece.mingzhong, piece.shanbi, piece.hp, piece.resis, piece.damage, piece.heal, piece.speed, piece.tongshuai,
-             piece.luck, piece.baoji, owned ? 1 : 0, piece.gold, piece.gem, piece.level});
+            {seq, piece.id, piece.mingzhong, piece.shanbi, piece.hp, piece.resis, piece.damage, piece.heal, piece.speed,
+             piece.tongshuai, piece.luck, piece.baoji, owned ? 1 : 0, piece.gold, piece.gem, piece.level});
     });
     return seq;
 }
@@ -120,7 +120,8 @@ int PlayData::heroUnequip(int heroSeq, int slot) {
     }
     transact([&] {
         ownEquip(equipSeq);
-        return DBUtil::getInstance()->updateData("update hero set " + equipColumn(slot) + " = 0 where seq = ?", {heroSeq});
+        return DBUtil::getInstance()->updateData("update hero set " + equipColumn(slot) + " = 0 where seq = ?",
+                                                 {heroSeq});
     });
     return equipSeq;
 }

@@ -51,7 +51,8 @@ DbRows PlayData::getAllHeroVector(int isdie) {
 }
 
 DbRows PlayData::getCanZhushouHeroVector() {
-    return DBUtil::getInstance()->searchData("select * from hero where isdie = 0 and (staypos = 0 or staypos >= ?)", {kStayFightBase});
+    return DBUtil::getInstance()->searchData("select * from hero where isdie = 0 and (staypos = 0 or staypos >= ?)",
+                                             {kStayFightBase});
 }
 
 int PlayData::getHeroStar(int seq) {
@@ -83,7 +84,8 @@ int PlayData::getHeroSeqInFightPos(int p) {
 }
 
 int PlayData::getZhushouHero(int staypos) {
-    const DbRows rows = DBUtil::getInstance()->searchData("select seq from hero where staypos = ? and isdie = 0", {staypos});
+    const DbRows rows =
+        DBUtil::getInstance()->searchData("select seq from hero where staypos = ? and isdie = 0", {staypos});
     return rows.empty() ? 0 : rowInt(rows.front(), "seq");
 }
 
@@ -162,8 +164,8 @@ int PlayData::ownInitHero(const JiuguanHeroData* candidate) {
             "insert into hero(seq, id, star, level, staypos, exp, isdie, mingzhong, shanbi, hp, resis, damage, heal, speed, tongshuai, luck, baoji, "
             "equip1, equip2, equip3, equip4, equip5, equip6, skill1, skill2, skill3, skill4, skill5) "
             "values(?, ?, 1, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?)",
-            {seq, c.id, c.level, c.mingzhong, c.shanbi, c.hp, c.resis, c.damage, c.heal, c.speed, c.tongshuai, c.luck, c.baoji,
-             c.skill[0], c.skill[1], c.skill[2], c.skill[3], c.skill[4]});
+            {seq, c.id, c.level, c.mingzhong, c.shanbi, c.hp, c.resis, c.damage, c.heal, c.speed, c.tongshuai, c.luck,
+             c.baoji, c.skill[0], c.skill[1], c.skill[2], c.skill[3], c.skill[4]});
         return stored;
     });
     checkAchieve(kNewHeroAchievement, 0);
@@ -217,7 +219,8 @@ void PlayData::heroPlaceInFightPos(int seq, int p) {
     if (isAssistantPosition(hero.staypos)) {
         const tagTHeroCfg* cfg = DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(hero.id));
         const char* heroName = cfg != nullptr ? getHeroLocal(cfg, DATA_CONFIG_TYPE_NAME) : "";
-        showStringCenter(formatText(localLanguage(kHeroLeftAssistantPost), heroName, getPlaceName(hero.staypos)).c_str());
+        showStringCenter(
+            formatText(localLanguage(kHeroLeftAssistantPost), heroName, getPlaceName(hero.staypos)).c_str());
         initZhushouData(hero.staypos);
     }
 }

@@ -87,8 +87,9 @@ int PlayData::addJiuguanHero(const JiuguanHeroData& hero) {
     db->insertData(
         "insert into jiuguanhero(seq, id, level, mingzhong, shanbi, hp, resis, damage, heal, speed, tongshuai, luck, baoji, "
         "gold, gem, skill1, skill2, skill3, skill4, skill5) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {seq, hero.id, hero.level, hero.mingzhong, hero.shanbi, hero.hp, hero.resis, hero.damage, hero.heal, hero.speed, hero.tongshuai,
-         hero.luck, hero.baoji, hero.gold, hero.gem, hero.skill[0], hero.skill[1], hero.skill[2], hero.skill[3], hero.skill[4]});
+        {seq,         hero.id,       hero.level,    hero.mingzhong, hero.shanbi,   hero.hp,      hero.resis,
+         hero.damage, hero.heal,     hero.speed,    hero.tongshuai, hero.luck,     hero.baoji,   hero.gold,
+         hero.gem,    hero.skill[0], hero.skill[1], hero.skill[2],  hero.skill[3], hero.skill[4]});
     return seq;
 }
 

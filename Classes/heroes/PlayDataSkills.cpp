@@ -43,8 +43,9 @@ int firstEmptySlot(const DbRow& row) {
 
 void writeSkillSlots(const HeroData& hero) {
     const auto& s = hero.skill;
-    DBUtil::getInstance()->updateData("update hero set skill1 = ?, skill2 = ?, skill3 = ?, skill4 = ?, skill5 = ? where seq = ?",
-                                      {s[0], s[1], s[2], s[3], s[4], hero.seq});
+    DBUtil::getInstance()->updateData(
+        "update hero set skill1 = ?, skill2 = ?, skill3 = ?, skill4 = ?, skill5 = ? where seq = ?",
+        {s[0], s[1], s[2], s[3], s[4], hero.seq});
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ bool PlayData::heroLearnSkill(int seq, int skillId, bool showMessage) {
             skillId = drawAnySkillId();
         } while (rowHasSkill(row, skillId));
     }
-    if (!DBUtil::getInstance()->updateData("update hero set " + skillColumn(slot) + " = ? where seq = ?", {skillId, seq})) {
+    if (!DBUtil::getInstance()->updateData("update hero set " + skillColumn(slot) + " = ? where seq = ?",
+                                           {skillId, seq})) {
         return false;
     }
     if (showMessage) {

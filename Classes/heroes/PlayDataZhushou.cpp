@@ -57,8 +57,7 @@ BonusField bonusField(PlayData& player, int position, int effect) {
             if (effect == 1) field.percent = &player.recruitGoldPercent;
             if (effect == 2) field.percent = &player.recruitMaterialPercent;
             break;
-        default:
-            break;
+        default: break;
     }
     return field;
 }
@@ -92,8 +91,7 @@ void PlayData::resetZhushouPosition(int position) {
             recruitGoldPercent = 0;
             recruitMaterialPercent = 0;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -88,17 +88,22 @@ void QianghuaLayer::showLevels() {
     const EquipData piece = PlayData::data()->getEquipData(equipSeq_);
     const int level = getEquipEnhance(equipSeq_);
     if (level < kMaxEnhanceLevel) {
-        setLabelText(layout_, "Label_3", formatText(localLanguage(kNextCostText), stoneName(), getStarUpQianghuashiCount(level + 1)));
-        setLabelText(layout_, "Label_6", std::string(localLanguage(kAfterText)) + getEquipAttrCombine(&piece, level + 1));
+        setLabelText(layout_, "Label_3",
+                     formatText(localLanguage(kNextCostText), stoneName(), getStarUpQianghuashiCount(level + 1)));
+        setLabelText(layout_, "Label_6",
+                     std::string(localLanguage(kAfterText)) + getEquipAttrCombine(&piece, level + 1));
     } else {
         setLabelText(layout_, "Label_3", formatText(localLanguage(kTopLevelCostText), stoneName()));
         setLabelText(layout_, "Label_6", localLanguage(kTopLevelText));
     }
-    setLabelText(layout_, "Label_4", formatText(localLanguage(kStockText), PlayData::data()->getItemCount(itemtype::kGoods, goods::kEnhanceMaterial)));
+    setLabelText(layout_, "Label_4",
+                 formatText(localLanguage(kStockText),
+                            PlayData::data()->getItemCount(itemtype::kGoods, goods::kEnhanceMaterial)));
     engine::ui::Widget* cost = layout_->getWidgetByName("Label_3");
     engine::ui::Widget* stock = layout_->getWidgetByName("Label_4");
     if (cost != nullptr && stock != nullptr) {
-        stock->setPositionX(cost->getPositionX() + cost->getContentSize().width * (1 - cost->getAnchorPoint().x) + kStockGap);
+        stock->setPositionX(cost->getPositionX() + cost->getContentSize().width * (1 - cost->getAnchorPoint().x) +
+                            kStockGap);
     }
     setLabelText(layout_, "Label_5", std::string(localLanguage(kNowText)) + getEquipAttrCombine(&piece, level));
 }
@@ -112,9 +117,7 @@ void QianghuaLayer::touchTarget(engine::ui::Widget* sender) {
         return;
     }
     switch (enhanceEquip(equipSeq_)) {
-        case EnhanceResult::kTopLevel:
-            showStringCenter(localLanguage(kTopLevelText));
-            break;
+        case EnhanceResult::kTopLevel: showStringCenter(localLanguage(kTopLevelText)); break;
         case EnhanceResult::kNoStones:
             showStringCenter(formatText(localLanguage(kShortText), stoneName()).c_str());
             break;

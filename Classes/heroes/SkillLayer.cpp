@@ -41,7 +41,8 @@ constexpr int kTextTooFewActive = 420;
 constexpr int kTextBreakAsk = 421;
 constexpr int kTextBreakResult = 422;
 constexpr int kTextBreakTierResult = 423;
-constexpr const char* kTabPictures[] = {"ui/anning/bnt-jinengxuexi", "ui/anning/bnt-jinengronghe", "ui/anning/bnt-jinengtupo"};
+constexpr const char* kTabPictures[] = {"ui/anning/bnt-jinengxuexi", "ui/anning/bnt-jinengronghe",
+                                        "ui/anning/bnt-jinengtupo"};
 constexpr const char* kTabContent[] = {"Panel_1", "ScrollView_1", "ScrollView_2"};
 constexpr int kTabletRaise = 100;
 constexpr int kTipPriority = -5000;
@@ -108,7 +109,8 @@ void SkillLayer::selectTag(int tab) {
     tab_ = tab;
     for (int k = 0; k < 3; ++k) {
         if (auto* button = dynamic_cast<engine::ui::Button*>(layout_->getWidgetByName(formatText("Button_%d", k)))) {
-            button->loadTextureNormal(formatText(k == tab ? "%s.png" : "%s2.png", kTabPictures[k]), engine::PictureSource::Kind::Frame);
+            button->loadTextureNormal(formatText(k == tab ? "%s.png" : "%s2.png", kTabPictures[k]),
+                                      engine::PictureSource::Kind::Frame);
         }
         if (engine::ui::Widget* content = layout_->getWidgetByName(kTabContent[k])) {
             content->setVisible(k == tab);
@@ -130,7 +132,8 @@ void SkillLayer::refresh() {
         if (book_ != nullptr) {
             book_->initCount(books);
         }
-        setLabelText(layout_, "Label_4", formatText(localLanguage(kTextLearned), player->getItemCount(itemtype::kSkillsLearned, seq_)));
+        setLabelText(layout_, "Label_4",
+                     formatText(localLanguage(kTextLearned), player->getItemCount(itemtype::kSkillsLearned, seq_)));
         return;
     }
     if (tab_ == kTabFusion) {
@@ -184,7 +187,8 @@ void SkillLayer::showCards(const char* scrollName, const std::vector<int>& skill
             // Above the page's swallowing handler and its scroll view.
             card->setTouchPriority(getTouchPriority() - 2);
             card->enableTouch(true);
-            card->setCallback(TargetAction(this, [this](engine::Ref* sender) { cardTouched(dynamic_cast<SkillDes*>(sender)); }));
+            card->setCallback(
+                TargetAction(this, [this](engine::Ref* sender) { cardTouched(dynamic_cast<SkillDes*>(sender)); }));
         }
         scroll->getInnerContainer()->addChild(card);
         cards_.push_back(card);
@@ -253,8 +257,9 @@ void SkillLayer::confirm() {
         if (!itemCountCheck(goods::kGems, fusionPrice(player->getItemCount(itemtype::kSkillFusions, seq_)))) {
             return;
         }
-        TipLayer* ask = TipLayer::create(formatText(localLanguage(kTextFuseAsk), getSkillName(choices_[0]), getSkillName(choices_[1])).c_str(),
-                                         TargetAction(this, &SkillLayer::confirmRonghe));
+        TipLayer* ask = TipLayer::create(
+            formatText(localLanguage(kTextFuseAsk), getSkillName(choices_[0]), getSkillName(choices_[1])).c_str(),
+            TargetAction(this, &SkillLayer::confirmRonghe));
         if (ask != nullptr && scene != nullptr) {
             ask->setTouchPriority(kTipPriority);
             scene->addChild(ask, kTipDepth);
@@ -295,7 +300,8 @@ void SkillLayer::confirmTupo() {
     refresh();
     refreshTitle(true);
     if (result.tier > 1) {
-        showStringCenter(formatText(localLanguage(kTextBreakTierResult), result.tier, getSkillName(result.skill)).c_str());
+        showStringCenter(
+            formatText(localLanguage(kTextBreakTierResult), result.tier, getSkillName(result.skill)).c_str());
     } else {
         showStringCenter(formatText(localLanguage(kTextBreakResult), getSkillName(result.skill)).c_str());
     }

@@ -56,7 +56,8 @@ BreakthroughResult breakthroughResult(int activeSkills, int roll) {
 bool learnSkillFromBook(int seq) {
     PlayData* player = PlayData::data();
     return player->transact([&] {
-        if (player->getItemCount(itemtype::kGoods, goods::kSkillBook) < kBookPrice || !player->heroLearnSkill(seq, 0, true)) {
+        if (player->getItemCount(itemtype::kGoods, goods::kSkillBook) < kBookPrice ||
+            !player->heroLearnSkill(seq, 0, true)) {
             return false;
         }
         player->addItem(itemtype::kGoods, goods::kSkillBook, -kBookPrice);
@@ -71,7 +72,8 @@ int fuseSkills(int seq, int a, int b) {
     player->transact([&] {
         const int done = player->getItemCount(itemtype::kSkillFusions, seq);
         const int price = fusionPrice(done);
-        if (player->getItemCount(itemtype::kGoods, goods::kGems) < price || !player->heroHasSkill(seq, a) || !player->heroHasSkill(seq, b)) {
+        if (player->getItemCount(itemtype::kGoods, goods::kGems) < price || !player->heroHasSkill(seq, a) ||
+            !player->heroHasSkill(seq, b)) {
             return false;
         }
         player->setItemCount(itemtype::kSkillFusions, seq, done + 1);

@@ -100,7 +100,8 @@ void SoliderItem::setId(int troop) {
         locked_->setString(formatText(localLanguage(kTextBarracksLevel), troop - kFirstTroop));
     } else {
         const tagTMapCfg* map = DataConfigMgr::GetInstance()->getMapCfg(record->mapNumber);
-        locked_->setString(formatText(localLanguage(kTextStrongholdOfMap), map == nullptr ? "" : getMapLocal(map, DATA_CONFIG_TYPE_NAME)));
+        locked_->setString(formatText(localLanguage(kTextStrongholdOfMap),
+                                      map == nullptr ? "" : getMapLocal(map, DATA_CONFIG_TYPE_NAME)));
     }
     recruit_->loadTextureNormal("ui/kuangti/weijiesuo.png", engine::PictureSource::Kind::Frame);
     recruit_->setVisible(true);

@@ -48,15 +48,15 @@ bool SoliderUpItem::init() {
         engine::logError("%s lacks a widget of the soldier lineup row", kLayoutFile);
         return false;
     }
-    slider_->addEventListener([this](engine::ui::Slider* slider, engine::ui::Slider::EventType) {
-        sliderChanged(slider->getPercent());
-    });
+    slider_->addEventListener(
+        [this](engine::ui::Slider* slider, engine::ui::Slider::EventType) { sliderChanged(slider->getPercent()); });
     return true;
 }
 
 lineup::Budget SoliderUpItem::currentBudget() {
     PlayData* player = PlayData::data();
-    return {player->getTotalTongshuai(), player->getUsedTongshuai(), player->getTotalCount(itemtype::kSoldiersMarching)};
+    return {player->getTotalTongshuai(), player->getUsedTongshuai(),
+            player->getTotalCount(itemtype::kSoldiersMarching)};
 }
 
 lineup::Row SoliderUpItem::row() const {

@@ -93,7 +93,8 @@ void StarupLayer::setSeq(int seq) {
 void StarupLayer::showHero() {
     const HeroData hero = PlayData::data()->getHero(seq_);
     if (auto* grade = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_herobg_xingji"))) {
-        grade->loadTexture(formatText("ui/kuangti/yingxiong_dabeijing_%d.png", hero.level), engine::PictureSource::Kind::Frame);
+        grade->loadTexture(formatText("ui/kuangti/yingxiong_dabeijing_%d.png", hero.level),
+                           engine::PictureSource::Kind::Frame);
     }
     if (auto* circle = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_herobg"))) {
         circle->loadTexture("data/dabeijing/mofazhen.png");
@@ -109,7 +110,8 @@ void StarupLayer::showHero() {
     }
     if (auto* lock = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_25"))) {
         const bool locked = PlayData::data()->getItemCountOnly(itemtype::kHeroLocked, seq_) >= 1;
-        lock->loadTexture(locked ? "ui/anning/bnt-suoding.png" : "ui/anning/bne-jiesuo.png", engine::PictureSource::Kind::Frame);
+        lock->loadTexture(locked ? "ui/anning/bnt-suoding.png" : "ui/anning/bne-jiesuo.png",
+                          engine::PictureSource::Kind::Frame);
     }
     const std::string name = getHeroName(seq_);
     setLabelText(layout_, "Label_1", name);
@@ -126,8 +128,9 @@ void StarupLayer::showStoredExp() {
         yellow->setPercent(static_cast<float>(percent));
         yellow->setLocalZOrder(-1);
     }
-    setLabelText(layout_, "Label_3", top ? std::string(localLanguage(kTextTopStar))
-                                         : formatText(localLanguage(kTextExpNeeded), hero.getStarupExp(1) - hero.exp, hero.exp));
+    setLabelText(layout_, "Label_3",
+                 top ? std::string(localLanguage(kTextTopStar))
+                     : formatText(localLanguage(kTextExpNeeded), hero.getStarupExp(1) - hero.exp, hero.exp));
     list_->setFull(top);
     lastShownExp_ = 0;
 }
@@ -150,10 +153,13 @@ void StarupLayer::selectionChanged() {
     setBlinkStar(preview.stars);
     if (yellow != nullptr) {
         yellow->setLocalZOrder(preview.stars > 0 ? 1 : -1);
-        yellow->setPercent(preview.nextCost > 0 ? static_cast<float>(preview.expLeft * 100 / preview.nextCost) : 100.0f);
+        yellow->setPercent(preview.nextCost > 0 ? static_cast<float>(preview.expLeft * 100 / preview.nextCost)
+                                                : 100.0f);
     }
-    setLabelText(layout_, "Label_3", preview.nextCost > 0 ? formatText(localLanguage(kTextExpNeeded), preview.nextCost - preview.expLeft, preview.expLeft)
-                                                          : std::string(localLanguage(kTextTopStar)));
+    setLabelText(layout_, "Label_3",
+                 preview.nextCost > 0
+                     ? formatText(localLanguage(kTextExpNeeded), preview.nextCost - preview.expLeft, preview.expLeft)
+                     : std::string(localLanguage(kTextTopStar)));
 }
 
 void StarupLayer::setBlinkStar(int stars) {

@@ -19,7 +19,8 @@ constexpr const char* kRebuildReason = "刷新酒馆";
 constexpr const char* kPurchaseReason = "购买英雄";
 
 int rebuildsToday(TavernPayment payment) {
-    return PlayData::data()->getMacrosCount(payment == TavernPayment::kGold ? counter::kAltarGoldRefreshes : counter::kAltarGemRefreshes);
+    return PlayData::data()->getMacrosCount(payment == TavernPayment::kGold ? counter::kAltarGoldRefreshes
+                                                                            : counter::kAltarGemRefreshes);
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ void XiulianLayer::heroChosen(int seq) {
     engine::ui::Widget* anchor = layout_->getWidgetByName("ImageView_1");
     if (chosen_ == nullptr) {
         chosen_ = HeroItem::create();
-        const engine::Vec2 at = anchor != nullptr ? convertToNodeSpace(anchor->getWorldPosition()) : engine::Vec2{375, 1000};
+        const engine::Vec2 at =
+            anchor != nullptr ? convertToNodeSpace(anchor->getWorldPosition()) : engine::Vec2{375, 1000};
         chosen_->setPosition(at.x + kChosenOffset.x, at.y + kChosenOffset.y);
         addChild(chosen_, kListDepth);
     }

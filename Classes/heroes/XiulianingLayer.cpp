@@ -77,7 +77,8 @@ void XiulianingLayer::touchTarget(engine::ui::Widget* sender) {
         return;
     }
     const std::string halved = getTimeString(static_cast<int>(trainingSecondsLeft(now) * 0.5), true);
-    if (TipLayer* ask = TipLayer::create(formatText(kHalveAsk, halved.c_str()).c_str(), TargetAction(this, &XiulianingLayer::buyTimeConfirm))) {
+    if (TipLayer* ask = TipLayer::create(formatText(kHalveAsk, halved.c_str()).c_str(),
+                                         TargetAction(this, &XiulianingLayer::buyTimeConfirm))) {
         addChild(ask, kTipDepth);
     }
 }

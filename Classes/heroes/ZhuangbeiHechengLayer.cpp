@@ -91,7 +91,8 @@ bool ZhuangbeiHechengLayer::init() {
 
 void ZhuangbeiHechengLayer::setEquipInfo(int equipSeq) {
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
-    const tagTItemCfg* item = tables->getItemCfg(static_cast<unsigned short>(PlayData::data()->getEquipData(equipSeq).id));
+    const tagTItemCfg* item =
+        tables->getItemCfg(static_cast<unsigned short>(PlayData::data()->getEquipData(equipSeq).id));
     set_ = item != nullptr && item->setId != 0 ? tables->getTaozhuangCfg(item->setId) : nullptr;
     cells_ = defaultSetCells(set_, equipSeq);
     const int done = PlayData::data()->getMacrosCount(counter::kSyntheses);
@@ -127,7 +128,8 @@ void ZhuangbeiHechengLayer::showResult() {
     const EquipData result = combinedPiece(set_, cells_);
     setLabelText(layout_, "Label_name", itemName(result.id));
     setLabelText(layout_, "Label_des", itemDescription(result.id));
-    setLabelText(layout_, "Label_setname", formatText(localLanguage(kSetText), set_ != nullptr ? getTaozhuangNameLocal(set_) : ""));
+    setLabelText(layout_, "Label_setname",
+                 formatText(localLanguage(kSetText), set_ != nullptr ? getTaozhuangNameLocal(set_) : ""));
     showEquipSet(layout_, "Label_result", result.id, 0);
     setLabelText(layout_, "Label_att", allFilled(cells_) ? getEquipAttrCombine(&result, 0) : kUnknownAttributes);
     if (resultIcon_ == nullptr) {
@@ -175,8 +177,9 @@ void ZhuangbeiHechengLayer::combine() {
         return;
     }
     const EquipData result = combinedPiece(set_, cells_);
-    TipLayer* confirm = TipLayer::create(formatText(localLanguage(kConfirmText), itemName(result.id), combineRefund(cells_)).c_str(),
-                                         TargetAction(this, &ZhuangbeiHechengLayer::hechengConfirm));
+    TipLayer* confirm =
+        TipLayer::create(formatText(localLanguage(kConfirmText), itemName(result.id), combineRefund(cells_)).c_str(),
+                         TargetAction(this, &ZhuangbeiHechengLayer::hechengConfirm));
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
         scene->addChild(confirm, kDepth);
     }

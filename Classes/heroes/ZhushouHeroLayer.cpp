@@ -41,7 +41,7 @@ ZhushouHeroLayer* lastCreated = nullptr;
 
 struct KindLook {
     int mainText;
-    int building;  // its level joins the main title; 0 for none
+    int building;   // its level joins the main title; 0 for none
     int rightText;  // 0 for none
     int leftText;   // 0 for none
     const char* picture;
@@ -97,7 +97,8 @@ void ZhushouHeroLayer::showTitle() {
     PlayData* player = PlayData::data();
     std::string main = localLanguage(look.mainText);
     if (look.building != 0) {
-        main = formatText("%s 等级:%d", main.c_str(), std::max(1, player->getItemCountOnly(itemtype::kBuildingLevel, look.building)));
+        main = formatText("%s 等级:%d", main.c_str(),
+                          std::max(1, player->getItemCountOnly(itemtype::kBuildingLevel, look.building)));
     }
     std::string left;
     if (look.leftText == 7) {
@@ -105,7 +106,8 @@ void ZhushouHeroLayer::showTitle() {
     } else if (look.leftText != 0) {
         left = localLanguage(look.leftText);
     }
-    setTitle(main.c_str(), look.rightText != 0 ? localLanguage(look.rightText) : nullptr, look.leftText != 0 ? left.c_str() : nullptr);
+    setTitle(main.c_str(), look.rightText != 0 ? localLanguage(look.rightText) : nullptr,
+             look.leftText != 0 ? left.c_str() : nullptr);
     if (auto* picture = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_1"))) {
         picture->loadTexture(look.picture);
     }
@@ -125,12 +127,15 @@ void ZhushouHeroLayer::setHeroType(int kind, bool titleDone) {
         picture->loadTexture(formatText("data/npc_quanshen/%d.png", templateId));
     }
     for (int star = 1; star <= kTopStar; ++star) {
-        if (auto* mark = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName(formatText("ImageView_star%d", star)))) {
-            mark->loadTexture(star <= stars ? "ui/kuangti/xingji.png" : "ui/kuangti/xingjiditu.png", engine::PictureSource::Kind::Frame);
+        if (auto* mark =
+                dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName(formatText("ImageView_star%d", star)))) {
+            mark->loadTexture(star <= stars ? "ui/kuangti/xingji.png" : "ui/kuangti/xingjiditu.png",
+                              engine::PictureSource::Kind::Frame);
         }
     }
     const tagTHeroCfg* record = DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(templateId));
-    const std::string name = seq != 0 ? getHeroName(seq) : std::string(record != nullptr ? getHeroLocal(record, DATA_CONFIG_TYPE_NAME) : "");
+    const std::string name =
+        seq != 0 ? getHeroName(seq) : std::string(record != nullptr ? getHeroLocal(record, DATA_CONFIG_TYPE_NAME) : "");
     setLabelText(layout_, "Label_1", formatText(localLanguage(kTextAssistant), name.c_str()));
     std::string description = seq != 0 ? getSkillDes(hero, kind) : std::string();
     if (description.empty()) {

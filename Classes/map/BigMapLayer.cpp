@@ -172,8 +172,8 @@ void BigMapLayer::addMapButton(int map, const engine::Vec2& place) {
         text = taken90 && taken100 ? localLanguage(exploration::kTextAllTaken)
                                    : formatText(localLanguage(kTextPercent), entry.percent);
         if (exploration::rewardOffered(entry.percent, taken90, taken100)) {
-            engine::MenuItemSprite* reward =
-                engine::MenuItemSprite::createWithFrames("ui/anning/btn_lingqujiangli.png", "ui/anning/btn_lingqujiangli.png");
+            engine::MenuItemSprite* reward = engine::MenuItemSprite::createWithFrames(
+                "ui/anning/btn_lingqujiangli.png", "ui/anning/btn_lingqujiangli.png");
             reward->setTag(map);
             reward->setName(formatText("reward_%d", map));
             // In the reward menu, at the same place relative to the map button as the plate.
@@ -218,7 +218,8 @@ void BigMapLayer::onTouchMenu(engine::Ref* button) {
     if (chosenMap_ == kWalledMap) {
         engine::Node* parent = getParent();
         if (parent != nullptr) {
-            parent->addChild(TipLayer::create(localLanguage(kTextWalledMap), TargetAction(this, &BigMapLayer::doEnter)), 999);
+            parent->addChild(TipLayer::create(localLanguage(kTextWalledMap), TargetAction(this, &BigMapLayer::doEnter)),
+                             999);
         }
     } else {
         doEnter();

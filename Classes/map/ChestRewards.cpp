@@ -5,7 +5,9 @@
 namespace chest_rewards {
 
 namespace {
-int randomBelow(int n) { return n > 0 ? static_cast<int>(engine::Random::next() % static_cast<unsigned>(n)) : 0; }
+int randomBelow(int n) {
+    return n > 0 ? static_cast<int>(engine::Random::next() % static_cast<unsigned>(n)) : 0;
+}
 constexpr int kQualityCaps[] = {1, 1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5};  // maps 1..13
 constexpr int kLastCappedMap = 13;
 constexpr int kFirstChestGood = 3;
@@ -17,7 +19,9 @@ int equipQualityCap(int mapId) {
     return mapId <= kLastCappedMap ? kQualityCaps[mapId - 1] : 5;
 }
 
-int equipQuality(int mapId) { return 1 + randomBelow(equipQualityCap(mapId)); }
+int equipQuality(int mapId) {
+    return 1 + randomBelow(equipQualityCap(mapId));
+}
 
 Goods resourceChest(int mapId) {
     const int a = randomBelow(12);
@@ -33,9 +37,13 @@ Goods resourceChest(int mapId) {
     return goods;
 }
 
-bool rollProvision() { return randomBelow(10000) < 10; }
+bool rollProvision() {
+    return randomBelow(10000) < 10;
+}
 
-bool rollRedEnvelope() { return randomBelow(1000) < 80; }
+bool rollRedEnvelope() {
+    return randomBelow(1000) < 80;
+}
 
 int activityEquipQuality(int draw) {
     if (draw <= 9000) return 1;

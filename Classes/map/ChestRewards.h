@@ -17,8 +17,8 @@ struct Goods {
 Goods resourceChest(int mapId);
 
 // Chances of the rare extras of a resource chest.
-bool rollProvision();   // 10 in 10 000, for each of goods 115 and 116
-bool rollRedEnvelope(); // 80 in 1000
+bool rollProvision();    // 10 in 10 000, for each of goods 115 and 116
+bool rollRedEnvelope();  // 80 in 1000
 
 // The daily map's chests by the draw d = random(0 .. 9999).
 int activityEquipQuality(int draw);

@@ -77,7 +77,9 @@ std::vector<int> CloudScene::setMapOpen(const engine::Vec2& mapPoint) {
     return opened;
 }
 
-TiledFourCell& CloudScene::getCellByTiledPos(fog::GridPoint tile) { return cells_[tile.x * width_ + tile.y]; }
+TiledFourCell& CloudScene::getCellByTiledPos(fog::GridPoint tile) {
+    return cells_[tile.x * width_ + tile.y];
+}
 
 fog::GridPoint CloudScene::getMapTiledPos(const engine::Vec2& point) const {
     const engine::Size tile = map_->getTileSize();
@@ -103,4 +105,6 @@ void CloudScene::changeCloudTiled(fog::GridPoint tile, int corner) {
     setGidByTotalNum(tile, cell.getiTotalNum());
 }
 
-int CloudScene::gidAt(fog::GridPoint tile) const { return static_cast<int>(layer_->getTileGIDAt(tile.x, tile.y)); }
+int CloudScene::gidAt(fog::GridPoint tile) const {
+    return static_cast<int>(layer_->getTileGIDAt(tile.x, tile.y));
+}

@@ -74,6 +74,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     int mapId_ = 0;
-    std::unordered_map<int, TiledFourCell> cells_;  // by tile x × width + y
+    std::unordered_map<int, TiledFourCell> cells_;                   // by tile x × width + y
     std::unordered_set<int> opened_ = std::unordered_set<int>(100);  // fog ids already open
 };

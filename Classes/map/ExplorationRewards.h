@@ -8,10 +8,10 @@ constexpr int kTextReward = 450;
 constexpr int kTextAllTaken = 442;
 
 struct Reward {
-    int gems = 0;             // 0: nothing to take
+    int gems = 0;  // 0: nothing to take
     bool marks90 = false;
     bool marks100 = false;
-    const char* note = "";    // the gem change's reason
+    const char* note = "";  // the gem change's reason
 };
 
 // What the reward button pays for a map at `percent` with the rewards already taken.

@@ -2,11 +2,17 @@
 
 namespace fog {
 
-int gidForKind(int kind) { return (kind % 4) * 4 + kind / 4 + 1; }
+int gidForKind(int kind) {
+    return (kind % 4) * 4 + kind / 4 + 1;
+}
 
-int fogId(GridPoint point, int width) { return point.x * width + point.y; }
+int fogId(GridPoint point, int width) {
+    return point.x * width + point.y;
+}
 
-GridPoint pointOfFogId(int id, int width) { return {id / width, id % width}; }
+GridPoint pointOfFogId(int id, int width) {
+    return {id / width, id % width};
+}
 
 std::vector<CornerChange> cornersOpenedBy(GridPoint point) {
     return {

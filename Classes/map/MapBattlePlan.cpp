@@ -14,13 +14,16 @@ constexpr double kBossFactor = 1.3;
 constexpr double kCampExtraShare = 0.6;
 constexpr double kEncounterExtraShare = 0.7;
 
-MapBattlePlan::Group poolGroup(const MonsterSource& source, int count) { return {source.randomTroop(), count, 1}; }
+MapBattlePlan::Group poolGroup(const MonsterSource& source, int count) {
+    return {source.randomTroop(), count, 1};
+}
 
 // An extra group: on map 17 sized from a share of the party's power, elsewhere a small group.
 MapBattlePlan::Group extraGroup(const MonsterSource& source, double powerShare) {
     MapBattlePlan::Group group = poolGroup(source, 1);
-    group.count = source.mapId == kPowerMap && powerShare > 0 ? monster_groups::countFromPower(powerShare * source.powerRatio(group.troop))
-                                                              : monster_groups::smallGroupCount(source.minimum);
+    group.count = source.mapId == kPowerMap && powerShare > 0
+                      ? monster_groups::countFromPower(powerShare * source.powerRatio(group.troop))
+                      : monster_groups::smallGroupCount(source.minimum);
     return group;
 }
 

@@ -36,7 +36,8 @@ void MapLayer::attackMonster(bool enemyHero) {
 
 void MapLayer::countEncounterStep() {
     ++encounterSteps_;
-    if (encounterSteps_ <= kStepsBeforeEncounters || static_cast<int>(engine::Random::next() % 100) >= encounterFactor_ / 50) {
+    if (encounterSteps_ <= kStepsBeforeEncounters ||
+        static_cast<int>(engine::Random::next() % 100) >= encounterFactor_ / 50) {
         return;
     }
     encounterSteps_ = 0;

@@ -21,7 +21,9 @@ namespace {
 constexpr int kTipsDepth = 99;
 constexpr int kNewHeroText = 4;
 
-const char* itemName(int id) { return DataConfigMgr::GetInstance()->getItemName(id); }
+const char* itemName(int id) {
+    return DataConfigMgr::GetInstance()->getItemName(id);
+}
 
 // A random equipment piece of the quality, stored and put into the bag; its name.
 std::string bagRandomEquip(int quality) {
@@ -99,15 +101,16 @@ std::string MapLayer::openActivityChest(int weekday) {
             return formatText("%s+%d", itemName(goods::kGems), gems);
         }
         case 6:
-            return bagRandomEquip(chest_rewards::activityEquipQuality(static_cast<int>(engine::Random::next() % 10000)));
+            return bagRandomEquip(
+                chest_rewards::activityEquipQuality(static_cast<int>(engine::Random::next() % 10000)));
         case 7: {
             const int quality = chest_rewards::activityHeroQuality(static_cast<int>(engine::Random::next() % 10000));
             const int heroType = getRandomHeroId();
             grantHero(heroType, quality);
             const tagTHeroCfg* hero = DataConfigMgr::GetInstance()->getHeroCfg(static_cast<unsigned short>(heroType));
-            return formatText(localLanguage(kNewHeroText), getHeroLevelDes(quality), hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_NAME) : "");
+            return formatText(localLanguage(kNewHeroText), getHeroLevelDes(quality),
+                              hero != nullptr ? getHeroLocal(hero, DATA_CONFIG_TYPE_NAME) : "");
         }
-        default:
-            return "";
+        default: return "";
     }
 }

@@ -19,7 +19,9 @@ const engine::Vec2 kEnemyAnchor(0.4f, 0.2353f);
 
 // At least 100 pixels from every border of a width × height map.
 engine::Vec2 randomInnerPoint(int width, int height) {
-    const auto below = [](int n) { return n > 0 ? static_cast<float>(engine::Random::next() % static_cast<unsigned>(n)) : 0.0f; };
+    const auto below = [](int n) {
+        return n > 0 ? static_cast<float>(engine::Random::next() % static_cast<unsigned>(n)) : 0.0f;
+    };
     return engine::Vec2(below(width - 200) + kBorder, below(height - 200) + kBorder);
 }
 

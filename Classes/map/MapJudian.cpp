@@ -59,7 +59,9 @@ std::vector<Pair> costPairs(const char* text) {
     return pairs;
 }
 
-const char* itemName(int id) { return DataConfigMgr::GetInstance()->getItemName(id); }
+const char* itemName(int id) {
+    return DataConfigMgr::GetInstance()->getItemName(id);
+}
 
 }  // namespace
 
@@ -191,7 +193,9 @@ void MapLayer::finishJudian() {
     }
     if ((mapId_ == 21 || mapId_ == 22) && unfinishedEntrances_.size() <= 1) {
         player->addItem(itemtype::kGoods, goods::kSkillBook, kSkillBooks);
-        showStringCenter(formatText(localLanguage(kSkillBookText), getMapLocal(mapRecord_, DATA_CONFIG_TYPE_NAME), mapId_ == 21 ? 5 : 10).c_str());
+        showStringCenter(formatText(localLanguage(kSkillBookText), getMapLocal(mapRecord_, DATA_CONFIG_TYPE_NAME),
+                                    mapId_ == 21 ? 5 : 10)
+                             .c_str());
     }
 }
 
@@ -223,11 +227,15 @@ void MapLayer::playEndJuqing() {
         showStringCenter(localLanguage(kMap5OpenText));
     } else if (judian_->unlockMap != 0 && judian_->unlockMap != kSealedMap) {
         const tagTMapCfg* opened = tables->getMapCfg(judian_->unlockMap);
-        showStringCenter(formatText(localLanguage(kNewMapText), opened != nullptr ? getMapLocal(opened, DATA_CONFIG_TYPE_NAME) : "").c_str());
+        showStringCenter(
+            formatText(localLanguage(kNewMapText), opened != nullptr ? getMapLocal(opened, DATA_CONFIG_TYPE_NAME) : "")
+                .c_str());
     }
     if (judian_->unlockTroop != 0) {
         const tagTBingzhongCfg* troop = tables->getBingzhongCfg(judian_->unlockTroop);
-        showStringCenter(formatText(localLanguage(kNewTroopText), troop != nullptr ? getBingzhongLocal(troop, DATA_CONFIG_TYPE_NAME) : "").c_str());
+        showStringCenter(formatText(localLanguage(kNewTroopText),
+                                    troop != nullptr ? getBingzhongLocal(troop, DATA_CONFIG_TYPE_NAME) : "")
+                             .c_str());
     }
     if (grantedHero_ != 0 && isSpecialHeroStronghold(judian_->id)) {
         showStringCenter(localLanguage(kNewHeroText));

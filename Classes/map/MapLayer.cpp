@@ -54,7 +54,9 @@ const engine::Vec2 kScreenCentre(map_geometry::kScreenCentreX, map_geometry::kSc
 
 MapLayer* MapLayer::current_ = nullptr;
 
-MapLayer* MapLayer::getMapLayer() { return current_; }
+MapLayer* MapLayer::getMapLayer() {
+    return current_;
+}
 
 engine::Scene* MapLayer::scene() {
     MapLayer* layer = create();
@@ -234,17 +236,22 @@ void MapLayer::saveSelfPosition() {
 }
 
 void MapLayer::returnCity() {
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kReturnFadeSeconds, MainScene::create()));
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(kReturnFadeSeconds, MainScene::create()));
 }
 
-void MapLayer::showBuyGem() { page_hooks::pushGemPage(); }
+void MapLayer::showBuyGem() {
+    page_hooks::pushGemPage();
+}
 
 void MapLayer::centreOnParty() {
     const engine::Vec2 party = convertToWorldSpace(self_->getPosition());
     setPosition(getPosition() + kScreenCentre - party);
 }
 
-engine::Vec2 MapLayer::mapPointToScreen(const engine::Vec2& mapPoint) const { return convertToWorldSpace(mapPoint); }
+engine::Vec2 MapLayer::mapPointToScreen(const engine::Vec2& mapPoint) const {
+    return convertToWorldSpace(mapPoint);
+}
 
 void MapLayer::update(float) {
     if (walking_ && scaleLayer_->getScale() > kFullSize) {
@@ -315,7 +322,8 @@ bool MapLayer::isIdle() const {
     }
     for (engine::Node* child : shown->getChildren()) {
         // A page, a pop-up or a story line waits for the player.
-        if (dynamic_cast<LayerBg*>(child) != nullptr || dynamic_cast<BNoticeLayer*>(child) != nullptr || dynamic_cast<TipLayer*>(child) != nullptr) {
+        if (dynamic_cast<LayerBg*>(child) != nullptr || dynamic_cast<BNoticeLayer*>(child) != nullptr ||
+            dynamic_cast<TipLayer*>(child) != nullptr) {
             return false;
         }
     }

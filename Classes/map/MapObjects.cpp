@@ -30,7 +30,9 @@ const engine::Color3B kPortalTint(12, 212, 254);
 
 }  // namespace
 
-void MapLayer::addObject(int x, int y, int kind, engine::Sprite* sprite) { objects_[{x, y}] = MapObject{kind, sprite}; }
+void MapLayer::addObject(int x, int y, int kind, engine::Sprite* sprite) {
+    objects_[{x, y}] = MapObject{kind, sprite};
+}
 
 void MapLayer::generalMapObject() {
     unfinishedEntrances_.clear();
@@ -45,27 +47,14 @@ void MapLayer::generalMapObject() {
         const int y = static_cast<int>(object.y) + worldmap::objectYShift(mapId_);
         const engine::Vec2 at(static_cast<float>(x), static_cast<float>(y));
         switch (kind) {
-            case worldmap::objectkind::kShadow:
-                shadowPoints_.push_back(at);
-                break;
-            case worldmap::objectkind::kBlock:
-                blockPoints_.push_back(at);
-                break;
-            case worldmap::objectkind::kPortal:
-                buildStartPortal(x, y);
-                break;
+            case worldmap::objectkind::kShadow: shadowPoints_.push_back(at); break;
+            case worldmap::objectkind::kBlock: blockPoints_.push_back(at); break;
+            case worldmap::objectkind::kPortal: buildStartPortal(x, y); break;
             case worldmap::objectkind::kEquipChest:
-            case worldmap::objectkind::kResChest:
-                buildChest(x, y, kind);
-                break;
-            case worldmap::objectkind::kEntrance:
-                buildJudianEntrance(x, y, std::atoi(object.name.c_str()));
-                break;
-            case worldmap::objectkind::kCamp:
-                buildMonsterCamp(x, y);
-                break;
-            default:
-                break;
+            case worldmap::objectkind::kResChest: buildChest(x, y, kind); break;
+            case worldmap::objectkind::kEntrance: buildJudianEntrance(x, y, std::atoi(object.name.c_str())); break;
+            case worldmap::objectkind::kCamp: buildMonsterCamp(x, y); break;
+            default: break;
         }
     }
 }
@@ -90,7 +79,9 @@ void MapLayer::buildChest(int x, int y, int kind) {
         ++exploreDone_;
         return;
     }
-    engine::Sprite* chest = engine::Sprite::create(kind == worldmap::objectkind::kEquipChest ? "data/map/map01/wupin/xiangzi2.png" : "data/map/map01/wupin/xiangzi1.png");
+    engine::Sprite* chest =
+        engine::Sprite::create(kind == worldmap::objectkind::kEquipChest ? "data/map/map01/wupin/xiangzi2.png"
+                                                                         : "data/map/map01/wupin/xiangzi1.png");
     chest->setAnchorPoint(engine::Vec2(0, 0));
     chest->setPosition(static_cast<float>(x), static_cast<float>(y));
     addChild(chest, kObjectDepth);
@@ -185,11 +176,8 @@ void MapLayer::twoSpriteCheckCollide() {
             openResourceChest();
             moveFinish();
             break;
-        case worldmap::objectkind::kEntrance:
-            touchJudian(found->second.sprite);
-            break;
-        default:
-            break;
+        case worldmap::objectkind::kEntrance: touchJudian(found->second.sprite); break;
+        default: break;
     }
 }
 

@@ -49,7 +49,9 @@ int staminaPoints(int steps) {
     return static_cast<int>(std::lround(static_cast<double>(steps) * cost / 100));
 }
 
-engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+engine::Scene* runningScene() {
+    return engine::Director::getInstance()->getRunningScene();
+}
 
 MapUiLayer* openToolbar() {
     MapLayer* map = MapLayer::getMapLayer();
@@ -179,14 +181,17 @@ void MapUiLayer::refresh(int what) {
         const int percent = done * 100 / total;
         setText("Label_explore", formatText("%d%%", percent));
         if (exploration_ != nullptr) {
-            exploration_->setPercentage(static_cast<float>(done) / static_cast<float>(total) * kGaugeFloor + kGaugeFloor);
+            exploration_->setPercentage(static_cast<float>(done) / static_cast<float>(total) * kGaugeFloor +
+                                        kGaugeFloor);
         }
         player->setMacros(counter::kExploration + map->getMapId(), percent);
     }
     if ((all || what == kRefreshStamina) && map->getMaxSteps() > 0) {
-        setText("Label_stamina", formatText("%d/%d", staminaPoints(map->getSteps()), staminaPoints(map->getMaxSteps())));
+        setText("Label_stamina",
+                formatText("%d/%d", staminaPoints(map->getSteps()), staminaPoints(map->getMaxSteps())));
         if (stamina_ != nullptr) {
-            stamina_->setPercentage(static_cast<float>(map->getSteps()) / static_cast<float>(map->getMaxSteps()) * kGaugeFloor +
+            stamina_->setPercentage(static_cast<float>(map->getSteps()) / static_cast<float>(map->getMaxSteps()) *
+                                        kGaugeFloor +
                                     kGaugeFloor);
         }
     }
@@ -232,9 +237,8 @@ void MapUiLayer::backToMainCity() {
                                          TargetAction(this, &MapUiLayer::buyAndReturn)),
                         kConfirmDepth);
     } else {
-        scene->addChild(TipLayer::create(localLanguage(kTextNoGems), TargetAction(nullptr, [](engine::Ref*) {
-                                             page_hooks::pushGemPage();
-                                         })),
+        scene->addChild(TipLayer::create(localLanguage(kTextNoGems),
+                                         TargetAction(nullptr, [](engine::Ref*) { page_hooks::pushGemPage(); })),
                         kConfirmDepth);
     }
 }

@@ -57,7 +57,9 @@ void MapLayer::createCursorSprite() {
     addChild(cursor_, kPartyDepth);
 }
 
-void MapLayer::setCursorIsVisible(bool visible) { cursor_->setVisible(visible); }
+void MapLayer::setCursorIsVisible(bool visible) {
+    cursor_->setVisible(visible);
+}
 
 void MapLayer::initSelfIcon(const engine::Vec2& start) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("data/heroes/hero1.plist");
@@ -89,7 +91,9 @@ void MapLayer::selfChangeDir(bool walking, int newFacing) {
     runWalkerCycle(self_, kPartyHero, walking, newFacing);
 }
 
-bool MapLayer::isWalking() const { return walking_; }
+bool MapLayer::isWalking() const {
+    return walking_;
+}
 
 void MapLayer::selfMove(const engine::Vec2& screenPoint) {
     const engine::Vec2 target = map_geometry::clampToMap(convertToNodeSpace(screenPoint), static_cast<float>(mapWidth_),
@@ -172,7 +176,8 @@ void MapLayer::checkCollide() {
         return;
     }
     for (const auto& [key, object] : objects_) {
-        if (map_geometry::inObject(engine::Vec2(static_cast<float>(key.first), static_cast<float>(key.second)), position)) {
+        if (map_geometry::inObject(engine::Vec2(static_cast<float>(key.first), static_cast<float>(key.second)),
+                                   position)) {
             touchedObject_ = key;
             if (mapId_ == kActivityMap || objectJustHandled_) {
                 huodongMapCheckCollide();
@@ -208,7 +213,9 @@ bool MapLayer::isSelfInShadow() const {
     return false;
 }
 
-void MapLayer::openFog() { cloud_->setMapOpen(self_->getPosition()); }
+void MapLayer::openFog() {
+    cloud_->setMapOpen(self_->getPosition());
+}
 
 void MapLayer::refreshToolbar(int what) {
     MapToolbarHooks& hooks = mapToolbarHooks();
@@ -222,15 +229,12 @@ bool MapLayer::useOneTili() {
     PlayData::data()->setMacros(counter::kStamina, stamina::pointsOf(steps_, stepCost_));
     refreshToolbar(kToolbarStamina);
     switch (stamina::outcomeOf(steps_)) {
-        case stamina::Outcome::Died:
-            die();
-            return true;
+        case stamina::Outcome::Died: die(); return true;
         case stamina::Outcome::OfferReturn:
             moveFinish();
             offerReturn();
             return false;
-        case stamina::Outcome::WalkOn:
-            return false;
+        case stamina::Outcome::WalkOn: return false;
     }
     return false;
 }

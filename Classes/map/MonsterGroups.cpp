@@ -5,7 +5,9 @@
 namespace monster_groups {
 
 namespace {
-int randomBelow(int n) { return n > 0 ? static_cast<int>(engine::Random::next() % static_cast<unsigned>(n)) : 0; }
+int randomBelow(int n) {
+    return n > 0 ? static_cast<int>(engine::Random::next() % static_cast<unsigned>(n)) : 0;
+}
 }  // namespace
 
 int firstGroupCount(int minimum, int maximum) {
@@ -20,10 +22,16 @@ int smallGroupCount(int minimum) {
     return 1;
 }
 
-int countFromPower(double ratio) { return ratio > 1 ? static_cast<int>(ratio) : 1; }
+int countFromPower(double ratio) {
+    return ratio > 1 ? static_cast<int>(ratio) : 1;
+}
 
-int extraGroups(int mapId) { return randomBelow(mapId > 6 ? 8 : mapId + 1); }
+int extraGroups(int mapId) {
+    return randomBelow(mapId > 6 ? 8 : mapId + 1);
+}
 
-int lastWaveExtraGroups(int mapId) { return randomBelow(mapId > 4 ? 8 : mapId + 3); }
+int lastWaveExtraGroups(int mapId) {
+    return randomBelow(mapId > 4 ? 8 : mapId + 3);
+}
 
 }  // namespace monster_groups

@@ -19,7 +19,8 @@ constexpr float kLabelLift = 20;
 
 engine::Sprite* createIdleMonster(const tagTBingzhongCfg& troop) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(formatText("data/guaiwu/%d.plist", troop.imageId));
-    engine::Sprite* monster = engine::Sprite::createWithSpriteFrameName(formatText("guaiwu/%d/daiji/1.png", troop.imageId));
+    engine::Sprite* monster =
+        engine::Sprite::createWithSpriteFrameName(formatText("guaiwu/%d/daiji/1.png", troop.imageId));
     const engine::Size frame = monster->getContentSize();
     if (frame.width > 0 && frame.height > 0) {
         monster->setAnchorPoint(engine::Vec2(troop.anchorX / frame.width, troop.anchorY / frame.height));

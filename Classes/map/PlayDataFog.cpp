@@ -6,7 +6,8 @@
 
 std::vector<int> PlayData::getFogVector(int mapid) {
     std::vector<int> ids;
-    for (const DbRow& row : DBUtil::getInstance()->searchData("select fogpos from mapfog where mapid = ? and fogstatus = 1", {mapid})) {
+    for (const DbRow& row :
+         DBUtil::getInstance()->searchData("select fogpos from mapfog where mapid = ? and fogstatus = 1", {mapid})) {
         ids.push_back(rowInt(row, "fogpos"));
     }
     return ids;

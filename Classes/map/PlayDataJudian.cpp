@@ -7,7 +7,8 @@ int PlayData::getJudianStatus(int mapid, int x, int y) {
     if (mapid == worldmap::kPowerScaledMap) {
         return 0;
     }
-    DbRows rows = DBUtil::getInstance()->searchData("select status from judian where mapid = ? and x = ? and y = ?", {mapid, x, y});
+    DbRows rows = DBUtil::getInstance()->searchData("select status from judian where mapid = ? and x = ? and y = ?",
+                                                    {mapid, x, y});
     return rows.empty() ? 0 : rowInt(rows.front(), "status");
 }
 
@@ -18,9 +19,11 @@ DbRows PlayData::getJudianVector(int mapid, int x, int y) {
 void PlayData::setJudianMonster(int mapid, int x, int y, int mid, int mcount, int mlevel) {
     DBUtil* db = DBUtil::getInstance();
     if (!getJudianVector(mapid, x, y).empty()) {
-        db->updateData("update judian set mid = ?, mcount = ?, mlevel = ? where mapid = ? and x = ? and y = ?", {mid, mcount, mlevel, mapid, x, y});
+        db->updateData("update judian set mid = ?, mcount = ?, mlevel = ? where mapid = ? and x = ? and y = ?",
+                       {mid, mcount, mlevel, mapid, x, y});
     } else {
-        db->insertData("insert into judian (mapid, x, y, status, mid, mlevel, mcount) values (?, ?, ?, 0, ?, ?, ?)", {mapid, x, y, mid, mlevel, mcount});
+        db->insertData("insert into judian (mapid, x, y, status, mid, mlevel, mcount) values (?, ?, ?, 0, ?, ?, ?)",
+                       {mapid, x, y, mid, mlevel, mcount});
     }
 }
 
@@ -29,7 +32,8 @@ void PlayData::setJudianStatus(int mapid, int x, int y, int status) {
     if (!db->searchData("select status from judian where mapid = ? and x = ? and y = ?", {mapid, x, y}).empty()) {
         db->updateData("update judian set status = ? where mapid = ? and x = ? and y = ?", {status, mapid, x, y});
     } else {
-        db->insertData("insert into judian (mapid, x, y, status, mid, mlevel, mcount) values (?, ?, ?, ?, 0, 0, 0)", {mapid, x, y, status});
+        db->insertData("insert into judian (mapid, x, y, status, mid, mlevel, mcount) values (?, ?, ?, ?, 0, 0, 0)",
+                       {mapid, x, y, status});
     }
 }
 

@@ -64,6 +64,10 @@ void ScaleLayer::release(engine::Touch* touch) {
     gestureStartScale_ = scale_;
 }
 
-void ScaleLayer::onTouchEnded(engine::Touch* touch) { release(touch); }
+void ScaleLayer::onTouchEnded(engine::Touch* touch) {
+    release(touch);
+}
 
-void ScaleLayer::onTouchCancelled(engine::Touch* touch) { release(touch); }
+void ScaleLayer::onTouchCancelled(engine::Touch* touch) {
+    release(touch);
+}

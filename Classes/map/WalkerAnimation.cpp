@@ -15,7 +15,8 @@ void runWalkerCycle(engine::Sprite* walker, int heroFolder, bool walking, int fa
     const facing::Frames frames = facing::framesFor(facingNow);
     walker->setScaleX(frames.mirrored ? -1.0f : 1.0f);
     walker->stopActionByTag(kCycleActionTag);
-    const std::string format = formatText("heroes/%d/%s_%d/%%d.png", heroFolder, walking ? "move" : "stay", frames.folder);
+    const std::string format =
+        formatText("heroes/%d/%s_%d/%%d.png", heroFolder, walking ? "move" : "stay", frames.folder);
     engine::Animate* cycle = walking ? getAnimateWithPlist(format.c_str(), 1, 6, 0.6f, false)
                                      : getAnimateWithPlist(format.c_str(), 1, 4, 0.8f, false);
     if (cycle == nullptr) {

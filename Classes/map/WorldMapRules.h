@@ -12,7 +12,7 @@ constexpr int kFirstMap = 1;
 constexpr int kLastMap = 25;
 constexpr int kActivityMap = 24;     // the daily activity map: only the portal and resource chests
 constexpr int kPowerScaledMap = 17;  // monsters scaled to the team's power; keeps no object state
-constexpr int kTileSize = 128;    // world-map tiles and object cells, in pixels
+constexpr int kTileSize = 128;       // world-map tiles and object cells, in pixels
 
 // Asset paths of world map `id`, the fog map and the overview.
 inline std::string mapFile(int id) {
@@ -45,7 +45,11 @@ constexpr bool countsAsExplorable(int strongholdId) {
 
 // Maps 8..23 except 17 place their objects one tile lower than the others: a tile is added to
 // every object's y as it is read (bottom-left origin, as the map reader gives it).
-constexpr bool isShiftedMap(int id) { return id >= 8 && id <= 23 && id != 17; }
-constexpr int objectYShift(int id) { return isShiftedMap(id) ? kTileSize : 0; }
+constexpr bool isShiftedMap(int id) {
+    return id >= 8 && id <= 23 && id != 17;
+}
+constexpr int objectYShift(int id) {
+    return isShiftedMap(id) ? kTileSize : 0;
+}
 
 }  // namespace worldmap

@@ -112,8 +112,9 @@ void HttpHandler::sendRequestPost(const std::string& path, const std::string& bo
         target->retain();
     }
     pending_.emplace(index, Pending{target, std::move(handler), path});
-    post(base + path, body, number(index),
-         [this](engine::HttpClient& client, const engine::HttpResponse& response) { requestComplete(client, response); });
+    post(base + path, body, number(index), [this](engine::HttpClient& client, const engine::HttpResponse& response) {
+        requestComplete(client, response);
+    });
 }
 
 void HttpHandler::requestComplete(engine::HttpClient&, const engine::HttpResponse& response) {
@@ -146,7 +147,7 @@ void HttpHandler::handleReplyBody(const std::string& path, const std::string& bo
     doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
     if (doc.HasParseError()) {
         engine::logWarning("server reply to %s is not JSON (offset %zu: %s)", path.c_str(), doc.GetErrorOffset(),
-                    rapidjson::GetParseError_En(doc.GetParseError()));
+                           rapidjson::GetParseError_En(doc.GetParseError()));
     } else if (!doc.IsObject()) {
         engine::logWarning("server reply to %s is not a JSON object", path.c_str());
     } else if (handler) {
@@ -240,8 +241,8 @@ void HttpHandler::sendReceipt(int seq, bool isTest, const std::string& receipt, 
     }
     const std::string body = "id=" + number(PlayData::data()->getMacrosCount(counter::kAccountId)) +
                              "&test=" + number(isTest ? 1 : 0) + "&encodingString=" + formEncode(receipt) +
-                             "&item=" + formEncode(productName) + "&time=" + number(time) +
-                             "&utime=" + number(utime) + "&seq=" + number(seq);
+                             "&item=" + formEncode(productName) + "&time=" + number(time) + "&utime=" + number(utime) +
+                             "&seq=" + number(seq);
     post(base + "receipt", body, number(seq), nullptr);
 }
 
@@ -249,7 +250,8 @@ void HttpHandler::sendReceipt(int seq, bool isTest, const std::string& receipt, 
 
 void HttpHandler::useDuihuanma(const char* code) {
     const std::string body = "id=" + number(PlayData::data()->getMacrosCount(counter::kAccountId)) +
-                             "&duihuanma=" + formEncode(code != nullptr ? code : "") + "&qudao=" + formEncode(net_host::qudao());
+                             "&duihuanma=" + formEncode(code != nullptr ? code : "") +
+                             "&qudao=" + formEncode(net_host::qudao());
     sendRequestPost("userMa", body, this, [this](rapidjson::Document& doc) { useDuihuanmaCallback(doc); });
 }
 
@@ -272,8 +274,9 @@ void HttpHandler::queryOrder(const char* orderId) {
         }
     }
     for (const std::string& id : orders) {
-        sendRequestPost("/orderquery", "out_trade_no=" + formEncode(id), this,
-                        [this](rapidjson::Document& doc) { queryOrderCallback(doc); }, base);
+        sendRequestPost(
+            "/orderquery", "out_trade_no=" + formEncode(id), this,
+            [this](rapidjson::Document& doc) { queryOrderCallback(doc); }, base);
     }
 }
 
@@ -285,7 +288,8 @@ void HttpHandler::finishOrder(const char* orderId, int buyType) {
     if (base.empty()) {
         return;
     }
-    sendRequestPost("/finishorder", body, this, [this](rapidjson::Document& doc) { finishOrderCallback(doc); }, base);
+    sendRequestPost(
+        "/finishorder", body, this, [this](rapidjson::Document& doc) { finishOrderCallback(doc); }, base);
 }
 
 void HttpHandler::finishOrderCallback(rapidjson::Document&) {

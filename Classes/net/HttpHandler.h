@@ -33,8 +33,8 @@ public:
     // POST to (baseUrl, or the game server's base when empty) + path. The reply goes to
     // `handler` while `target` (may be null) is kept alive; a failed transfer, an unparsable or
     // non-object reply never reaches it.
-    void sendRequestPost(const std::string& path, const std::string& body, engine::Ref* target,
-                         ReplyHandler handler, const std::string& baseUrl = "");
+    void sendRequestPost(const std::string& path, const std::string& body, engine::Ref* target, ReplyHandler handler,
+                         const std::string& baseUrl = "");
     // The reply router.
     void requestComplete(engine::HttpClient& client, const engine::HttpResponse& response);
     // Parses the body of a reply to `path`; a JSON object goes to `handler`, anything else is
@@ -48,8 +48,8 @@ public:
     // Reports a gem change larger than kGemReportThreshold (either way); smaller ones are not sent.
     void reportGemChange(int delta, const char* reason);
     // A purchase receipt (message number `seq`); its reply is dropped.
-    void sendReceipt(int seq, bool isTest, const std::string& receipt, const std::string& productName,
-                     int time, int utime);
+    void sendReceipt(int seq, bool isTest, const std::string& receipt, const std::string& productName, int time,
+                     int utime);
     void useDuihuanma(const char* code);
     // One wallet order, or every stored order with an id longer than 5 characters when null.
     void queryOrder(const char* orderId);

@@ -121,7 +121,9 @@ void NetTime::refreshTime() {
     request.timeoutSeconds = kTimeoutSeconds;
     engine::HttpClient::instance().send(
         std::move(request),
-        [this](engine::HttpClient& client, const engine::HttpResponse& response) { HttpRequestComplete(client, response); },
+        [this](engine::HttpClient& client, const engine::HttpResponse& response) {
+            HttpRequestComplete(client, response);
+        },
         this);
 }
 
@@ -152,8 +154,8 @@ void NetTime::HttpRequestComplete(engine::HttpClient&, const engine::HttpRespons
 
 void NetTime::failed(const char* what, const std::string& why) {
     if (failuresInARow_ == 0) {
-        engine::logWarning("server time: %s (%s); asking again after 1, 2, 4 ... up to %d s until it answers",
-                           what, why.c_str(), kMaxRetrySeconds);
+        engine::logWarning("server time: %s (%s); asking again after 1, 2, 4 ... up to %d s until it answers", what,
+                           why.c_str(), kMaxRetrySeconds);
     }
     const int wait = failuresInARow_ >= 6 ? kMaxRetrySeconds : std::min(kMaxRetrySeconds, 1 << failuresInARow_);
     ++failuresInARow_;

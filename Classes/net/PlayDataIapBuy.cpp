@@ -109,7 +109,8 @@ void PlayData::iapBuy(int buyType, bool) {
             }
             const int extra = gemEvent ? eventGemsForPrice(price, percent) : 0;
             gems = product->gems + extra;
-            tip(gemEvent ? formatText(localLanguage(461), name, gems, extra) : formatText(localLanguage(285), name, gems));
+            tip(gemEvent ? formatText(localLanguage(461), name, gems, extra)
+                         : formatText(localLanguage(285), name, gems));
             cardGranted = true;
             setMacros(ownedCounter, 1);
             if (getMacrosCount(counter::kNextCardReward) < 1) {
@@ -156,7 +157,8 @@ void PlayData::iapBuy(int buyType, bool) {
                 tip(formatText("获得传说英雄：%s", getHeroLocal(hero, DATA_CONFIG_TYPE_NAME)));
             }
             const int setId = grantRandomEquipSet(kBundleSetQualityLow);
-            if (const tagTTaozhuangCfg* set = DataConfigMgr::GetInstance()->getTaozhuangCfg(static_cast<unsigned short>(setId))) {
+            if (const tagTTaozhuangCfg* set =
+                    DataConfigMgr::GetInstance()->getTaozhuangCfg(static_cast<unsigned short>(setId))) {
                 tip(formatText("获得套装:%s", getTaozhuangNameLocal(set)));
             }
             addItem(itemtype::kGoods, goods::kSkillBook, kBundleSkillBooks);

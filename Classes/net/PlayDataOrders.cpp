@@ -11,7 +11,8 @@ const DbRows& PlayData::orders() {
 }
 
 bool PlayData::recordOrder(const std::string& orderId, int buyType) {
-    if (!DBUtil::getInstance()->insertData("insert into payorder (orderId, buyType) values(?, ?)", {orderId, buyType})) {
+    if (!DBUtil::getInstance()->insertData("insert into payorder (orderId, buyType) values(?, ?)",
+                                           {orderId, buyType})) {
         return false;
     }
     if (ordersCache_) ordersCache_->push_back({{"orderId", orderId}, {"buyType", std::to_string(buyType)}});
@@ -35,8 +36,9 @@ bool PlayData::removeOrder(const std::string& orderId) {
     }
     if (ordersCache_) {
         DbRows& rows = *ordersCache_;
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const DbRow& row) { return row.at("orderId") == orderId; }),
-                   rows.end());
+        rows.erase(
+            std::remove_if(rows.begin(), rows.end(), [&](const DbRow& row) { return row.at("orderId") == orderId; }),
+            rows.end());
     }
     return true;
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kRequest = "userMa";
 constexpr const char* kRedeemedSetting = "duihuanma";
-constexpr int kFirstCardEntry = 70001;   // .. 70003: the card products 1..3
+constexpr int kFirstCardEntry = 70001;        // .. 70003: the card products 1..3
 constexpr int kFirstGemProductEntry = 70004;  // .. 70010: gem products 4..10
 constexpr int kLastGemProductEntry = 70010;
 constexpr int kProductEntryBase = 70000;
@@ -60,7 +60,8 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
             int id = 0;
             int count = 0;
             if (parts.size() != 2 || !parseInt(parts[0], id) || !parseInt(parts[1], count)) {
-                engine::logWarning("server reply to %s: item entry \"%s\" is not id:count, skipped", kRequest, entry.c_str());
+                engine::logWarning("server reply to %s: item entry \"%s\" is not id:count, skipped", kRequest,
+                                   entry.c_str());
                 continue;
             }
             if (id >= kFirstCardEntry && id < kFirstGemProductEntry) {
@@ -83,7 +84,8 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
                 data->specialUnlockAll();
             } else {
                 data->addItem(itemtype::kGoods, id, count, nullptr);
-                const std::string tip = std::string(DataConfigMgr::GetInstance()->getItemName(id)) + "+" + std::to_string(count);
+                const std::string tip =
+                    std::string(DataConfigMgr::GetInstance()->getItemName(id)) + "+" + std::to_string(count);
                 net_notice::tip(tip);
             }
         }

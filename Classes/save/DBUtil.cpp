@@ -51,18 +51,16 @@ void removeIfCreated(const std::string& path, bool existedBefore) {
 // Failures of the storage itself, as opposed to a refused statement (a UNIQUE violation).
 bool isStorageFailure(int code) {
     switch (code & 0xff) {
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_PROTOCOL:
-        return true;
-    default:
-        return false;
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_PROTOCOL: return true;
+        default: return false;
     }
 }
 
@@ -196,7 +194,8 @@ std::string DBUtil::cipherParameters() {
 }
 
 std::string DBUtil::databaseKey() {
-    if (const char* fromEnvironment = std::getenv(kKeyEnvironment); fromEnvironment != nullptr && *fromEnvironment != '\0') {
+    if (const char* fromEnvironment = std::getenv(kKeyEnvironment);
+        fromEnvironment != nullptr && *fromEnvironment != '\0') {
         return fromEnvironment;
     }
     std::string fromSettings = engine::Settings::instance().getString(kKeySetting);
@@ -370,9 +369,9 @@ sqlite3_stmt* DBUtil::prepare(const char* failureMessage, const std::string& sql
 
     const int expected = sqlite3_bind_parameter_count(statement);
     if (static_cast<size_t>(expected) != count) {
-        logFailure(failureMessage, SQLITE_RANGE,
-                   "the statement takes " + std::to_string(expected) + " values, " + std::to_string(count) +
-                       " given: " + sql);
+        logFailure(
+            failureMessage, SQLITE_RANGE,
+            "the statement takes " + std::to_string(expected) + " values, " + std::to_string(count) + " given: " + sql);
         return nullptr;
     }
     for (size_t i = 0; i < count; ++i) {
@@ -403,8 +402,7 @@ bool DBUtil::write(const char* failureMessage, const std::string& sql, const DbV
     bool succeeded = false;
     if (sqlite3_stmt* statement = prepare(failureMessage, sql, params, count)) {
         int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        }
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {}
         succeeded = rc == SQLITE_DONE;
         if (!succeeded) {
             logFailure(failureMessage, rc, sqlite3_errmsg(db_));

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 struct BundleContent {
     int bundle;
     int amount;
@@ -41,7 +40,8 @@ int PlayData::getItemCountOnly(int type, int id) const {
 
 int PlayData::getItemCount(int type, int id) const {
     if (type == itemtype::kGoods) {
-        return clampToInt(static_cast<long long>(getItemCountOnly(itemtype::kGoods, id)) + getItemCountOnly(itemtype::kBag, id));
+        return clampToInt(static_cast<long long>(getItemCountOnly(itemtype::kGoods, id)) +
+                          getItemCountOnly(itemtype::kBag, id));
     }
     return getItemCountOnly(type, id);
 }
@@ -86,7 +86,8 @@ bool PlayData::openBundle(int id) {
         }
         addItem(itemtype::kGoods, goods, bundle->amount, nullptr);
         if (saveHooks().bundleGoodsGranted) {
-            saveHooks().bundleGoodsGranted(formatText("%s+%d", DataConfigMgr::GetInstance()->getItemName(goods), bundle->amount));
+            saveHooks().bundleGoodsGranted(
+                formatText("%s+%d", DataConfigMgr::GetInstance()->getItemName(goods), bundle->amount));
         }
     }
     return true;
@@ -124,7 +125,8 @@ int PlayData::getSumCount(int type) {
 }
 
 int PlayData::getTotalCount(int type) {
-    DbRows rows = DBUtil::getInstance()->searchData("select count(*) as total from item where type = ? and count > 0", {type});
+    DbRows rows =
+        DBUtil::getInstance()->searchData("select count(*) as total from item where type = ? and count > 0", {type});
     return rows.empty() ? 0 : rowInt(rows.front(), "total");
 }
 

@@ -4,7 +4,9 @@
 namespace {
 
 bool markerStored(int type, int id) {
-    return !DBUtil::getInstance()->searchData("select type from newnotice where type = ? and id = ?", {type, id}).empty();
+    return !DBUtil::getInstance()
+                ->searchData("select type from newnotice where type = ? and id = ?", {type, id})
+                .empty();
 }
 
 }  // namespace

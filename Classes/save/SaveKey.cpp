@@ -31,9 +31,8 @@ std::string saveKeyFor(const std::string& path, const std::string& passphrase) {
     const size_t read = std::fread(salt, 1, kSaltBytes, file);
     std::fclose(file);
     unsigned char key[kKeyBytes];
-    if (read != kSaltBytes ||
-        PKCS5_PBKDF2_HMAC(passphrase.data(), static_cast<int>(passphrase.size()), salt, kSaltBytes,
-                          DBUtil::kKdfIterations, EVP_sha1(), kKeyBytes, key) != 1) {
+    if (read != kSaltBytes || PKCS5_PBKDF2_HMAC(passphrase.data(), static_cast<int>(passphrase.size()), salt,
+                                                kSaltBytes, DBUtil::kKdfIterations, EVP_sha1(), kKeyBytes, key) != 1) {
         return passphrase;
     }
     std::string raw = "x'";

@@ -33,18 +33,19 @@ engine::Animate* buildAnimate(const char* format, int from, int to, float second
 }  // namespace
 
 engine::Animate* getAnimateWithPlist(const char* format, int from, int to, float seconds, bool appendFirst) {
-    return buildAnimate(format, from, to, seconds, appendFirst, [](engine::Animation* animation, const std::string& name) {
-        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-        if (frame == nullptr) {
-            engine::logWarning("animation frame %s is missing", name.c_str());
-            return;
-        }
-        animation->addSpriteFrame(frame);
-    });
+    return buildAnimate(
+        format, from, to, seconds, appendFirst, [](engine::Animation* animation, const std::string& name) {
+            engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+            if (frame == nullptr) {
+                engine::logWarning("animation frame %s is missing", name.c_str());
+                return;
+            }
+            animation->addSpriteFrame(frame);
+        });
 }
 
 engine::Animate* getAnimate(const char* format, int from, int to, float seconds, bool appendFirst) {
-    return buildAnimate(format, from, to, seconds, appendFirst, [](engine::Animation* animation, const std::string& name) {
-        animation->addSpriteFrameWithFile(name);
-    });
+    return buildAnimate(
+        format, from, to, seconds, appendFirst,
+        [](engine::Animation* animation, const std::string& name) { animation->addSpriteFrameWithFile(name); });
 }

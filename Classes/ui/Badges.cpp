@@ -41,7 +41,7 @@ void placeNewsBadge(engine::Node* node, bool on, const engine::Vec2& position) {
 
 const std::map<int, engine::Vec2>& buildingOffsets() {
     static const std::map<int, engine::Vec2> offsets = {
-        {1, {130, 20}}, {2, {70, 40}}, {3, {45, 0}},  {4, {40, 6}},     {5, {80, 30}},  {6, {74, 30}},   {7, {70, 50}},
+        {1, {130, 20}}, {2, {70, 40}}, {3, {45, 0}},    {4, {40, 6}},    {5, {80, 30}}, {6, {74, 30}},    {7, {70, 50}},
         {8, {-65, 0}},  {9, {75, 40}}, {30, {-10, 20}}, {31, {-15, 60}}, {32, {70, 0}}, {33, {-27, 100}},
     };
     return offsets;

@@ -42,7 +42,8 @@ bool ItemItem::init() {
     icon_ = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_icon"));
     frame_ = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_frame"));
     for (int i = 0; i < kStarCount; ++i) {
-        stars_[i] = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName(formatText("ImageView_estar%d", i + 1)));
+        stars_[i] =
+            dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName(formatText("ImageView_estar%d", i + 1)));
     }
     auto handler = [this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
         onTouched(sender, static_cast<int>(type));

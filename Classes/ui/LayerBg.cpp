@@ -14,7 +14,7 @@ constexpr const char* kTitleFont = "微软雅黑";
 constexpr const char* kStripFrame = "ui/kuangti/wenzidi01.png";
 constexpr const char* kBackFrame = "ui/anning/bnt-fanhui.png";
 constexpr const char* kAlternativeBackFrame = "ui/anning/bnt-fanhui3.png";
-constexpr float kTitleOffset = 105;   // below the visible top
+constexpr float kTitleOffset = 105;  // below the visible top
 constexpr float kHiddenX = -2000;
 
 struct TitleStyle {

@@ -24,9 +24,8 @@ public:
         : TargetAction(target, [object = static_cast<C*>(target), method](engine::Ref*) { (object->*method)(); }) {}
     template <typename T, typename C>
     TargetAction(T* target, void (C::*method)(engine::Ref*))
-        : TargetAction(target, [object = static_cast<C*>(target), method](engine::Ref* sender) {
-              (object->*method)(sender);
-          }) {}
+        : TargetAction(
+              target, [object = static_cast<C*>(target), method](engine::Ref* sender) { (object->*method)(sender); }) {}
 
     TargetAction(const TargetAction& other) : TargetAction(other.target_, other.action_) {}
     TargetAction(TargetAction&& other) noexcept

@@ -92,22 +92,26 @@ void TipsLabel::showNextTips() {
     label->setPosition((visibleLeft() + visibleRight()) / 2, visibleTop() - kBelowTop);
     label->setScale(0.9f);
     scene->addChild(label, kDepth);
-    label->runAction(engine::Sequence::create({
-        engine::ScaleTo::create(0.3f / f, 1.2f),
-        engine::ScaleTo::create(0.3f / f, 1.0f),
-        engine::Spawn::create({
-            engine::MoveBy::create(1.2f / f, {0, 120}),
-            engine::FadeOut::create(1.2f / f),
-            engine::Sequence::create({
-                engine::DelayTime::create(0.2f / f),
-                engine::CallFunc::create([this] { showNextTips(); }, this),
-            }),
-        }),
-        engine::CallFuncN::create([this](engine::Node* node) {
-            if (current_ == node) setCurrent(nullptr);
-        }, this),
-        engine::RemoveSelf::create(),
-    }));
+    label->runAction(
+        engine::Sequence::create(
+            {
+                engine::ScaleTo::create(0.3f / f, 1.2f),
+                engine::ScaleTo::create(0.3f / f, 1.0f),
+                engine::Spawn::create({
+                    engine::MoveBy::create(1.2f / f, {0, 120}),
+                    engine::FadeOut::create(1.2f / f),
+                    engine::Sequence::create({
+                        engine::DelayTime::create(0.2f / f),
+                        engine::CallFunc::create([this] { showNextTips(); }, this),
+                    }),
+                }),
+                engine::CallFuncN::create(
+                    [this](engine::Node* node) {
+                        if (current_ == node) setCurrent(nullptr);
+                    },
+                    this),
+                engine::RemoveSelf::create(),
+            }));
     setCurrent(label);
     showing_ = true;
 }

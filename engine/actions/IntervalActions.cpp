@@ -63,8 +63,7 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return createAutoreleased<ScaleTo>(duration, scaleX, scaleY);
 }
 
-ScaleTo::ScaleTo(float duration, float scaleX, float scaleY)
-    : ActionInterval(duration), endX_(scaleX), endY_(scaleY) {}
+ScaleTo::ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), endX_(scaleX), endY_(scaleY) {}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

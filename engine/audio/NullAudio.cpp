@@ -4,18 +4,12 @@ namespace engine {
 
 std::string NullAudio::Call::describe() const {
     switch (kind) {
-    case Kind::PlayMusic:
-        return "playMusic " + path + (loop ? " loop" : " once");
-    case Kind::StopMusic:
-        return "stopMusic";
-    case Kind::PauseMusic:
-        return "pauseMusic";
-    case Kind::ResumeMusic:
-        return "resumeMusic";
-    case Kind::PlayEffect:
-        return "playEffect " + path;
-    case Kind::PreloadEffect:
-        return "preloadEffect " + path;
+        case Kind::PlayMusic: return "playMusic " + path + (loop ? " loop" : " once");
+        case Kind::StopMusic: return "stopMusic";
+        case Kind::PauseMusic: return "pauseMusic";
+        case Kind::ResumeMusic: return "resumeMusic";
+        case Kind::PlayEffect: return "playEffect " + path;
+        case Kind::PreloadEffect: return "preloadEffect " + path;
     }
     return "";
 }

@@ -38,7 +38,8 @@ inline engine::Texture2D* ringTexture(int size, SDL_Color color, const std::stri
         for (int x = 0; x < size; ++x) {
             const float d = std::hypot(x + 0.5f - c, y + 0.5f - c);
             const Uint8 a = (d <= c && d >= c * 0.7f) ? 255 : 0;
-            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, color.r, color.g, color.b, a);
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, color.r, color.g, color.b, a);
         }
     }
     return engine::Texture2D::createWithSurface(s, name);

@@ -39,8 +39,8 @@ public:
         LayerColor* bubble = LayerColor::create(Color4B(40, 60, 90, 255), 210, 120);
         bubble->setPosition(Vec2(270, 420));
         scene->addChild(bubble);
-        Label* guide = Label::createWithSystemFont("点击这里建造一座新的建筑，然后去招募士兵", "Helvetica", 26, Size(190, 100),
-                                                   TextHAlignment::Left, TextVAlignment::Center);
+        Label* guide = Label::createWithSystemFont("点击这里建造一座新的建筑，然后去招募士兵", "Helvetica", 26,
+                                                   Size(190, 100), TextHAlignment::Left, TextVAlignment::Center);
         guide->setAnchorPoint(Vec2::ZERO);
         guide->setPosition(Vec2(10, 10));
         bubble->addChild(guide);

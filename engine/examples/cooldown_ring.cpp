@@ -35,12 +35,14 @@ public:
             cd->setPercentage(shown[i]);
             cd->setPosition(at);
             scene->addChild(cd);
-            Label* value = Label::createWithSystemFont(std::to_string(static_cast<int>(shown[i])) + "%", "Helvetica", 24);
+            Label* value =
+                Label::createWithSystemFont(std::to_string(static_cast<int>(shown[i])) + "%", "Helvetica", 24);
             value->setPosition(at + Vec2(0, -100));
             scene->addChild(value);
         }
         // The potion ring: 100 -> 0 over 5 s, again and again.
-        ProgressTimer* potion = ProgressTimer::create(Sprite::createWithTexture(examples::ringTexture(300, {120, 255, 120, 255}, "potion")));
+        ProgressTimer* potion = ProgressTimer::create(
+            Sprite::createWithTexture(examples::ringTexture(300, {120, 255, 120, 255}, "potion")));
         potion->setPosition(Vec2(375, 450));
         potion->runAction(RepeatForever::create(ProgressFromTo::create(5, 100, 0)));
         scene->addChild(potion);

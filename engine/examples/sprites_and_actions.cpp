@@ -49,11 +49,13 @@ public:
         Sprite* glow = Sprite::createWithTexture(gold);
         glow->setPosition(Vec2(200, 450));
         glow->runAction(RepeatForever::create(RotateBy::create(2, 40)));
-        glow->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1.0f)})));
+        glow->runAction(
+            RepeatForever::create(Sequence::create({ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1.0f)})));
         scene->addChild(glow);
         Sprite* ghost = Sprite::createWithTexture(green);
         ghost->setPosition(Vec2(375, 200));
-        ghost->runAction(RepeatForever::create(Sequence::create({FadeTo::create(0.8f, 100), FadeTo::create(0.8f, 255)})));
+        ghost->runAction(
+            RepeatForever::create(Sequence::create({FadeTo::create(0.8f, 100), FadeTo::create(0.8f, 255)})));
         scene->addChild(ghost);
 
         Label* caption = Label::createWithSystemFont("sprites and actions", "Helvetica", 36);

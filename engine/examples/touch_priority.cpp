@@ -61,7 +61,8 @@ public:
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(235, 235, 235, 255)), -1);
         // Drawn bottom to top: map, pop-up, guide. Touch order follows priority instead.
-        scene->addChild(Panel::create("map", Color4B(90, 150, 90, 255), Rect(40, 300, 500, 600), 0, true, Vec2(12, 140)));
+        scene->addChild(
+            Panel::create("map", Color4B(90, 150, 90, 255), Rect(40, 300, 500, 600), 0, true, Vec2(12, 140)));
         scene->addChild(
             Panel::create("zoom", Color4B(90, 120, 200, 230), Rect(200, 450, 500, 500), -999, false, Vec2(240, 190)));
         scene->addChild(
@@ -74,16 +75,18 @@ public:
         // Scripted taps once the scene runs: two on all three panels (the pop-up swallows them),
         // one on zoom and map (zoom claims without swallowing), one on the map alone. In a
         // window, click to add more.
-        scene->scheduleOnce([](float) {
-            const Vec2 taps[] = {{300, 700}, {300, 700}, {450, 500}, {100, 350}};
-            int id = 0;
-            for (const Vec2& p : taps) {
-                TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
-                dispatcher->touchBegan(id, p);
-                dispatcher->touchEnded(id, p);
-                ++id;
-            }
-        }, 0.1f, "taps");
+        scene->scheduleOnce(
+            [](float) {
+                const Vec2 taps[] = {{300, 700}, {300, 700}, {450, 500}, {100, 350}};
+                int id = 0;
+                for (const Vec2& p : taps) {
+                    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
+                    dispatcher->touchBegan(id, p);
+                    dispatcher->touchEnded(id, p);
+                    ++id;
+                }
+            },
+            0.1f, "taps");
         return true;
     }
 };

@@ -44,7 +44,8 @@ void TouchDispatcher::addHandler(TouchDelegate* delegate, Ref* owner, int priori
 
 void TouchDispatcher::removeHandler(TouchDelegate* delegate) {
     if (dispatching_ > 0) {
-        auto pending = std::find_if(toAdd_.begin(), toAdd_.end(), [&](const Handler& h) { return h.delegate == delegate; });
+        auto pending =
+            std::find_if(toAdd_.begin(), toAdd_.end(), [&](const Handler& h) { return h.delegate == delegate; });
         if (pending != toAdd_.end()) {
             if (pending->owner) pending->owner->release();
             toAdd_.erase(pending);
@@ -55,7 +56,8 @@ void TouchDispatcher::removeHandler(TouchDelegate* delegate) {
         }
         return;
     }
-    auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.delegate == delegate; });
+    auto it =
+        std::find_if(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.delegate == delegate; });
     if (it == handlers_.end()) return;
     Ref* owner = it->owner;
     handlers_.erase(it);

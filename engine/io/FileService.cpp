@@ -48,7 +48,9 @@ FileService& FileService::instance() {
     return service;
 }
 
-FileService::FileService() { setWritablePath("./"); }
+FileService::FileService() {
+    setWritablePath("./");
+}
 
 void FileService::addSearchPath(const std::string& directory, bool front) {
     const std::string path = withSlash(directory);

@@ -46,16 +46,16 @@ void Settings::load(const std::string& path) {
     rapidjson::Document document;
     if (!text) {
         logWarning("settings: cannot read %s (%s); using defaults", path.c_str(),
-            FileService::instance().lastError().c_str());
+                   FileService::instance().lastError().c_str());
         fileUnreadable_ = true;
         return;
     }
     document.Parse(text->c_str(), text->size());
     if (document.HasParseError() || !document.IsObject()) {
         logWarning("settings: %s is not a settings file (%s at offset %zu); using defaults and keeping it",
-            path.c_str(),
-            document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : "not an object",
-            document.GetErrorOffset());
+                   path.c_str(),
+                   document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : "not an object",
+                   document.GetErrorOffset());
         fileUnreadable_ = true;
         return;
     }

@@ -88,21 +88,20 @@ void HttpClient::send(HttpRequest request, Completion completion, Ref* target) {
         ++d.running;
     }
     if (!worker_) {
-        worker_ = std::make_unique<CurlWorker>(
-            [weak = std::weak_ptr<Deliveries>(deliveries_), raw = deliveries_.get()](uint64_t finishedId,
-                                                                                      HttpResponse response) {
-                // Post first: once `running` drops, waitForInFlight() callers expect it queued.
-                MainThreadQueue::post([weak, finishedId, response = std::move(response)] {
-                    if (auto deliveries = weak.lock()) {
-                        deliveries->deliver(finishedId, response);
-                    }
-                });
-                {
-                    std::lock_guard<std::mutex> lock(raw->mutex);
-                    --raw->running;
+        worker_ = std::make_unique<CurlWorker>([weak = std::weak_ptr<Deliveries>(deliveries_), raw = deliveries_.get()](
+                                                   uint64_t finishedId, HttpResponse response) {
+            // Post first: once `running` drops, waitForInFlight() callers expect it queued.
+            MainThreadQueue::post([weak, finishedId, response = std::move(response)] {
+                if (auto deliveries = weak.lock()) {
+                    deliveries->deliver(finishedId, response);
                 }
-                raw->finished.notify_all();
             });
+            {
+                std::lock_guard<std::mutex> lock(raw->mutex);
+                --raw->running;
+            }
+            raw->finished.notify_all();
+        });
     }
     worker_->start(id, std::move(request));
 }

@@ -11,9 +11,9 @@ struct HttpRequest {
 
     std::string url;
     Method method = Method::Get;
-    std::string body;            // sent with POST
-    std::string tag;             // handed back unchanged in the response
-    double timeoutSeconds = 10;  // whole transfer, connection included
+    std::string body;                  // sent with POST
+    std::string tag;                   // handed back unchanged in the response
+    double timeoutSeconds = 10;        // whole transfer, connection included
     std::vector<std::string> headers;  // "Name: value"; POST defaults to a form content type
 };
 

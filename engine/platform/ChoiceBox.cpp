@@ -14,8 +14,13 @@ std::optional<size_t> askChoice(const std::string& title, const std::string& tex
         data.push_back({0, static_cast<int>(i), buttons[i].c_str()});
     }
     data.front().flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, SDL_GL_GetCurrentWindow(), title.c_str(), text.c_str(),
-                                 static_cast<int>(data.size()), data.data(), nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                 SDL_GL_GetCurrentWindow(),
+                                 title.c_str(),
+                                 text.c_str(),
+                                 static_cast<int>(data.size()),
+                                 data.data(),
+                                 nullptr};
     int pressed = -1;
     if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
         return std::nullopt;

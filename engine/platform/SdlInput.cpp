@@ -69,7 +69,8 @@ void SdlInput::handle(const SDL_Event& event) {
             return;
         }
         case SDL_MOUSEBUTTONUP: {
-            if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_ || event.button.which == SDL_TOUCH_MOUSEID) return;
+            if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_ || event.button.which == SDL_TOUCH_MOUSEID)
+                return;
             const Vec2 p(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             touch(kEnded, 0, p);
             if (pinching_) touch(kEnded, 1, mirrored(p));
@@ -92,23 +93,15 @@ void SdlInput::handle(const SDL_Event& event) {
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    enterBackground();
-                    return;
-                case SDL_WINDOWEVENT_RESTORED:
-                    enterForeground();
-                    return;
+                case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); return;
+                case SDL_WINDOWEVENT_RESTORED: enterForeground(); return;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (handlers_.resized) handlers_.resized(event.window.data1, event.window.data2);
                     return;
                 default: return;
             }
-        case SDL_APP_WILLENTERBACKGROUND:
-            enterBackground();
-            return;
-        case SDL_APP_DIDENTERFOREGROUND:
-            enterForeground();
-            return;
+        case SDL_APP_WILLENTERBACKGROUND: enterBackground(); return;
+        case SDL_APP_DIDENTERFOREGROUND: enterForeground(); return;
         case SDL_QUIT:
             if (handlers_.quit) handlers_.quit();
             return;

@@ -46,8 +46,7 @@ std::optional<PixelBox> axisAlignedPixelBox(const Vec2 corners[4]) {
     return coveredPixels(corners);
 }
 
-std::optional<RectCopy> axisAlignedCopy(const Vec2 corners[4], const Vec2 uvs[4], int textureWidth,
-                                        int textureHeight) {
+std::optional<RectCopy> axisAlignedCopy(const Vec2 corners[4], const Vec2 uvs[4], int textureWidth, int textureHeight) {
     const int h = horizontalEdgeStart(corners);
     if (h < 0 || textureWidth <= 0 || textureHeight <= 0) return std::nullopt;
     Vec2 texels[4];
@@ -66,8 +65,9 @@ std::optional<RectCopy> axisAlignedCopy(const Vec2 corners[4], const Vec2 uvs[4]
     if (std::abs(du) < 1 - kSlack || std::abs(dv) < 1 - kSlack) return std::nullopt;
 
     RectCopy copy;
-    copy.source = PixelBox{static_cast<int>(std::round(std::min(a.x, b.x))), static_cast<int>(std::round(std::min(b.y, c.y))),
-                           static_cast<int>(std::round(std::abs(du))), static_cast<int>(std::round(std::abs(dv)))};
+    copy.source =
+        PixelBox{static_cast<int>(std::round(std::min(a.x, b.x))), static_cast<int>(std::round(std::min(b.y, c.y))),
+                 static_cast<int>(std::round(std::abs(du))), static_cast<int>(std::round(std::abs(dv)))};
     if (copy.source.x < 0 || copy.source.y < 0 || copy.source.x + copy.source.w > textureWidth ||
         copy.source.y + copy.source.h > textureHeight) {
         return std::nullopt;

@@ -32,7 +32,6 @@ std::optional<PixelBox> axisAlignedPixelBox(const Vec2 corners[4]);
 
 // The same for a textured quad with `uvs` in [0, 1] on a `textureWidth` x `textureHeight`
 // texture: nullopt also when the texels are turned a quarter, skewed, or not whole texels.
-std::optional<RectCopy> axisAlignedCopy(const Vec2 corners[4], const Vec2 uvs[4], int textureWidth,
-                                        int textureHeight);
+std::optional<RectCopy> axisAlignedCopy(const Vec2 corners[4], const Vec2 uvs[4], int textureWidth, int textureHeight);
 
 }  // namespace engine

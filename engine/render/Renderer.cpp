@@ -151,8 +151,8 @@ void Renderer::flush() {
     batchTexture_ = nullptr;
 }
 
-void Renderer::batchTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount,
-                              const int* indices, size_t indexCount) {
+void Renderer::batchTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
+                              size_t indexCount) {
     if (texture != batchTexture_ || batchXY_.size() / 2 + vertexCount > 60000) flush();
     batchTexture_ = texture;
     const int base = static_cast<int>(batchXY_.size() / 2);
@@ -171,8 +171,8 @@ void Renderer::batchTriangles(Texture2D* texture, const RenderVertex* vertices, 
     for (size_t i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
 }
 
-void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount,
-                             const int* indices, size_t indexCount) {
+void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
+                             size_t indexCount) {
     if (!renderer_ || vertexCount == 0 || indexCount == 0) return;
     const auto valid = [&](int index) { return index >= 0 && static_cast<size_t>(index) < vertexCount; };
     // Triangles from `runStart` up to the current one have not been drawn yet.
@@ -216,7 +216,8 @@ void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, s
         }
         i += 3;
     }
-    if (indexCount > runStart) batchTriangles(texture, vertices, vertexCount, indices + runStart, indexCount - runStart);
+    if (indexCount > runStart)
+        batchTriangles(texture, vertices, vertexCount, indices + runStart, indexCount - runStart);
 }
 
 void Renderer::fillRectangle(const PixelBox& box, const Color4B& color) {
@@ -273,7 +274,8 @@ bool Renderer::drawCached(const void* owner, uint64_t key, const Vec2 corners[4]
     if (!kept.texture || kept.key != placed) {
         flush();
         if (!kept.texture) {
-            kept.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box->w, box->h);
+            kept.texture =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box->w, box->h);
             if (!kept.texture) {
                 kept_.erase(owner);
                 return false;
@@ -383,8 +385,7 @@ SDL_Texture* Renderer::createLayerTexture() {
         layerPool_.pop_back();
         return t;
     }
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
@@ -457,7 +458,8 @@ void Renderer::composeMasked(SDL_Texture* content, SDL_Texture* mask, bool inver
         pixels[i] = (outA << 24) | (r << 16) | (g << 8) | b;
     }
     if (!composed_) {
-        composed_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+        composed_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
         if (!composed_) return;
         SDL_SetTextureBlendMode(composed_, SDL_BLENDMODE_BLEND);
     }
@@ -473,8 +475,8 @@ bool Renderer::saveScreenshot(const std::string& path) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                           shot->pitch) == 0;
+    bool ok =
+        shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) {
         // The frame is opaque: a PNG viewer should not show the clear colour's alpha.
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);

@@ -130,19 +130,11 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
 }
 
 Texture2D::Texture2D(SDL_Surface* surface, PixelFormat format, std::string name)
-    : surface_(surface),
-      width_(surface->w),
-      height_(surface->h),
-      format_(format),
-      name_(std::move(name)),
+    : surface_(surface), width_(surface->w), height_(surface->h), format_(format), name_(std::move(name)),
       opaque_(everyPixelOpaque(surface, format)) {}
 
 Texture2D::Texture2D(std::vector<uint8_t> encoded, int width, int height, PixelFormat format, std::string name)
-    : surface_(nullptr),
-      encoded_(std::move(encoded)),
-      width_(width),
-      height_(height),
-      format_(format),
+    : surface_(nullptr), encoded_(std::move(encoded)), width_(width), height_(height), format_(format),
       name_(std::move(name)) {}
 
 bool Texture2D::decode() {
@@ -151,7 +143,7 @@ bool Texture2D::decode() {
     SDL_Surface* decoded = decodeToFormat(encoded_, name_, format_);
     if (decoded && (decoded->w != width_ || decoded->h != height_)) {
         logError("Texture2D: %s decodes to %d x %d, its header says %d x %d", name_.c_str(), decoded->w, decoded->h,
-            width_, height_);
+                 width_, height_);
         SDL_FreeSurface(decoded);
         decoded = nullptr;
     }

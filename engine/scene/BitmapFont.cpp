@@ -111,8 +111,7 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& fntPath) {
     return font;
 }
 
-std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std::string& fntPath,
-                                              std::string& error) {
+std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std::string& fntPath, std::string& error) {
     auto font = std::make_shared<BitmapFont>();
     std::istringstream in(text);
     std::string line;
@@ -142,16 +141,16 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std
             }
             Texture2D* texture = TextureCache::getInstance()->addImage(directoryOf(fntPath) + file->second);
             if (!texture) return fail("page picture " + file->second + " cannot be loaded");
-            if (font->pages_.size() <= static_cast<size_t>(id)) font->pages_.resize(static_cast<size_t>(id) + 1, nullptr);
+            if (font->pages_.size() <= static_cast<size_t>(id))
+                font->pages_.resize(static_cast<size_t>(id) + 1, nullptr);
             texture->retain();
             if (font->pages_[static_cast<size_t>(id)]) font->pages_[static_cast<size_t>(id)]->release();
             font->pages_[static_cast<size_t>(id)] = texture;
         } else if (tag == "char") {
             int id, x, y, w, h, xo, yo, adv, page = 0;
             if (!intField(fields, "id", id) || !intField(fields, "x", x) || !intField(fields, "y", y) ||
-                !intField(fields, "width", w) || !intField(fields, "height", h) ||
-                !intField(fields, "xoffset", xo) || !intField(fields, "yoffset", yo) ||
-                !intField(fields, "xadvance", adv)) {
+                !intField(fields, "width", w) || !intField(fields, "height", h) || !intField(fields, "xoffset", xo) ||
+                !intField(fields, "yoffset", yo) || !intField(fields, "xadvance", adv)) {
                 return fail("\"char\" needs id, x, y, width, height, xoffset, yoffset and xadvance");
             }
             intField(fields, "page", page);
@@ -169,8 +168,8 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std
                 !intField(fields, "amount", amount)) {
                 return fail("\"kerning\" needs first, second and amount");
             }
-            font->kerning_[(static_cast<uint64_t>(static_cast<uint32_t>(first)) << 32) | static_cast<uint32_t>(second)] =
-                static_cast<float>(amount);
+            font->kerning_[(static_cast<uint64_t>(static_cast<uint32_t>(first)) << 32) |
+                           static_cast<uint32_t>(second)] = static_cast<float>(amount);
         }
     }
     if (!sawCommon) {
@@ -178,7 +177,8 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std
         return nullptr;
     }
     for (const auto& [id, g] : font->glyphs_) {
-        if (g.page < 0 || static_cast<size_t>(g.page) >= font->pages_.size() || !font->pages_[static_cast<size_t>(g.page)]) {
+        if (g.page < 0 || static_cast<size_t>(g.page) >= font->pages_.size() ||
+            !font->pages_[static_cast<size_t>(g.page)]) {
             error = "char " + std::to_string(id) + " is on page " + std::to_string(g.page) + ", which is not defined";
             return nullptr;
         }

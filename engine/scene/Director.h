@@ -139,9 +139,9 @@ private:
     float scale_ = 1;
     Vec2 viewOffset_;
 
-    std::vector<Scene*> stack_;           // retained
-    std::vector<Scene*> discarded_;       // retained; popped or replaced since the last switch
-    Scene* runningScene_ = nullptr;       // retained
+    std::vector<Scene*> stack_;      // retained
+    std::vector<Scene*> discarded_;  // retained; popped or replaced since the last switch
+    Scene* runningScene_ = nullptr;  // retained
 
     Scheduler* scheduler_;
     TouchDispatcher* touchDispatcher_;

@@ -66,7 +66,7 @@ bool FontConfig::loadFromText(const std::string& json, const std::string& source
             std::vector<std::string> candidates;
             if (!readCandidates(member.value, candidates)) {
                 logError("FontConfig: %s: font \"%s\" must be a file or a list of files", source.c_str(),
-                    member.name.GetString());
+                         member.name.GetString());
                 return false;
             }
             fonts[member.name.GetString()] = std::move(candidates);

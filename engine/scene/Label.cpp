@@ -384,8 +384,9 @@ void Label::renderTextures() {
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), color);
             if (!glyphs) continue;
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-            SDL_Rect at{static_cast<int>(std::lround(alignedX(hAlignment_, box.width, lineWidths_[i]))) + margin - shift,
-                        static_cast<int>(std::lround(top + lineHeight_ * static_cast<float>(i))) + margin - shift, 0, 0};
+            SDL_Rect at{
+                static_cast<int>(std::lround(alignedX(hAlignment_, box.width, lineWidths_[i]))) + margin - shift,
+                static_cast<int>(std::lround(top + lineHeight_ * static_cast<float>(i))) + margin - shift, 0, 0};
             SDL_BlitSurface(glyphs, nullptr, canvas, &at);
             SDL_FreeSurface(glyphs);
         }
@@ -399,8 +400,8 @@ void Label::renderTextures() {
     }
     if (outlineWidth_ > 0) {
         if (TTF_Font* stroke = openFont(file, pixelSize(fontSize_), outlineWidth_)) {
-            strokeTexture_ = paint(stroke, SDL_Color{outlineColor_.r, outlineColor_.g, outlineColor_.b, 255},
-                                   outlineWidth_);
+            strokeTexture_ =
+                paint(stroke, SDL_Color{outlineColor_.r, outlineColor_.g, outlineColor_.b, 255}, outlineWidth_);
         }
     }
 }
@@ -431,7 +432,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
                              nodeToWorld.apply(Vec2(-margin, h - margin))};
     const Vec2 uvs[4] = {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
     if (strokeTexture_) {
-        renderer.drawQuad(strokeTexture_, corners, uvs, Color4B(255, 255, 255, static_cast<uint8_t>(opacity * outlineColor_.a / 255)));
+        renderer.drawQuad(strokeTexture_, corners, uvs,
+                          Color4B(255, 255, 255, static_cast<uint8_t>(opacity * outlineColor_.a / 255)));
     }
     renderer.drawQuad(fillTexture_, corners, uvs, Color4B(getColor(), opacity));
 }

@@ -113,8 +113,7 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const Size& size = getContentSize();
     if (getOpacity() == 0 || size.width <= 0 || size.height <= 0) return;
     const Vec2 corners[4] = {nodeToWorld.apply(Vec2(0, 0)), nodeToWorld.apply(Vec2(size.width, 0)),
-                             nodeToWorld.apply(Vec2(size.width, size.height)),
-                             nodeToWorld.apply(Vec2(0, size.height))};
+                             nodeToWorld.apply(Vec2(size.width, size.height)), nodeToWorld.apply(Vec2(0, size.height))};
     renderer.drawSolidQuad(corners, Color4B(getColor(), getOpacity()));
 }
 

@@ -144,8 +144,8 @@ public:
     // Calls `callback` every `interval` seconds of scaled game time (0 = every frame), after a
     // first `delay`; it runs repeat + 1 times, or forever with kRepeatForever. Scheduling an
     // existing key again changes its interval. Timers run while the node is running.
-    void schedule(TimerCallback callback, const std::string& key, float interval = 0,
-                  unsigned repeat = kRepeatForever, float delay = 0);
+    void schedule(TimerCallback callback, const std::string& key, float interval = 0, unsigned repeat = kRepeatForever,
+                  float delay = 0);
     // Once, `delay` seconds from now.
     void scheduleOnce(TimerCallback callback, float delay, const std::string& key);
     void unschedule(const std::string& key);

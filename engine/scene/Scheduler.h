@@ -34,8 +34,8 @@ public:
     // `target` is retained while it has timers. The callback runs repeat + 1 times
     // (kRepeatForever: until unscheduled). Scheduling an existing (target, key) again changes
     // its interval and keeps its other state.
-    void schedule(Callback callback, Ref* target, const std::string& key, float interval, unsigned repeat,
-                  float delay, bool paused);
+    void schedule(Callback callback, Ref* target, const std::string& key, float interval, unsigned repeat, float delay,
+                  bool paused);
     void unschedule(const std::string& key, Ref* target);
     bool isScheduled(const std::string& key, const Ref* target) const;
     // Calls target->update(dt) every frame, in the order updates were scheduled.

@@ -130,7 +130,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     if (store().byPlist.count(key)) return true;
     auto text = FileService::instance().readText(plistPath);
     if (!text) {
-        logWarning("SpriteFrameCache: cannot read %s: %s", plistPath.c_str(), FileService::instance().lastError().c_str());
+        logWarning("SpriteFrameCache: cannot read %s: %s", plistPath.c_str(),
+                   FileService::instance().lastError().c_str());
         return false;
     }
     std::string error;
@@ -189,11 +190,11 @@ bool SpriteFrameCache::addSpriteFramesWithData(const std::string& plistText, Tex
         ParsedFrame parsed;
         if (dict.kind != PlistValue::Kind::Dict || !parseFrame(dict, format, parsed, error)) {
             logError("SpriteFrameCache: %s: frame \"%s\": %s", source.c_str(), name.c_str(),
-                dict.kind != PlistValue::Kind::Dict ? "not a dictionary" : error.c_str());
+                     dict.kind != PlistValue::Kind::Dict ? "not a dictionary" : error.c_str());
             continue;
         }
-        SpriteFrame* frame = SpriteFrame::create(texture, parsed.rect, parsed.rotated, parsed.offset,
-                                                 parsed.originalSize);
+        SpriteFrame* frame =
+            SpriteFrame::create(texture, parsed.rect, parsed.rotated, parsed.offset, parsed.originalSize);
         addSpriteFrame(frame, name);
         names.emplace_back(name, frame);
         for (const std::string& alias : parsed.aliases) {

@@ -24,7 +24,8 @@ constexpr int kFirstLayerZ = std::numeric_limits<int>::min() / 2;
 TileMap* TileMap::create(const std::string& tmxPath) {
     TmxReader reader;
     FileService& files = FileService::instance();
-    std::optional<TmxMap> map = reader.readFile(tmxPath, [&files](const std::string& path) { return files.readText(path); });
+    std::optional<TmxMap> map =
+        reader.readFile(tmxPath, [&files](const std::string& path) { return files.readText(path); });
     if (!map) {
         logError("tilemap: %s", reader.error().c_str());
         return nullptr;
@@ -34,7 +35,8 @@ TileMap* TileMap::create(const std::string& tmxPath) {
 
 TileMap::TileMap(TmxMap map, std::string path) : map_(std::move(map)), path_(std::move(path)) {
     setAnchorPoint(Vec2::ZERO);
-    setContentSize(Size(static_cast<float>(map_.width * map_.tileWidth), static_cast<float>(map_.height * map_.tileHeight)));
+    setContentSize(
+        Size(static_cast<float>(map_.width * map_.tileWidth), static_cast<float>(map_.height * map_.tileHeight)));
     textures_.assign(map_.tilesets.size(), nullptr);
     textureTried_.assign(map_.tilesets.size(), false);
     int z = kFirstLayerZ;
@@ -73,7 +75,7 @@ Texture2D* TileMap::tilesetTexture(size_t index) {
         }
         if (textures_[index] == nullptr) {
             logWarning("tilemap: %s: tileset '%s': missing picture %s", path_.c_str(), set.name.c_str(),
-                set.image.empty() ? "(none)" : set.image.c_str());
+                       set.image.empty() ? "(none)" : set.image.c_str());
         }
     }
     return textures_[index];
@@ -133,7 +135,8 @@ void TileMapLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
     const int firstColumn = std::max(0, static_cast<int>(std::floor(view.getMinX() / tile.width)) - 2);
     const int lastColumn = std::min(width_ - 1, static_cast<int>(std::floor(view.getMaxX() / tile.width)));
     const int firstRow = std::max(0, static_cast<int>(std::floor((mapHeight - view.getMaxY()) / tile.height)));
-    const int lastRow = std::min(height_ - 1, static_cast<int>(std::floor((mapHeight - view.getMinY()) / tile.height)) + 2);
+    const int lastRow =
+        std::min(height_ - 1, static_cast<int>(std::floor((mapHeight - view.getMinY()) / tile.height)) + 2);
 
     const Color4B tint(getColor(), getOpacity());
     TileMap::TileImage image;

@@ -112,7 +112,8 @@ bool inflate(std::string_view compressed, bool gzip, size_t expectedSize, std::s
     const size_t produced = stream.total_out;
     inflateEnd(&stream);
     if (result != Z_STREAM_END) {
-        error = std::string(gzip ? "gzip" : "zlib") + " data is corrupt" + (stream.msg ? std::string(": ") + stream.msg : "");
+        error = std::string(gzip ? "gzip" : "zlib") + " data is corrupt" +
+                (stream.msg ? std::string(": ") + stream.msg : "");
         return false;
     }
     if (produced != expectedSize) {

@@ -24,7 +24,6 @@ struct TmxTileset {
     int imageWidth = 0;
     int imageHeight = 0;
     std::string source;  // the external .tsx it came from, "" when embedded
-
 };
 
 struct TmxLayer {
@@ -40,8 +39,8 @@ struct TmxLayer {
     int height = 0;
     bool visible = true;
     float opacity = 1;
-    std::vector<uint32_t> gids;   // row-major, top row first, flags cleared
-    std::vector<uint8_t> flags;   // the cleared top four bits of each cell, shifted down by 28
+    std::vector<uint32_t> gids;  // row-major, top row first, flags cleared
+    std::vector<uint8_t> flags;  // the cleared top four bits of each cell, shifted down by 28
     TmxProperties properties;
 };
 
@@ -65,7 +64,7 @@ struct TmxObjectGroup {
 };
 
 struct TmxMap {
-    int width = 0;   // in tiles
+    int width = 0;  // in tiles
     int height = 0;
     int tileWidth = 0;
     int tileHeight = 0;

@@ -95,7 +95,9 @@ void readTilesetBody(const pugi::xml_node& node, const std::string& folder, cons
         set.imageWidth = std::max(0, image.attribute("width").as_int());
         set.imageHeight = std::max(0, image.attribute("height").as_int());
         // 64 bits: margin and spacing may be anything up to INT_MAX.
-        const auto fits = [&](long long image, long long tile) { return image == 0 || 2LL * set.margin + tile <= image; };
+        const auto fits = [&](long long image, long long tile) {
+            return image == 0 || 2LL * set.margin + tile <= image;
+        };
         if (!fits(set.imageWidth, set.tileWidth) || !fits(set.imageHeight, set.tileHeight)) {
             throw Failure{where, "margin " + std::to_string(set.margin) + " leaves no room for a " +
                                      std::to_string(set.tileWidth) + " x " + std::to_string(set.tileHeight) +
@@ -120,7 +122,8 @@ public:
         pugi::xml_document doc;
         pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
         if (!parsed) {
-            throw Failure{"line " + std::to_string(lineOf(text, parsed.offset)), std::string("not XML: ") + parsed.description()};
+            throw Failure{"line " + std::to_string(lineOf(text, parsed.offset)),
+                          std::string("not XML: ") + parsed.description()};
         }
         pugi::xml_node root = doc.child("map");
         if (!root) {
@@ -138,7 +141,8 @@ public:
         map_.tileWidth = positiveAttribute(root, "tilewidth", "map");
         map_.tileHeight = positiveAttribute(root, "tileheight", "map");
         if (static_cast<long long>(map_.width) * map_.height > TmxReader::kMaxTiles) {
-            throw Failure{"map", "too large: " + std::to_string(map_.width) + " x " + std::to_string(map_.height) + " tiles"};
+            throw Failure{"map",
+                          "too large: " + std::to_string(map_.width) + " x " + std::to_string(map_.height) + " tiles"};
         }
         map_.properties = readProperties(root);
         for (pugi::xml_node ts : root.children("tileset")) {
@@ -152,7 +156,8 @@ public:
 
 private:
     void readTileset(const pugi::xml_node& node) {
-        const std::string where = "tileset " + quoted(node.attribute("name").as_string(node.attribute("source").as_string()));
+        const std::string where =
+            "tileset " + quoted(node.attribute("name").as_string(node.attribute("source").as_string()));
         TmxTileset set;
         set.firstGid = positiveAttribute(node, "firstgid", where);
         pugi::xml_attribute source = node.attribute("source");
@@ -224,7 +229,8 @@ private:
                 raw.push_back(tile.attribute("gid").as_uint());
             }
             if (raw.size() != count) {
-                throw Failure{where, "expected " + std::to_string(count) + " tiles, found " + std::to_string(raw.size())};
+                throw Failure{where,
+                              "expected " + std::to_string(count) + " tiles, found " + std::to_string(raw.size())};
             }
         } else {
             std::string error;

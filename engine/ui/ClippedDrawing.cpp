@@ -22,10 +22,9 @@ void drawMasked(Renderer& renderer, const AffineTransform& nodeToWorld, const Re
     drawContent();
     SDL_Texture* content = renderer.takeLayer();
     renderer.pushLayer();
-    const Vec2 corners[4] = {nodeToWorld.apply(Vec2(box.getMinX(), box.getMinY())),
-                             nodeToWorld.apply(Vec2(box.getMaxX(), box.getMinY())),
-                             nodeToWorld.apply(Vec2(box.getMaxX(), box.getMaxY())),
-                             nodeToWorld.apply(Vec2(box.getMinX(), box.getMaxY()))};
+    const Vec2 corners[4] = {
+        nodeToWorld.apply(Vec2(box.getMinX(), box.getMinY())), nodeToWorld.apply(Vec2(box.getMaxX(), box.getMinY())),
+        nodeToWorld.apply(Vec2(box.getMaxX(), box.getMaxY())), nodeToWorld.apply(Vec2(box.getMinX(), box.getMaxY()))};
     renderer.drawSolidQuad(corners, Color4B::WHITE);
     SDL_Texture* mask = renderer.takeLayer();
     renderer.composeMasked(content, mask, false);

@@ -189,15 +189,10 @@ bool TextInput::handleEvent(const SDL_Event& event) {
     }
     if (event.type == SDL_KEYDOWN) {
         switch (event.key.keysym.sym) {
-        case SDLK_BACKSPACE:
-            deleteBackward();
-            return true;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            returnPressed();
-            return true;
-        default:
-            return false;
+            case SDLK_BACKSPACE: deleteBackward(); return true;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: returnPressed(); return true;
+            default: return false;
         }
     }
     return false;

@@ -56,8 +56,9 @@ std::shared_ptr<LayoutDocument> LayoutReader::parse(const std::string& json, con
     auto document = std::make_shared<LayoutDocument>();
     rapidjson::ParseResult ok = document->json.Parse(json.c_str(), json.size());
     if (!ok) {
-        report(name + ": not JSON at " + lineAndColumn(json, ok.Offset()) + ": " + rapidjson::GetParseError_En(ok.Code()),
-               LogLevel::Error);
+        report(
+            name + ": not JSON at " + lineAndColumn(json, ok.Offset()) + ": " + rapidjson::GetParseError_En(ok.Code()),
+            LogLevel::Error);
         return nullptr;
     }
     const rapidjson::Document& d = document->json;
@@ -69,7 +70,8 @@ std::shared_ptr<LayoutDocument> LayoutReader::parse(const std::string& json, con
 }
 
 Widget* LayoutReader::build(const LayoutDocument& document, const std::string& name) {
-    return buildWidgetTree(document.json["root"], name, [this](const std::string& message) { report(message, LogLevel::Warning); });
+    return buildWidgetTree(document.json["root"], name,
+                           [this](const std::string& message) { report(message, LogLevel::Warning); });
 }
 
 Widget* LayoutReader::widgetFromText(const std::string& json, const std::string& name) {

@@ -151,8 +151,10 @@ void NineSliceSprite::drawPieces(Renderer& renderer, const AffineTransform& node
             in = {qw / 3, qh / 3, qw / 3, qh / 3};
         }
         // Borders never exceed the picture or the target.
-        const float sx = std::min({1.0f, qw / std::max(in.left + in.right, 1e-6f), target.width / std::max(in.left + in.right, 1e-6f)});
-        const float sy = std::min({1.0f, qh / std::max(in.top + in.bottom, 1e-6f), target.height / std::max(in.top + in.bottom, 1e-6f)});
+        const float sx = std::min(
+            {1.0f, qw / std::max(in.left + in.right, 1e-6f), target.width / std::max(in.left + in.right, 1e-6f)});
+        const float sy = std::min(
+            {1.0f, qh / std::max(in.top + in.bottom, 1e-6f), target.height / std::max(in.top + in.bottom, 1e-6f)});
         const float l = in.left * sx, r = in.right * sx, b = in.bottom * sy, t = in.top * sy;
         const float srcXs[4] = {q[0].x, q[0].x + l, q[1].x - r, q[1].x};
         const float srcYs[4] = {q[0].y, q[0].y + b, q[3].y - t, q[3].y};

@@ -69,7 +69,8 @@ bool Slider::hitTest(const Vec2& worldPoint) const {
 void Slider::followFinger(const Vec2& worldPoint) {
     const float width = getContentSize().width;
     if (width <= 0) return;
-    const int percent = std::clamp(static_cast<int>(std::lround(convertToNodeSpace(worldPoint).x / width * 100)), 0, 100);
+    const int percent =
+        std::clamp(static_cast<int>(std::lround(convertToNodeSpace(worldPoint).x / width * 100)), 0, 100);
     if (percent == percent_) return;
     percent_ = percent;
     if (eventListener_) {

@@ -114,7 +114,8 @@ void TableView::layoutVisibleCells() {
     } else {
         const float top = getContainerSize().height;
         first = cellSize_.height > 0 ? static_cast<long>(std::floor((top - view.getMaxY()) / cellSize_.height)) : 0;
-        last = cellSize_.height > 0 ? static_cast<long>(std::ceil((top - view.getMinY()) / cellSize_.height)) - 1 : count_ - 1;
+        last = cellSize_.height > 0 ? static_cast<long>(std::ceil((top - view.getMinY()) / cellSize_.height)) - 1
+                                    : count_ - 1;
     }
     first = std::clamp(first, 0L, count_ - 1);
     last = std::clamp(last, first, count_ - 1);

@@ -56,13 +56,11 @@ public:
     }
 
 private:
-    void problem(const std::string& path, const std::string& what) {
-        report_(file_ + ": " + path + ": " + what);
-    }
+    void problem(const std::string& path, const std::string& what) { report_(file_ + ": " + path + ": " + what); }
 
     void missing(const std::string& path, const PictureSource& source) {
-        problem(path, std::string("missing picture ") + (source.kind == PictureSource::Kind::Frame ? "frame " : "file ") +
-                          source.name);
+        problem(path, std::string("missing picture ") +
+                          (source.kind == PictureSource::Kind::Frame ? "frame " : "file ") + source.name);
     }
 
     static const Json* member(const Json& object, const char* key) {
@@ -94,7 +92,8 @@ private:
         const Json* v = member(o, key);
         if (v == nullptr) return fallback;
         if (!v->IsInt() || v->GetInt() < lo || v->GetInt() > hi) {
-            problem(path, std::string(key) + " is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+            problem(path, std::string(key) + " is not a whole number from " + std::to_string(lo) + " to " +
+                              std::to_string(hi));
             return fallback;
         }
         return v->GetInt();
@@ -119,14 +118,16 @@ private:
             problem(path, std::string(key) + " is not an array of " + std::to_string(count) + " numbers");
             return false;
         }
-        for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>((*v)[static_cast<rapidjson::SizeType>(i)].GetDouble());
+        for (size_t i = 0; i < count; ++i)
+            out[i] = static_cast<float>((*v)[static_cast<rapidjson::SizeType>(i)].GetDouble());
         return true;
     }
 
     bool color(const Json& o, const char* key, const std::string& path, Color3B& out) {
         float c[3];
         if (!numbers(o, key, path, 3, c)) return false;
-        out = Color3B(static_cast<uint8_t>(std::clamp(c[0], 0.0f, 255.0f)), static_cast<uint8_t>(std::clamp(c[1], 0.0f, 255.0f)),
+        out = Color3B(static_cast<uint8_t>(std::clamp(c[0], 0.0f, 255.0f)),
+                      static_cast<uint8_t>(std::clamp(c[1], 0.0f, 255.0f)),
                       static_cast<uint8_t>(std::clamp(c[2], 0.0f, 255.0f)));
         return true;
     }
@@ -146,7 +147,8 @@ private:
     }
 
     // Loads a picture through `load`; a missing one is reported (the widget draws a placeholder).
-    void load(const Json& o, const char* key, const std::string& path, const std::function<bool(const PictureSource&)>& loadFn) {
+    void load(const Json& o, const char* key, const std::string& path,
+              const std::function<bool(const PictureSource&)>& loadFn) {
         const PictureSource source = picture(o, key, path);
         if (source.empty()) return;
         if (!loadFn(source)) missing(path, source);
@@ -169,7 +171,8 @@ private:
         if (kind == "Slider") return Slider::create();
         if (kind == "CheckBox") return CheckBox::create();
         if (kind == "ScrollView") return ScrollView::create();
-        problem(path, kind.empty() ? "no kind; made a plain widget" : "unknown kind '" + kind + "'; made a plain widget");
+        problem(path,
+                kind.empty() ? "no kind; made a plain widget" : "unknown kind '" + kind + "'; made a plain widget");
         return Widget::create();
     }
 
@@ -259,8 +262,9 @@ private:
             bar->setScale9Enabled(scale9);
             bar->setCapInsets(insets(o, path));
             load(o, "picture", path, [&](const PictureSource& s) { return bar->loadTexture(s); });
-            bar->setDirection(text(o, "direction", path, "leftToRight") == "rightToLeft" ? LoadingBar::Direction::RightToLeft
-                                                                                           : LoadingBar::Direction::LeftToRight);
+            bar->setDirection(text(o, "direction", path, "leftToRight") == "rightToLeft"
+                                  ? LoadingBar::Direction::RightToLeft
+                                  : LoadingBar::Direction::LeftToRight);
             bar->setPercent(static_cast<float>(number(o, "percent", path, 100)));
             return scale9 || bar->isPlaceholder();
         }
@@ -269,16 +273,20 @@ private:
             load(o, "progressBar", path, [&](const PictureSource& s) { return slider->loadProgressBarTexture(s); });
             const PictureSource pressed = picture(o, "ballPressed", path);
             const PictureSource disabled = picture(o, "ballDisabled", path);
-            load(o, "ball", path, [&](const PictureSource& s) { return slider->loadSlidBallTextures(s, pressed, disabled); });
+            load(o, "ball", path,
+                 [&](const PictureSource& s) { return slider->loadSlidBallTextures(s, pressed, disabled); });
             slider->setPercent(integer(o, "percent", path, 0, 0, 100));
             return member(o, "bar") == nullptr || slider->getContentSize().width == 0;
         }
         if (auto* box = dynamic_cast<CheckBox*>(widget)) {
             load(o, "background", path, [&](const PictureSource& s) { return box->loadTextureBackground(s); });
-            load(o, "backgroundSelected", path, [&](const PictureSource& s) { return box->loadTextureBackgroundSelected(s); });
+            load(o, "backgroundSelected", path,
+                 [&](const PictureSource& s) { return box->loadTextureBackgroundSelected(s); });
             load(o, "cross", path, [&](const PictureSource& s) { return box->loadTextureFrontCross(s); });
-            load(o, "backgroundDisabled", path, [&](const PictureSource& s) { return box->loadTextureBackgroundDisabled(s); });
-            load(o, "crossDisabled", path, [&](const PictureSource& s) { return box->loadTextureFrontCrossDisabled(s); });
+            load(o, "backgroundDisabled", path,
+                 [&](const PictureSource& s) { return box->loadTextureBackgroundDisabled(s); });
+            load(o, "crossDisabled", path,
+                 [&](const PictureSource& s) { return box->loadTextureFrontCrossDisabled(s); });
             box->setSelected(flag(o, "selected", path, false));
             return box->getContentSize().width == 0;
         }

@@ -111,8 +111,7 @@ void WidgetLayer::onTouchMoved(Touch* touch) {
     auto it = touches_.find(touch->getId());
     if (it == touches_.end()) return;
     Tracked& t = it->second;
-    if (t.scroller != nullptr && t.scroller->scrollTouchMoved(touch) && t.widget != nullptr &&
-        t.widget != t.scroller) {
+    if (t.scroller != nullptr && t.scroller->scrollTouchMoved(touch) && t.widget != nullptr && t.widget != t.scroller) {
         // The drag belongs to the scroll view from now on.
         Widget* child = t.widget;
         t.widget = nullptr;

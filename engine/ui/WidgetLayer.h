@@ -41,8 +41,8 @@ public:
 
 private:
     struct Tracked {
-        Widget* widget;         // retained; nullptr once a scroll view took the touch over
-        ScrollView* scroller;   // retained; the nearest scroll view at or above the widget
+        Widget* widget;        // retained; nullptr once a scroll view took the touch over
+        ScrollView* scroller;  // retained; the nearest scroll view at or above the widget
     };
 
     void finish(int touchId);

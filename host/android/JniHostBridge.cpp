@@ -25,7 +25,8 @@ bool JniHostBridge::startChannelPayment(int buyType, int price, const std::strin
         return false;
     }
     jstring name = jni_helper::toJava(env, productName);
-    env->CallStaticVoidMethod(jni_helper::hostClass(), method, static_cast<jint>(buyType), static_cast<jint>(price), name);
+    env->CallStaticVoidMethod(jni_helper::hostClass(), method, static_cast<jint>(buyType), static_cast<jint>(price),
+                              name);
     const bool threw = jni_helper::clearException(env);
     env->DeleteLocalRef(name);
     return !threw;

@@ -32,7 +32,7 @@ JNIEXPORT void JNICALL Java_com_ostvik_brenmarch_Brenmarch_nativeBuy(JNIEnv*, jo
 }
 
 JNIEXPORT void JNICALL Java_com_ostvik_brenmarch_Brenmarch_nativeBuyConfirm(JNIEnv* env, jobject, jstring orderId,
-                                                                          jboolean ok) {
+                                                                            jboolean ok) {
     deliverBuyConfirm(jni_helper::fromJava(env, orderId), ok == JNI_TRUE);
 }
 

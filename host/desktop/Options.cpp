@@ -61,8 +61,8 @@ std::string defaultWritableDir() {
     return "./brenmarch-data/";
 }
 
-std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::ostream& out,
-                                            std::ostream& err, int& exitStatus) {
+std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                                            int& exitStatus) {
     const auto parser = cli::makeApp("brenmarch", kDescription, kFooter);
     CLI::App& app = *parser;
     HostOptions options;
@@ -76,47 +76,60 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
 
     app.add_flag("--headless", options.headless, "no window, no rendering (logic only)");
     auto* framesOption = app.add_option("--frames", frames, "stop after N frames (fixed dt 1/60)")
-                             ->type_name("N")->check(cli::kNotNegative);
+                             ->type_name("N")
+                             ->check(cli::kNotNegative);
     auto* secondsOption = app.add_option("--seconds", seconds, "stop after S seconds of game time (fixed dt 1/60)")
-                              ->type_name("S")->check(cli::kNotNegative)->excludes(framesOption);
+                              ->type_name("S")
+                              ->check(cli::kNotNegative)
+                              ->excludes(framesOption);
     auto* quitAfterOption =
         app.add_option("--quit-after", quitAfter, "real time: end the window or offscreen run after S seconds")
-            ->type_name("S")->check(cli::kNotNegative)->excludes(framesOption)->excludes(secondsOption);
+            ->type_name("S")
+            ->check(cli::kNotNegative)
+            ->excludes(framesOption)
+            ->excludes(secondsOption);
     app.add_option("--writable-dir", options.writableDir,
                    "where the save (gamedb) and settings live\n"
                    "(default: $XDG_DATA_HOME/brenmarch or ~/.local/share/brenmarch)")
-        ->type_name("DIR")->check(cli::kNonEmpty);
+        ->type_name("DIR")
+        ->check(cli::kNonEmpty);
     app.add_option("--resources", options.resourcesDir, "extra asset root, searched first")
-        ->type_name("DIR")->check(cli::kNonEmpty);
+        ->type_name("DIR")
+        ->check(cli::kNonEmpty);
     auto* serverOption =
         app.add_option("--server", server, "game server (default: the build's, loopback port 3598; \"\": offline)")
             ->type_name("URL");
-    auto* walletOption =
-        app.add_option("--wallet-server", walletServer,
-                       "wallet server (default: the build's, loopback port 4001; \"\": offline)")
-            ->type_name("URL");
+    auto* walletOption = app.add_option("--wallet-server", walletServer,
+                                        "wallet server (default: the build's, loopback port 4001; \"\": offline)")
+                             ->type_name("URL");
     app.add_option("--package", options.package, "the channel package name the host reports")
-        ->type_name("NAME")->check(cli::kNonEmpty);
+        ->type_name("NAME")
+        ->check(cli::kNonEmpty);
     auto* seedOption = app.add_option("--seed", seed, "seed of the random source (0 to 4294967295)")
                            ->type_name("N")
                            ->check(CLI::Range(uint64_t{0}, uint64_t{std::numeric_limits<uint32_t>::max()}));
     auto* startOption =
         app.add_option("--start-time", startTime, "fixed-step runs: the virtual clock's start (default: now)")
-            ->type_name("UNIX")->check(cli::kNotNegative);
+            ->type_name("UNIX")
+            ->check(cli::kNotNegative);
     app.add_option("--script", options.script,
                    "drive the game with a script, one command a line; the run\n"
                    "ends with the script (or at --frames / --seconds)")
-        ->type_name("FILE")->check(cli::kNonEmpty)->excludes(quitAfterOption);
+        ->type_name("FILE")
+        ->check(cli::kNonEmpty)
+        ->excludes(quitAfterOption);
     std::string pay;
-    auto* payOption =
-        app.add_option("--pay", pay,
-                       "how the stand-in for the phone's payment answers: approve\n"
-                       "(the wallet server marks the order paid), cancel, or ignore\n"
-                       "(as if the phone died); default approve, in a window a\n"
-                       "dialog asks at each payment")
-            ->type_name("MODE")->check(CLI::IsMember({"approve", "cancel", "ignore"}));
+    auto* payOption = app.add_option("--pay", pay,
+                                     "how the stand-in for the phone's payment answers: approve\n"
+                                     "(the wallet server marks the order paid), cancel, or ignore\n"
+                                     "(as if the phone died); default approve, in a window a\n"
+                                     "dialog asks at each payment")
+                          ->type_name("MODE")
+                          ->check(CLI::IsMember({"approve", "cancel", "ignore"}));
     app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame")
-        ->type_name("FILE")->check(cli::kNonEmpty)->excludes("--headless");
+        ->type_name("FILE")
+        ->check(cli::kNonEmpty)
+        ->excludes("--headless");
 
     if (auto status = cli::parse(app, args, out, err)) {
         exitStatus = *status;

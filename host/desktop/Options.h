@@ -38,8 +38,8 @@ struct HostOptions {
 // Parses the arguments (argv without the program name). Returns the options, or nullopt with the
 // exit status in `exitStatus`: 0 after printing --help to `out`, 2 after printing what is wrong
 // with the command line to `err`.
-std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::ostream& out,
-                                            std::ostream& err, int& exitStatus);
+std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                                            int& exitStatus);
 
 // Asset roots of this build, searched after --resources: the generated resources of the build
 // tree, then the committed ones of the source tree.

@@ -29,10 +29,10 @@ PaymentStandIn::PaymentStandIn(PayMode mode, std::string walletServer)
 }
 
 void PaymentStandIn::install(DesktopHostBridge& bridge) {
-    bridge.setChannelPayment([this](int buyType, int price, const std::string& name) { payChannel(buyType, price, name); });
-    bridge.setWalletPayment([this](const std::string& order, int price, const std::string& name) {
-        payWallet(order, price, name);
-    });
+    bridge.setChannelPayment(
+        [this](int buyType, int price, const std::string& name) { payChannel(buyType, price, name); });
+    bridge.setWalletPayment(
+        [this](const std::string& order, int price, const std::string& name) { payWallet(order, price, name); });
 }
 
 PayMode PaymentStandIn::decide(const std::string& productName, int price) const {
@@ -51,7 +51,9 @@ PayMode PaymentStandIn::decide(const std::string& productName, int price) const 
 void PaymentStandIn::payChannel(int buyType, int price, const std::string& productName) {
     const PayMode mode = decide(productName, price);
     engine::log("host: store-channel payment of product %d: %s", buyType,
-                mode == PayMode::Approve ? "approved" : mode == PayMode::Cancel ? "cancelled" : "ignored");
+                mode == PayMode::Approve  ? "approved"
+                : mode == PayMode::Cancel ? "cancelled"
+                                          : "ignored");
     if (mode == PayMode::Approve) {
         engine::MainThreadQueue::post([buyType] { deliverBuy(buyType); });
     }
@@ -60,7 +62,9 @@ void PaymentStandIn::payChannel(int buyType, int price, const std::string& produ
 void PaymentStandIn::payWallet(const std::string& orderId, int price, const std::string& productName) {
     const PayMode mode = decide(productName, price);
     engine::log("host: wallet payment of order %s: %s", orderId.c_str(),
-                mode == PayMode::Approve ? "approved" : mode == PayMode::Cancel ? "cancelled" : "ignored");
+                mode == PayMode::Approve  ? "approved"
+                : mode == PayMode::Cancel ? "cancelled"
+                                          : "ignored");
     if (mode == PayMode::Ignore) {
         return;
     }
@@ -73,7 +77,8 @@ void PaymentStandIn::payWallet(const std::string& orderId, int price, const std:
     request.method = engine::HttpRequest::Method::Post;
     request.body = "out_trade_no=" + HttpHandler::formEncode(orderId);
     request.timeoutSeconds = kPayTimeoutSeconds;
-    engine::HttpClient::instance().send(std::move(request), [orderId](engine::HttpClient&, const engine::HttpResponse& response) {
+    engine::HttpClient::instance().send(std::move(request), [orderId](engine::HttpClient&,
+                                                                      const engine::HttpResponse& response) {
         if (!response.succeeded) {
             // The wallet never took the money: the payment failed.
             engine::logWarning("host: wallet payment of order %s failed: %s", orderId.c_str(), response.error.c_str());

@@ -118,7 +118,8 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
         } else if (word == "wait-idle") {
             command.kind = ScriptCommand::Kind::WaitIdle;
             command.seconds = ScriptRunner::kDefaultIdleSeconds;
-            if (args.size() > 1 || (args.size() == 1 && (!parseDouble(args[0], command.seconds) || command.seconds <= 0))) {
+            if (args.size() > 1 ||
+                (args.size() == 1 && (!parseDouble(args[0], command.seconds) || command.seconds <= 0))) {
                 return bad("wait-idle takes at most a number of seconds (above 0)");
             }
         } else if (word == "type") {

@@ -29,7 +29,19 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Wait, TapPoint, TapNode, TapMap, WaitIdle, Type, Back, Background, Foreground, Screenshot, Expect };
+    enum class Kind {
+        Wait,
+        TapPoint,
+        TapNode,
+        TapMap,
+        WaitIdle,
+        Type,
+        Back,
+        Background,
+        Foreground,
+        Screenshot,
+        Expect
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;
@@ -72,7 +84,9 @@ public:
 
     bool beforeFrame();
 
-    bool finished() const { return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_ && idleWait_ == nullptr; }
+    bool finished() const {
+        return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_ && idleWait_ == nullptr;
+    }
     bool failed() const { return !error_.empty(); }
     // "NAME:LINE: why" of the command that failed.
     const std::string& error() const { return error_; }

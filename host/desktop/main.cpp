@@ -75,13 +75,14 @@ int main(int argc, char** argv) {
     run.onBackKey = [] { deliverKeyBack(false); };
     std::unique_ptr<ScriptRunner> script;
     if (parsedScript) {
-        script = std::make_unique<ScriptRunner>(std::move(*parsedScript), ScriptRunner::Host{
-            [] { deliverKeyBack(false); },
-            [&app] { app.applicationDidEnterBackground(); },
-            [&app] { app.applicationWillEnterForeground(); },
-            worldMapPointToScreen,
-            isGameIdle,
-        });
+        script = std::make_unique<ScriptRunner>(std::move(*parsedScript),
+                                                ScriptRunner::Host{
+                                                    [] { deliverKeyBack(false); },
+                                                    [&app] { app.applicationDidEnterBackground(); },
+                                                    [&app] { app.applicationWillEnterForeground(); },
+                                                    worldMapPointToScreen,
+                                                    isGameIdle,
+                                                });
         run.beforeFrame = [&script](uint64_t) { return script->beforeFrame(); };
     }
     // Sound only where someone listens: a real-time run.

@@ -31,7 +31,8 @@ TEST_F(BattleTest, OnlyOneStackActsAtATimeAndTheFrontStacksTakeTheHits) {
     // Between two actions lies the blow of the first: the turn is never shared.
     std::vector<std::string> turns;
     for (const std::string& line : log_) {
-        if (line.find("\"act\"") != std::string::npos || line.find("\"blow\"") != std::string::npos) turns.push_back(line);
+        if (line.find("\"act\"") != std::string::npos || line.find("\"blow\"") != std::string::npos)
+            turns.push_back(line);
     }
     for (size_t i = 0; i + 1 < turns.size(); ++i) {
         if (turns[i].find("\"act\"") != std::string::npos) {
@@ -108,7 +109,8 @@ TEST_F(BattleTest, TheBossFirstBlowHitsEveryStackAtHalfAndCannotMissTheSecondOnl
     EXPECT_EQ(field(blows[1], "defender"), 1);
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(flag(blows[i], "miss"));
-        int full = -std::max(1, int(float(field(blows[i], "B")) * (1.0f - float(field(blows[i], "R")) / float(field(blows[i], "R") + 600))));
+        int full = -std::max(1, int(float(field(blows[i], "B")) *
+                                    (1.0f - float(field(blows[i], "R")) / float(field(blows[i], "R") + 600))));
         EXPECT_NEAR(field(blows[i], "delta"), full / 2, std::abs(full) / 2) << blows[i];
     }
     EXPECT_EQ(field(blows[2], "defender"), 1);
@@ -171,8 +173,9 @@ TEST_F(BattleTest, SpeedCyclesAsTheOpenMapsAllow) {
             float scale = engine::Director::getInstance()->getScheduler()->getTimeScale();
             EXPECT_FLOAT_EQ(scale, expected < 2 ? 1.0f : float(expected));
         }
-        bool refused = std::any_of(lines_.begin() + long(linesBefore), lines_.end(),
-                                   [](const std::string& line) { return line.find("[notice] L251") != std::string::npos; });
+        bool refused = std::any_of(lines_.begin() + long(linesBefore), lines_.end(), [](const std::string& line) {
+            return line.find("[notice] L251") != std::string::npos;
+        });
         EXPECT_EQ(c.mapsOpen < 4, refused);
         sim_.reset();
     }

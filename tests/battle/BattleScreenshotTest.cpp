@@ -25,7 +25,8 @@ BattleSetup shownBattle(int partyUnits) {
     for (int k = 1; k <= 4; ++k) {
         setup.soldiers.push_back(EnemyInfo{5000 + k, partyUnits, 1});
     }
-    setup.waves = {{EnemyInfo{1, 40, 1}, EnemyInfo{2, 40, 1}, EnemyInfo{3, 30, 1}, EnemyInfo{4, 30, 1}, EnemyInfo{5, 20, 1}}};
+    setup.waves = {
+        {EnemyInfo{1, 40, 1}, EnemyInfo{2, 40, 1}, EnemyInfo{3, 30, 1}, EnemyInfo{4, 30, 1}, EnemyInfo{5, 20, 1}}};
     for (int p = 1; p <= 3; ++p) {
         SetupHero hero;
         hero.position = p;

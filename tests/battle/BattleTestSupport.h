@@ -20,8 +20,12 @@
 
 namespace battle_test {
 
-inline std::string builtResources() { return std::string(BRENMARCH_BINARY_DIR) + "/Resources/"; }
-inline std::string sourceResources() { return std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"; }
+inline std::string builtResources() {
+    return std::string(BRENMARCH_BINARY_DIR) + "/Resources/";
+}
+inline std::string sourceResources() {
+    return std::string(BRENMARCH_SOURCE_DIR) + "/Resources/";
+}
 
 // The integer after "key": in a log line (0 when absent).
 inline int field(const std::string& line, const std::string& key) {

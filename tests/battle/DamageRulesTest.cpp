@@ -42,8 +42,8 @@ TEST(DamageRulesTest, DerivedSpeedAndHealthApproachTwiceTheBaseAndZero) {
         int expected;
     };
     for (const Case& c : {Case{attr::kSpeed, 0, 100}, Case{attr::kSpeed, 800, 150}, Case{attr::kSpeed, 1000000, 199},
-                          Case{attr::kSpeed, -800, 50}, Case{attr::kSpeed, -1000000, 0}, Case{attr::kMaxHealth, 300, 150},
-                          Case{attr::kMaxHealth, -300, 50}}) {
+                          Case{attr::kSpeed, -800, 50}, Case{attr::kSpeed, -1000000, 0},
+                          Case{attr::kMaxHealth, 300, 150}, Case{attr::kMaxHealth, -300, 50}}) {
         CreatureInfo stack;
         stack.base[attr::kSpeed] = 100;
         stack.base[attr::kMaxHealth] = 100;
@@ -163,14 +163,10 @@ TEST(DamageRulesTest, TheFirstBattlesBlowHasItsOwnChancesResistanceAndLuck) {
     };
     // 10 units of total attack 20: count x attack = 200 before the factors.
     const Case cases[] = {
-        {"no luck: factor 0.8", 0, 0, 0, 0, 0, -160},
-        {"luck 20: factor 1.0", 0, 0, 20, 0, 0, -200},
-        {"luck above 39: factor 1.2", 0, 0, 40, 0, 0, -240},
-        {"resistance 100 halves", 0, 0, 20, 100, 0, -100},
-        {"damage percent 50", 0, 0, 20, 0, 50, -300},
-        {"critical 100 always doubles", 0, 100, 20, 0, 0, -400},
-        {"dodge 100 always misses", 100, 100, 20, 0, 0, 0},
-        {"negative dodge never misses", -5, 0, 20, 0, 0, -200},
+        {"no luck: factor 0.8", 0, 0, 0, 0, 0, -160},        {"luck 20: factor 1.0", 0, 0, 20, 0, 0, -200},
+        {"luck above 39: factor 1.2", 0, 0, 40, 0, 0, -240}, {"resistance 100 halves", 0, 0, 20, 100, 0, -100},
+        {"damage percent 50", 0, 0, 20, 0, 50, -300},        {"critical 100 always doubles", 0, 100, 20, 0, 0, -400},
+        {"dodge 100 always misses", 100, 100, 20, 0, 0, 0},  {"negative dodge never misses", -5, 0, 20, 0, 0, -200},
     };
     for (const Case& c : cases) {
         CreatureInfo attacker = stackWith(20, 10);

@@ -62,7 +62,8 @@ protected:
     }
 
     engine::Sprite* bubble() const {
-        return dynamic_cast<engine::Sprite*>(engine::Director::getInstance()->getRunningScene()->getChildByTag(FirstFight::kBubbleTag));
+        return dynamic_cast<engine::Sprite*>(
+            engine::Director::getInstance()->getRunningScene()->getChildByTag(FirstFight::kBubbleTag));
     }
 
     std::string bubbleText() const {

@@ -60,7 +60,8 @@ std::vector<std::string> goldenLines(const std::string& name) {
     return lines;
 }
 
-void expectSameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected, const std::string& what) {
+void expectSameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
+                     const std::string& what) {
     for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
         ASSERT_EQ(actual[i], expected[i]) << what << ", line " << i + 1;
     }
@@ -105,13 +106,16 @@ TEST(BattlesimTest, BadSetupsAreRefusedWithAMessage) {
         const char* json;
         const char* message;
     };
-    for (const Case& c : {Case{"{\"waves\": [[{\"troop\": 1, \"count\": 1}]]}", "needs \"soldiers\" and \"waves\""},
-                          Case{"{\"soldiers\": [], \"waves\": []}", "waves: expected one to five waves"},
-                          Case{"{\"soldiers\": [{\"troop\": 1}], \"waves\": [[{\"troop\": 1, \"count\": 1}]]}", "soldiers[0]: needs"},
-                          Case{"{\"soldiers\": [], \"waves\": [[{\"troop\": 4242, \"count\": 1}]]}", "troop 4242 is not in the troop table"},
-                          Case{"{\"soldiers\": [], \"waves\": [[]], \"speeed\": 2}", "unknown key \"speeed\""},
-                          Case{"{\"soldiers\": [], \"waves\": [[]], \"heroes\": [{\"position\": 7}]}", "heroes[0].position: must be within 1..6"},
-                          Case{"not json", "not JSON"}}) {
+    for (const Case& c :
+         {Case{"{\"waves\": [[{\"troop\": 1, \"count\": 1}]]}", "needs \"soldiers\" and \"waves\""},
+          Case{"{\"soldiers\": [], \"waves\": []}", "waves: expected one to five waves"},
+          Case{"{\"soldiers\": [{\"troop\": 1}], \"waves\": [[{\"troop\": 1, \"count\": 1}]]}", "soldiers[0]: needs"},
+          Case{"{\"soldiers\": [], \"waves\": [[{\"troop\": 4242, \"count\": 1}]]}",
+               "troop 4242 is not in the troop table"},
+          Case{"{\"soldiers\": [], \"waves\": [[]], \"speeed\": 2}", "unknown key \"speeed\""},
+          Case{"{\"soldiers\": [], \"waves\": [[]], \"heroes\": [{\"position\": 7}]}",
+               "heroes[0].position: must be within 1..6"},
+          Case{"not json", "not JSON"}}) {
         std::ofstream(dir + "bad-setup.json") << c.json;
         SimRun run = battlesim("--setup " + dir + "bad-setup.json --resources " + kFixtures);
         EXPECT_EQ(run.status, 2) << c.json;

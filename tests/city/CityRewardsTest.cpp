@@ -51,7 +51,8 @@ TEST_F(CityRewardsTest, OwnedCardsPayOncePerDayOnTheMainScene) {
     EXPECT_EQ(player_->getMacrosCount(counter::kNextCardReward), kMidnight);
     EXPECT_EQ(messagesOn(city), 1);
     const std::vector<std::string> shown = tips();
-    EXPECT_EQ(std::vector<std::string>(shown.end() - 2, shown.end()), (std::vector<std::string>{"钻石+150", "金币+15000"}));
+    EXPECT_EQ(std::vector<std::string>(shown.end() - 2, shown.end()),
+              (std::vector<std::string>{"钻石+150", "金币+15000"}));
 
     play(60);
     EXPECT_EQ(goods(2), gems0 + 150);

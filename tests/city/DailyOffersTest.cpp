@@ -53,7 +53,8 @@ TEST_F(DailyOffersTest, MarketLotsAreSixDistinctOffersAndUnboughtPiecesAreReplac
             EXPECT_TRUE(quality == 1 || quality == 2) << quality;
             int lo = 0;
             int hi = 0;
-            const int count = attributeCount(piece, {"shanbi", "hp", "resis", "damage", "luck", "baoji", "speed"}, lo, hi);
+            const int count =
+                attributeCount(piece, {"shanbi", "hp", "resis", "damage", "luck", "baoji", "speed"}, lo, hi);
             EXPECT_GE(count, 1);
             EXPECT_LE(count, quality);
             EXPECT_EQ(rowInt(piece, "gold"), 80 * quality + 120 * count);
@@ -112,7 +113,8 @@ TEST_F(DailyOffersTest, CandidatesFollowTheirGrade) {
     std::set<int> grades;
     for (int round = 0; round < 20; ++round) {
         player_->refreshJiuguanHero(6, round % 2 == 0);
-        for (const DbRow& hero : DBUtil::getInstance()->searchData("select * from jiuguanhero where seq > 1 or id != 2")) {
+        for (const DbRow& hero :
+             DBUtil::getInstance()->searchData("select * from jiuguanhero where seq > 1 or id != 2")) {
             const int grade = rowInt(hero, "level");
             ASSERT_GE(grade, 1);
             ASSERT_LE(grade, 5);

@@ -38,9 +38,7 @@ protected:
         return delta;
     }
 
-    std::map<int, int> stock() const {
-        return {{1, goods(1)}, {3, goods(3)}, {10, goods(10)}, {12, goods(12)}};
-    }
+    std::map<int, int> stock() const { return {{1, goods(1)}, {3, goods(3)}, {10, goods(10)}, {12, goods(12)}}; }
 };
 
 TEST_F(OfflineEarningsTest, PeriodsAreCountedPerProducer) {

@@ -23,7 +23,7 @@ TEST_F(ProducersTest, TheDictionaryHoldsBuiltWorkshopsAndFollowsOnlyRedrawnCards
     player_->setItemCount(itemtype::kBuildingLevel, 13, 2);  // goods 5, 4 per worker
     player_->setItemCount(itemtype::kWorkers, 13, 1);
     player_->setItemCount(itemtype::kBuildingLevel, 14, 9);  // no level record: left out
-    player_->setItemCount(itemtype::kWorkers, 12, 4);  // workers but not built
+    player_->setItemCount(itemtype::kWorkers, 12, 4);        // workers but not built
     player_->gongfangBonus[5 - 3] = 3;
     EXPECT_EQ(getProduceDic(), (ProduceDic{{3, 4}, {5, 7}}));
 

@@ -13,13 +13,10 @@ TEST(TimeTextTest, FormatsCountdowns) {
         const char* text;
     };
     const Case cases[] = {
-        {3725, false, "02:05"},    // whole hours are dropped
-        {3725, true, "01:02:05"},
-        {-5, true, "00:00:00"},    // negative counts as 0
-        {-5, false, "00:00"},
-        {59, false, "00:59"},
-        {86399, true, "23:59:59"},
-        {90061, true, "25:01:01"},  // hours are not wrapped at a day
+        {3725, false, "02:05"},                             // whole hours are dropped
+        {3725, true, "01:02:05"},  {-5, true, "00:00:00"},  // negative counts as 0
+        {-5, false, "00:00"},      {59, false, "00:59"},
+        {86399, true, "23:59:59"}, {90061, true, "25:01:01"},  // hours are not wrapped at a day
     };
     for (const Case& c : cases) {
         EXPECT_EQ(getTimeString(c.seconds, c.withHours), c.text) << c.seconds << " " << c.withHours;

@@ -50,12 +50,14 @@ std::ostream& operator<<(std::ostream& out, const SavedBuild& saved) {
 }
 
 int storedItem(int type, int id) {
-    const DbRows rows = DBUtil::getInstance()->searchData("select count from item where type = ? and id = ?", {type, id});
+    const DbRows rows =
+        DBUtil::getInstance()->searchData("select count from item where type = ? and id = ?", {type, id});
     return rows.empty() ? 0 : rowInt(rows.front(), "count");
 }
 
 SavedBuild storedBuild() {
-    return {storedItem(itemtype::kBuildingLevel, kHall), storedItem(itemtype::kGoods, goods::kGold), storedItem(itemtype::kGoods, goods::kFirstWorkshopGood + 1)};
+    return {storedItem(itemtype::kBuildingLevel, kHall), storedItem(itemtype::kGoods, goods::kGold),
+            storedItem(itemtype::kGoods, goods::kFirstWorkshopGood + 1)};
 }
 
 class BuildingCrashTest : public CityScreenTest {
@@ -111,7 +113,8 @@ TEST_F(BuildingCrashTest, AKillAtEverySyncLeavesTheLevelAndItsPriceBothOrNeither
         restoreSave(copy);
         buildInChild(killAt);
         const SavedBuild saved = storedBuild();
-        EXPECT_TRUE(saved == before || saved == after) << "killed at sync " << killAt << " of " << syncs << ": " << saved;
+        EXPECT_TRUE(saved == before || saved == after)
+            << "killed at sync " << killAt << " of " << syncs << ": " << saved;
     }
 }
 

@@ -21,11 +21,10 @@ TEST_F(BuildingRulesTest, EffectiveCostTakesTheWholePartOfThePercentage) {
         int expected;
     };
     const Case cases[] = {
-        {-20, 0, 1, 1001, 800},   // 800.8
-        {0, 0, 1, 1001, 1001},
-        {-30, 0, 1, 1000, 700},   // a float factor would give 699
-        {50, 0, 1, 999, 1498},    // 1498.5
-        {-20, 10, 4, 55, 60},     // other items use the material percent: 60.5
+        {-20, 0, 1, 1001, 800},                          // 800.8
+        {0, 0, 1, 1001, 1001},  {-30, 0, 1, 1000, 700},  // a float factor would give 699
+        {50, 0, 1, 999, 1498},                           // 1498.5
+        {-20, 10, 4, 55, 60},                            // other items use the material percent: 60.5
         {-20, 0, 4, 55, 55},
     };
     for (const Case& c : cases) {

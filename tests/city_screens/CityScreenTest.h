@@ -26,8 +26,12 @@
 
 namespace city_test {
 
-inline std::string builtResources() { return std::string(BRENMARCH_BINARY_DIR) + "/Resources/"; }
-inline std::string sourceResources() { return std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"; }
+inline std::string builtResources() {
+    return std::string(BRENMARCH_BINARY_DIR) + "/Resources/";
+}
+inline std::string sourceResources() {
+    return std::string(BRENMARCH_SOURCE_DIR) + "/Resources/";
+}
 
 // The atlases the game loads at launch.
 inline void loadCityAtlases() {
@@ -56,7 +60,8 @@ protected:
             engine::FileService::instance().setSearchPaths({builtResources(), sourceResources()});
             ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
         } else {
-            engine::FileService::instance().setSearchPaths({fixtures::fixtureRoot(), builtResources(), sourceResources()});
+            engine::FileService::instance().setSearchPaths(
+                {fixtures::fixtureRoot(), builtResources(), sourceResources()});
         }
         engine::ui::LayoutReader::getInstance()->clearCache();
 

@@ -28,9 +28,18 @@ struct BuildingWidgets {
 };
 
 const BuildingWidgets kBuildingWidgets[] = {
-    {1, 1, "ImageView_1_1"}, {2, 2, "ImageView_2_1"}, {3, 3, "ImageView_3_1"}, {4, 4, "ImageView_4_1"},
-    {5, 5, "ImageView_5_1"}, {6, 6, "ImageView_6_1"}, {7, 7, "ImageView_7_1"}, {8, 8, "ImageView_8_1"},
-    {9, 14, "ImageView_14_1"}, {30, 9, "ImageView_9_1"}, {31, 15, "ImageView_15_1"}, {33, 16, "ImageView_16_1"},
+    {1, 1, "ImageView_1_1"},
+    {2, 2, "ImageView_2_1"},
+    {3, 3, "ImageView_3_1"},
+    {4, 4, "ImageView_4_1"},
+    {5, 5, "ImageView_5_1"},
+    {6, 6, "ImageView_6_1"},
+    {7, 7, "ImageView_7_1"},
+    {8, 8, "ImageView_8_1"},
+    {9, 14, "ImageView_14_1"},
+    {30, 9, "ImageView_9_1"},
+    {31, 15, "ImageView_15_1"},
+    {33, 16, "ImageView_16_1"},
     {32, 17, ""},
 };
 
@@ -198,12 +207,14 @@ TEST_F(MainCityTest, ActivityColumnFollowsItsConditions) {
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kGonggaoTag), nullptr);
     auto itemPosition = [&](int tag) {
         engine::Node* menu = city()->getChildByTag(tag);
-        return menu == nullptr || menu->getChildren().empty() ? engine::Vec2(-1, -1) : menu->getChildren()[0]->getPosition();
+        return menu == nullptr || menu->getChildren().empty() ? engine::Vec2(-1, -1)
+                                                              : menu->getChildren()[0]->getPosition();
     };
     // The first purchase stands next to the settings button, its light behind it.
     EXPECT_EQ(itemPosition(MainCityLayer::kShouchongTag), engine::Vec2(42 + 80, top - 130));
     ASSERT_NE(city()->getChildByTag(MainCityLayer::kShouchongLightTag), nullptr);
-    EXPECT_EQ(city()->getChildByTag(MainCityLayer::kShouchongLightTag)->getPosition(), engine::Vec2(42 + 80, top - 130));
+    EXPECT_EQ(city()->getChildByTag(MainCityLayer::kShouchongLightTag)->getPosition(),
+              engine::Vec2(42 + 80, top - 130));
 
     // A 21-byte announcement is one: its button takes that place and the first purchase moves on.
     player_->gonggaoText = std::string(21, 'a');
@@ -262,11 +273,10 @@ TEST_F(MainCityTest, EnteringWithManyGemsBeforeAnyLoginReplyChecksTheBan) {
         bool banShown;
     };
     const Case cases[] = {
-        {50001, "", false, true},              // above the default of 50000
-        {50000, "", false, false},
-        {101, "checkGem&100", false, true},
-        {101, "checkGem&-5", false, false},    // not positive: the default again
-        {50001, "", true, false},              // the server has answered in this run
+        {50001, "", false, true},  // above the default of 50000
+        {50000, "", false, false},          {101, "checkGem&100", false, true},
+        {101, "checkGem&-5", false, false},  // not positive: the default again
+        {50001, "", true, false},            // the server has answered in this run
     };
     player_->setMacros(counter::kAccountId, 42);
     for (const Case& c : cases) {

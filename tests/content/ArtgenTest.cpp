@@ -58,12 +58,13 @@ TEST(Manifest, ErrorsNameTheLine) {
 
 TEST(Manifest, EachRepeatsPerRowFiltersAndSkipsEmptyFields) {
     std::vector<std::string> errors;
-    const Manifest m = readText("each",
-                                "family ui #3d7eb5 box  # a comment after a colour\n"
-                                "picture data/icon/1.png 10x10 ui \"first wins\"\n"
-                                "each item if slot=0 : picture data/icon/{id}.png 10x10 ui \"{name}\"\n"
-                                "each heroskill : frames data/texiao/{effectAtlas}.plist texiao/{effectAtlas}/%d.png 1 {frameCount} 8x8 ui \"{effectAtlas}\"\n",
-                                errors);
+    const Manifest m = readText(
+        "each",
+        "family ui #3d7eb5 box  # a comment after a colour\n"
+        "picture data/icon/1.png 10x10 ui \"first wins\"\n"
+        "each item if slot=0 : picture data/icon/{id}.png 10x10 ui \"{name}\"\n"
+        "each heroskill : frames data/texiao/{effectAtlas}.plist texiao/{effectAtlas}/%d.png 1 {frameCount} 8x8 ui \"{effectAtlas}\"\n",
+        errors);
     ASSERT_TRUE(errors.empty()) << errors[0];
     std::map<std::string, const ArtEntry*> byPath;
     for (const ArtEntry& e : m.entries) byPath[e.atlas + "|" + e.path] = &e;
@@ -74,7 +75,8 @@ TEST(Manifest, EachRepeatsPerRowFiltersAndSkipsEmptyFields) {
     // Skill 1's effect (8 frames), each frame once although several skills share an atlas.
     EXPECT_TRUE(byPath.count("data/texiao/gongji_texiao.plist|texiao/gongji_texiao/8.png"));
     EXPECT_FALSE(byPath.count("data/texiao/gongji_texiao.plist|texiao/gongji_texiao/9.png"));
-    for (const ArtEntry& e : m.entries) EXPECT_EQ(e.path.find("texiao//"), std::string::npos) << "a passive skill without atlas was drawn";
+    for (const ArtEntry& e : m.entries)
+        EXPECT_EQ(e.path.find("texiao//"), std::string::npos) << "a passive skill without atlas was drawn";
 }
 
 class Drawing : public testing::Test {
@@ -101,8 +103,9 @@ TEST_F(Drawing, FogTilesOpenTheCornersTheirGidNames) {
         int gid;
         bool topLeft, topRight, bottomRight, bottomLeft;
     };
-    const Case cases[] = {{1, false, false, false, false}, {2, false, false, true, false}, {5, false, true, false, false},
-                          {9, true, false, false, false},  {3, false, false, false, true}, {16, true, true, true, true},
+    const Case cases[] = {{1, false, false, false, false}, {2, false, false, true, false},
+                          {5, false, true, false, false},  {9, true, false, false, false},
+                          {3, false, false, false, true},  {16, true, true, true, true},
                           {13, true, true, false, false}};
     for (const Case& k : cases) {
         const int ox = ((k.gid - 1) % 4) * 128, oy = ((k.gid - 1) / 4) * 128;
@@ -129,14 +132,17 @@ TEST_F(Drawing, AtlasFramesDoNotOverlapOnTheirPage) {
     std::ifstream plist(root + "/data/test.plist");
     const std::string text((std::istreambuf_iterator<char>(plist)), std::istreambuf_iterator<char>());
     std::vector<SDL_Rect> rects;
-    for (size_t at = text.find("<key>frame</key><string>{{"); at != std::string::npos; at = text.find("<key>frame</key><string>{{", at + 1)) {
+    for (size_t at = text.find("<key>frame</key><string>{{"); at != std::string::npos;
+         at = text.find("<key>frame</key><string>{{", at + 1)) {
         SDL_Rect r;
-        ASSERT_EQ(std::sscanf(text.c_str() + at, "<key>frame</key><string>{{%d,%d},{%d,%d}}", &r.x, &r.y, &r.w, &r.h), 4);
+        ASSERT_EQ(std::sscanf(text.c_str() + at, "<key>frame</key><string>{{%d,%d},{%d,%d}}", &r.x, &r.y, &r.w, &r.h),
+                  4);
         rects.push_back(r);
     }
     ASSERT_EQ(rects.size(), sizes.size());
     for (size_t a = 0; a < rects.size(); ++a)
-        for (size_t b = a + 1; b < rects.size(); ++b) EXPECT_FALSE(SDL_HasIntersection(&rects[a], &rects[b])) << a << " and " << b;
+        for (size_t b = a + 1; b < rects.size(); ++b)
+            EXPECT_FALSE(SDL_HasIntersection(&rects[a], &rects[b])) << a << " and " << b;
     EXPECT_TRUE(fs::is_regular_file(root + "/data/test.png"));
 }
 

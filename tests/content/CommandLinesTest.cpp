@@ -9,8 +9,8 @@
 namespace {
 
 TEST(CommandLines, EveryProgramAnswersHelpAndUsageErrorsAlike) {
-    const char* const programs[] = {"tools/tablec/tablec",     "tools/savetool/savetool", "tools/devserver/devserver",
-                                    "tools/mapgen/mapgen",     "tools/battlesim/battlesim", "tools/artgen/artgen",
+    const char* const programs[] = {"tools/tablec/tablec",   "tools/savetool/savetool",   "tools/devserver/devserver",
+                                    "tools/mapgen/mapgen",   "tools/battlesim/battlesim", "tools/artgen/artgen",
                                     "host/desktop/brenmarch"};
     for (const std::string program : programs) {
         SCOPED_TRACE(program);

@@ -25,7 +25,8 @@ std::string joined(const Diagnostics& diagnostics) {
 
 TEST(ShippedContent, PassesTablecCheck) {
     std::ostringstream out, err;
-    const int status = runTablec({"check", content_test::tablesDir(), "--content-root", content_test::sourceDir()}, out, err);
+    const int status =
+        runTablec({"check", content_test::tablesDir(), "--content-root", content_test::sourceDir()}, out, err);
     EXPECT_EQ(status, kTablecOk) << err.str();
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(out.str().find("ok: 19 tables"), 0u) << out.str();
@@ -41,7 +42,8 @@ TEST(ShippedContent, TheContentRulesRunOnlyWithAContentRoot) {
     EXPECT_NE(out.str().find("content checks skipped"), std::string::npos) << out.str();
 
     out.str("");
-    EXPECT_EQ(runTablec({"check", copy.dir(), "--content-root", content_test::sourceDir()}, out, err), kTablecInputErrors);
+    EXPECT_EQ(runTablec({"check", copy.dir(), "--content-root", content_test::sourceDir()}, out, err),
+              kTablecInputErrors);
     EXPECT_NE(err.str().find("mapfactor.csv:"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("lair dragon"), std::string::npos) << err.str();
     EXPECT_EQ(out.str(), "");
@@ -52,7 +54,8 @@ TEST(ShippedContent, AContentRootWithoutTheCheckoutsPlacesIsRefused) {
     std::ostringstream out, err;
     const std::string root = content_test::sourceDir() + "/content";
     EXPECT_EQ(runTablec({"check", content_test::tablesDir(), "--content-root", root}, out, err), kTablecInputErrors);
-    EXPECT_NE(err.str().find(root + "/Resources: error: missing below the content root " + root), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(root + "/Resources: error: missing below the content root " + root), std::string::npos)
+        << err.str();
     EXPECT_NE(err.str().find(root + "/Classes: error: missing"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("3 error(s)"), std::string::npos) << err.str();
     EXPECT_EQ(out.str(), "");
@@ -85,57 +88,58 @@ TEST_P(BrokenReference, IsReportedAtTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, BrokenReference,
-    testing::Values(
-        BrokenCell{"mapfactor", "3", "bossId", "999", "lair dragon"},
-        BrokenCell{"mapfactor", "3", "bossId", "5001", "is not a monster"},
-        BrokenCell{"mapfactor", "4", "reward", "1#100:16#1", "16, which is not a goods item"},
-        BrokenCell{"mapfactor", "4", "cost", "1#100:4000#1", "4000, which is not a goods item"},
-        BrokenCell{"mapfactor", "4", "storyBefore", "777", "story 777 has no line 1"},
-        BrokenCell{"mapfactor", "8", "unlockTroop", "5006", "names map 2"},
-        BrokenCell{"mapfactor", "10", "unlockTroop", "5009", "names map 6"},
-        BrokenCell{"mapfactor", "147", "storyAfter", "2147", "ending, story 198"},
-        BrokenCell{"mapfactor", "150", "unlockMap", "20", "unlock nothing"},
-        BrokenCell{"mapfactor", "81", "reward", "1#100:117#5", "field-tavern key"},
-        BrokenCell{"mapfactor", "73", "reward", "1#100:117#5", "field-barracks key"},
-        BrokenCell{"map", "5", "storyId", "700", "story 700 has no line 1"},
-        BrokenCell{"map", "5", "minMonsters", "20", "minimum <= maximum"},
-        BrokenCell{"bingzhong", "5003", "costItemId2", "1", "gold goes in cost slot 1"},
-        BrokenCell{"bingzhong", "5003", "costItemId1", "16", "is not a goods item"},
-        BrokenCell{"bingzhong", "40", "attack", "1", "rise with power"},
-        BrokenCell{"bingzhong", "999", "special", "1", "boss rules"},
-        BrokenCell{"heroskill", "2", "frequency", "0", "frequency above 0"},
-        BrokenCell{"heroskill", "8", "target", "1", "side 2 (enemy) or 4 (own)"},
-        BrokenCell{"heroskill", "58", "effect", "8", "effect codes 1..7"},
-        BrokenCell{"heroskill", "68", "effect", "2", "belong to skill 83"},
-        BrokenCell{"heroskill", "56", "place", "4", "belong to skill 83"},
-        BrokenCell{"heroskill", "2", "sound", "no_such_sound", "is not in"},
-        BrokenCell{"heroskill", "56", "value", "-2", "prices below zero"},
-        BrokenCell{"taozhuang", "2", "pieceItemId3", "207", "must have slot 3 and set 2"},
-        BrokenCell{"taozhuang", "7", "combinedItemId", "75", "combined item is 0"},
-        BrokenCell{"item", "15", "gemPrice", "0", "return to the city"},
-        BrokenCell{"item", "106", "goldPrice", "0", "gold or a gem price"},
-        BrokenCell{"keji", "2", "successors", "3#7#8", "8 does not list it as a prerequisite"},
-        BrokenCell{"keji", "8", "prerequisites", "2#3", "needs 2, which does not list it as a successor"},
-        BrokenCell{"keji", "19", "effectValue", "2000", "belongs to technology 19"},
-        BrokenCell{"keji", "9", "effectValue", "500", "rewritten at every start"},
-        BrokenCell{"building", "4", "maxLevel", "6", "maximum level is 5"},
-        BrokenCell{"building", "3", "unlockBuilding", "5", "unlock building 4"},
-        BrokenCell{"buildinglevel", "53", "productId", "4", "same goods at every level"},
-        BrokenCell{"lead", "1", "storyId", "0", "must show a story"},
-        BrokenCell{"lead", "2", "text", "这是一段远远超过气泡能够容纳的二十五个字符的引导文字真的太长了", "about 25 characters"},
-        BrokenCell{"language", "27", "text", "招募了%d个%s", "conversions ds, but the game passes sd"},
-        BrokenCell{"language", "441", "text", "探索度：%d%", "conversions d?, but the game passes d"},
-        BrokenCell{"language", "3", "text", "100%完成", "conversions ?, but the game passes none"},
-        BrokenCell{"random", "1", "description", "赌一把", "exactly one %s"},
-        BrokenCell{"random", "9", "subject", "16", "not a goods item"},
-        BrokenCell{"random", "19", "amount", "300", "negative amount"},
-        BrokenCell{"res", "1", "mapNumber", "0", "maps 1..13"},
-        BrokenCell{"shop", "12", "subject", "3", "rise strictly"},
-        BrokenCell{"gem_android", "5", "gems", "800", "at most 600"},
-        BrokenCell{"gem", "4", "price", "7", "copy of gem_android"},
-        BrokenCell{"achieve", "20", "param", "7", "grid row"}),
+    testing::Values(BrokenCell{"mapfactor", "3", "bossId", "999", "lair dragon"},
+                    BrokenCell{"mapfactor", "3", "bossId", "5001", "is not a monster"},
+                    BrokenCell{"mapfactor", "4", "reward", "1#100:16#1", "16, which is not a goods item"},
+                    BrokenCell{"mapfactor", "4", "cost", "1#100:4000#1", "4000, which is not a goods item"},
+                    BrokenCell{"mapfactor", "4", "storyBefore", "777", "story 777 has no line 1"},
+                    BrokenCell{"mapfactor", "8", "unlockTroop", "5006", "names map 2"},
+                    BrokenCell{"mapfactor", "10", "unlockTroop", "5009", "names map 6"},
+                    BrokenCell{"mapfactor", "147", "storyAfter", "2147", "ending, story 198"},
+                    BrokenCell{"mapfactor", "150", "unlockMap", "20", "unlock nothing"},
+                    BrokenCell{"mapfactor", "81", "reward", "1#100:117#5", "field-tavern key"},
+                    BrokenCell{"mapfactor", "73", "reward", "1#100:117#5", "field-barracks key"},
+                    BrokenCell{"map", "5", "storyId", "700", "story 700 has no line 1"},
+                    BrokenCell{"map", "5", "minMonsters", "20", "minimum <= maximum"},
+                    BrokenCell{"bingzhong", "5003", "costItemId2", "1", "gold goes in cost slot 1"},
+                    BrokenCell{"bingzhong", "5003", "costItemId1", "16", "is not a goods item"},
+                    BrokenCell{"bingzhong", "40", "attack", "1", "rise with power"},
+                    BrokenCell{"bingzhong", "999", "special", "1", "boss rules"},
+                    BrokenCell{"heroskill", "2", "frequency", "0", "frequency above 0"},
+                    BrokenCell{"heroskill", "8", "target", "1", "side 2 (enemy) or 4 (own)"},
+                    BrokenCell{"heroskill", "58", "effect", "8", "effect codes 1..7"},
+                    BrokenCell{"heroskill", "68", "effect", "2", "belong to skill 83"},
+                    BrokenCell{"heroskill", "56", "place", "4", "belong to skill 83"},
+                    BrokenCell{"heroskill", "2", "sound", "no_such_sound", "is not in"},
+                    BrokenCell{"heroskill", "56", "value", "-2", "prices below zero"},
+                    BrokenCell{"taozhuang", "2", "pieceItemId3", "207", "must have slot 3 and set 2"},
+                    BrokenCell{"taozhuang", "7", "combinedItemId", "75", "combined item is 0"},
+                    BrokenCell{"item", "15", "gemPrice", "0", "return to the city"},
+                    BrokenCell{"item", "106", "goldPrice", "0", "gold or a gem price"},
+                    BrokenCell{"keji", "2", "successors", "3#7#8", "8 does not list it as a prerequisite"},
+                    BrokenCell{"keji", "8", "prerequisites", "2#3", "needs 2, which does not list it as a successor"},
+                    BrokenCell{"keji", "19", "effectValue", "2000", "belongs to technology 19"},
+                    BrokenCell{"keji", "9", "effectValue", "500", "rewritten at every start"},
+                    BrokenCell{"building", "4", "maxLevel", "6", "maximum level is 5"},
+                    BrokenCell{"building", "3", "unlockBuilding", "5", "unlock building 4"},
+                    BrokenCell{"buildinglevel", "53", "productId", "4", "same goods at every level"},
+                    BrokenCell{"lead", "1", "storyId", "0", "must show a story"},
+                    BrokenCell{"lead", "2", "text", "这是一段远远超过气泡能够容纳的二十五个字符的引导文字真的太长了",
+                               "about 25 characters"},
+                    BrokenCell{"language", "27", "text", "招募了%d个%s", "conversions ds, but the game passes sd"},
+                    BrokenCell{"language", "441", "text", "探索度：%d%", "conversions d?, but the game passes d"},
+                    BrokenCell{"language", "3", "text", "100%完成", "conversions ?, but the game passes none"},
+                    BrokenCell{"random", "1", "description", "赌一把", "exactly one %s"},
+                    BrokenCell{"random", "9", "subject", "16", "not a goods item"},
+                    BrokenCell{"random", "19", "amount", "300", "negative amount"},
+                    BrokenCell{"res", "1", "mapNumber", "0", "maps 1..13"},
+                    BrokenCell{"shop", "12", "subject", "3", "rise strictly"},
+                    BrokenCell{"gem_android", "5", "gems", "800", "at most 600"},
+                    BrokenCell{"gem", "4", "price", "7", "copy of gem_android"},
+                    BrokenCell{"achieve", "20", "param", "7", "grid row"}),
     [](const testing::TestParamInfo<BrokenCell>& info) {
-        std::string name = std::string(info.param.table) + "_" + info.param.key + "_" + info.param.column + "_" + std::to_string(info.index);
+        std::string name = std::string(info.param.table) + "_" + info.param.key + "_" + info.param.column + "_" +
+                           std::to_string(info.index);
         for (char& ch : name)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
@@ -143,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BrokenContent, MissingRowsAreReportedByWhatNamesThem) {
     TableCopy copy("missing_rows");
-    copy.remove("juqing", "198", "6");               // the ending's sixth line
-    copy.remove("language", "216");                  // a grade name, reached by offset
-    copy.remove("language", "437");                  // map 17's greeting, named by a constant
-    copy.remove("buildinglevel", "1");               // hall level 1
-    copy.remove("hero", "21");                       // the empty-post placeholder
-    copy.remove("mapfactor", "112");                 // rows other rules look up by id
+    copy.remove("juqing", "198", "6");  // the ending's sixth line
+    copy.remove("language", "216");     // a grade name, reached by offset
+    copy.remove("language", "437");     // map 17's greeting, named by a constant
+    copy.remove("buildinglevel", "1");  // hall level 1
+    copy.remove("hero", "21");          // the empty-post placeholder
+    copy.remove("mapfactor", "112");    // rows other rules look up by id
     copy.remove("heroskill", "83");
     copy.remove("item", "117");
     const std::string errors = joined(copy.check());

@@ -57,7 +57,8 @@ TableCopy::TableCopy(const std::string& name) : dir_(std::string(BRENMARCH_BINAR
         if (entry.path().extension() == ".csv") fs::copy_file(entry.path(), fs::path(dir_) / entry.path().filename());
 }
 
-int TableCopy::set(const std::string& table, const std::string& key, const std::string& column, const std::string& value) {
+int TableCopy::set(const std::string& table, const std::string& key, const std::string& column,
+                   const std::string& value) {
     const std::string path = dir_ + "/" + table + ".csv";
     CsvFile file = CsvFile::load(path);
     const size_t c = file.column(column);

@@ -11,9 +11,15 @@
 
 namespace content_test {
 
-inline std::string sourceDir() { return BRENMARCH_SOURCE_DIR; }
-inline std::string tablesDir() { return sourceDir() + "/content/tables"; }
-inline std::string builtResources() { return std::string(BRENMARCH_BINARY_DIR) + "/Resources"; }
+inline std::string sourceDir() {
+    return BRENMARCH_SOURCE_DIR;
+}
+inline std::string tablesDir() {
+    return sourceDir() + "/content/tables";
+}
+inline std::string builtResources() {
+    return std::string(BRENMARCH_BINARY_DIR) + "/Resources";
+}
 
 // The shipped maps, sounds and sources, as `tablec check --content-root <checkout>` reads them.
 ContentSources shippedSources();

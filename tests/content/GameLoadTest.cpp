@@ -35,7 +35,8 @@ TEST_F(ShippedTables, AllNineteenLoadWithoutAMissingFileOrADuplicateKey) {
         EXPECT_EQ(line.find("重复索引"), std::string::npos) << line;
     }
     // The last table loaded is complete, so nothing stopped the chain.
-    for (unsigned short product : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99}) EXPECT_NE(tables().getGemCfg(product), nullptr) << product;
+    for (unsigned short product : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99})
+        EXPECT_NE(tables().getGemCfg(product), nullptr) << product;
 }
 
 TEST_F(ShippedTables, TheIdsTheRulesNameAreThere) {

@@ -36,7 +36,9 @@ std::pair<int, int> pngSize(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     unsigned char header[24] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
-    auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
     return {be32(16), be32(20)};
 }
 
@@ -96,14 +98,16 @@ std::string text(const char (&field)[N]) {
 TEST_F(Atlases, EveryTroopImageHasItsAnimationSheet) {
     const CompiledTables t = tables();
     const CompiledTable* troops = t.find("bingzhong");
-    const std::pair<const char*, int> folders[] = {{"daiji", 4}, {"xingzou", 6}, {"gongji", 6}, {"shouji", 2}, {"siwang", 6}};
+    const std::pair<const char*, int> folders[] = {
+        {"daiji", 4}, {"xingzou", 6}, {"gongji", 6}, {"shouji", 2}, {"siwang", 6}};
     for (size_t i = 0; i < troops->rowCount(); ++i) {
         const auto troop = troops->record<tagTBingzhongCfg>(i);
         const std::string image = std::to_string(troop.imageId);
         const std::string atlas = "data/guaiwu/" + image + ".plist";
         for (const auto& [folder, count] : folders)
             for (int n = 1; n <= count; ++n)
-                EXPECT_TRUE(hasFrame("guaiwu/" + image + "/" + folder + "/" + std::to_string(n) + ".png", atlas)) << atlas << " " << folder << n;
+                EXPECT_TRUE(hasFrame("guaiwu/" + image + "/" + folder + "/" + std::to_string(n) + ".png", atlas))
+                    << atlas << " " << folder << n;
         if (troop.ranged) {
             EXPECT_TRUE(hasFrame("guaiwu/" + image + "/zidan.png", atlas)) << atlas;
         }
@@ -119,7 +123,9 @@ TEST_F(Atlases, EverySkillEffectBuffIconAndSoundExists) {
         const std::string effect = text(s.effectAtlas);
         if (!effect.empty()) {
             for (int n = 1; n <= s.frameCount; ++n)
-                EXPECT_TRUE(hasFrame("texiao/" + effect + "/" + std::to_string(n) + ".png", "data/texiao/" + effect + ".plist")) << effect << n;
+                EXPECT_TRUE(
+                    hasFrame("texiao/" + effect + "/" + std::to_string(n) + ".png", "data/texiao/" + effect + ".plist"))
+                    << effect << n;
         }
         if (!text(s.buffIcon).empty()) {
             EXPECT_TRUE(isFile("data/texiao/BUFF/" + text(s.buffIcon) + ".jpg")) << s.id;
@@ -164,13 +170,17 @@ TEST_F(Atlases, PicturesNamedByTableIdsExist) {
         EXPECT_TRUE(isFile("data/npc_quanshen/" + text(line.portrait) + ".png")) << line.storyId << ":" << line.line;
     }
     for (size_t i = 0; i < t.find("building")->rowCount(); ++i)
-        EXPECT_TRUE(hasFrame("ui/jianzhuxiaotu/" + std::to_string(t.find("building")->record<tagTBuildingCfg>(i).id) + ".png"));
-    for (int kind = 1; kind <= 5; ++kind) EXPECT_TRUE(hasFrame("ui/jianzhuxiaotu/k" + std::to_string(kind) + ".png")) << kind;
+        EXPECT_TRUE(
+            hasFrame("ui/jianzhuxiaotu/" + std::to_string(t.find("building")->record<tagTBuildingCfg>(i).id) + ".png"));
+    for (int kind = 1; kind <= 5; ++kind)
+        EXPECT_TRUE(hasFrame("ui/jianzhuxiaotu/k" + std::to_string(kind) + ".png")) << kind;
     for (size_t i = 0; i < t.find("keji")->rowCount(); ++i)
         EXPECT_TRUE(hasFrame("ui/kejiicon/" + std::to_string(t.find("keji")->record<tagTKejiCfg>(i).icon) + ".png"));
     for (size_t i = 0; i < t.find("achieve")->rowCount(); ++i)
-        EXPECT_TRUE(isFile("data/icon/chengjiu/" + std::to_string(t.find("achieve")->record<tagTAchieveCfg>(i).icon) + ".png"));
-    for (int product = 1; product <= 10; ++product) EXPECT_TRUE(isFile("data/icon/zuanshi/" + std::to_string(product) + ".png"));
+        EXPECT_TRUE(
+            isFile("data/icon/chengjiu/" + std::to_string(t.find("achieve")->record<tagTAchieveCfg>(i).icon) + ".png"));
+    for (int product = 1; product <= 10; ++product)
+        EXPECT_TRUE(isFile("data/icon/zuanshi/" + std::to_string(product) + ".png"));
     for (size_t i = 0; i < t.find("random")->rowCount(); ++i)
         EXPECT_TRUE(hasFrame("ui/anning/" + text(t.find("random")->record<tagTRandomCfg>(i).buttonPicture) + ".png"));
     for (size_t i = 0; i < t.find("shop")->rowCount(); ++i) {
@@ -183,8 +193,8 @@ TEST_F(Atlases, PicturesNamedByTableIdsExist) {
 
 // ui/ frames live in the launch atlases, which the game loads before any screen.
 TEST_F(Atlases, UiFramesAreInTheLaunchAtlases) {
-    const std::set<std::string> launch = {"data/tex1.plist", "data/tex2.plist", "data/tex3.plist", "data/tex4.plist",
-                                          "data/tex5.plist", "data/local_cn.plist"};
+    const std::set<std::string> launch = {"data/tex1.plist", "data/tex2.plist", "data/tex3.plist",
+                                          "data/tex4.plist", "data/tex5.plist", "data/local_cn.plist"};
     for (const std::string& atlas : launch) EXPECT_TRUE(isFile(atlas)) << atlas;
     for (const auto& [frame, atlas] : *frames_)
         if (frame.rfind("ui/", 0) == 0) {
@@ -194,7 +204,8 @@ TEST_F(Atlases, UiFramesAreInTheLaunchAtlases) {
 
 // Every literal asset path in the game's sources: frames must be in an atlas, files on disk.
 TEST_F(Atlases, EveryAssetPathInTheSourcesResolves) {
-    static const std::regex kPath("\"((?:data|ui|tex|texiao|guaiwu|heroes|ms)/[^\"%]*\\.(?:png|jpg|plist|fnt|tmx|mp3)|movecursor[0-9]\\.png|blackCloud2\\.tmx)\"");
+    static const std::regex kPath(
+        "\"((?:data|ui|tex|texiao|guaiwu|heroes|ms)/[^\"%]*\\.(?:png|jpg|plist|fnt|tmx|mp3)|movecursor[0-9]\\.png|blackCloud2\\.tmx)\"");
     int frames = 0;
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(content_test::sourceDir() + "/Classes")) {
@@ -203,8 +214,9 @@ TEST_F(Atlases, EveryAssetPathInTheSourcesResolves) {
         const std::string source = readText(entry.path());
         for (std::sregex_iterator m(source.begin(), source.end(), kPath), end; m != end; ++m) {
             const std::string path = (*m)[1].str();
-            const bool frame = path.rfind("ui/", 0) == 0 || path.rfind("texiao/", 0) == 0 || path.rfind("guaiwu/", 0) == 0 ||
-                               path.rfind("heroes/", 0) == 0 || path.rfind("movecursor", 0) == 0;
+            const bool frame = path.rfind("ui/", 0) == 0 || path.rfind("texiao/", 0) == 0 ||
+                               path.rfind("guaiwu/", 0) == 0 || path.rfind("heroes/", 0) == 0 ||
+                               path.rfind("movecursor", 0) == 0;
             EXPECT_TRUE(frame ? hasFrame(path) : isFile(path)) << path << " named in " << entry.path().filename();
             ++(frame ? frames : files);
         }
@@ -232,8 +244,9 @@ TEST_F(Atlases, EveryPictureALayoutNamesResolves) {
 }
 
 TEST_F(Atlases, FontsMapsAndSoundsListedAreBuilt) {
-    for (const char* name : {"data/font/numbers.fnt", "data/font/numbers.png", "blackCloud2.tmx", "blackCloud2.png", "data/bigmap.tmx",
-                             "data/bigmap.png", "data/map/map01/markers.png", "data/map/map01/ground.png"})
+    for (const char* name :
+         {"data/font/numbers.fnt", "data/font/numbers.png", "blackCloud2.tmx", "blackCloud2.png", "data/bigmap.tmx",
+          "data/bigmap.png", "data/map/map01/markers.png", "data/map/map01/ground.png"})
         EXPECT_TRUE(isFile(name)) << name;
     std::stringstream list(readText(content_test::sourceDir() + "/content/audio/sounds.txt"));
     std::string line;

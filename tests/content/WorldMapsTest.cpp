@@ -22,7 +22,9 @@ std::optional<engine::TmxMap> readMap(const std::string& relative, std::string& 
     return map;
 }
 
-std::string worldMapPath(int id) { return worldmap::mapFile(id); }
+std::string worldMapPath(int id) {
+    return worldmap::mapFile(id);
+}
 
 struct Placed {
     int kind, x, y;  // y as the game stores it
@@ -33,7 +35,8 @@ std::vector<Placed> gameObjects(const engine::TmxMap& map, int id) {
     std::vector<Placed> placed;
     if (const engine::TmxObjectGroup* group = map.objectGroup(worldmap::kObjectGroup))
         for (const engine::TmxObject& o : group->objects)
-            placed.push_back({static_cast<int>(o.gid), static_cast<int>(o.x), static_cast<int>(o.y) + worldmap::objectYShift(id), o.name});
+            placed.push_back({static_cast<int>(o.gid), static_cast<int>(o.x),
+                              static_cast<int>(o.y) + worldmap::objectYShift(id), o.name});
     return placed;
 }
 
@@ -45,7 +48,8 @@ TEST(WorldMaps, TheMap13StrongholdReadsBackWhereTheKeyRuleLooksForIt) {
     ASSERT_NE(group, nullptr);
     bool found = false;
     for (const engine::TmxObject& o : group->objects)
-        if (o.gid == kEntrance && o.x == 10702 && o.y == 6688) found = true;  // stored (10702, 6816) after the +128 shift
+        if (o.gid == kEntrance && o.x == 10702 && o.y == 6688)
+            found = true;  // stored (10702, 6816) after the +128 shift
     EXPECT_TRUE(found);
     EXPECT_GE(map->width, 85);
     EXPECT_GE(map->height, 55);
@@ -109,7 +113,8 @@ TEST(WorldMaps, EveryObjectCanBeReachedFromThePortal) {
         }
         for (const Placed& o : objects)
             if (o.kind != kShadow && o.kind != kBlock) {
-                EXPECT_TRUE(seen[static_cast<size_t>((o.y / kTile) * w + o.x / kTile)]) << "kind " << o.kind << " " << o.name << " at " << o.x << "," << o.y;
+                EXPECT_TRUE(seen[static_cast<size_t>((o.y / kTile) * w + o.x / kTile)])
+                    << "kind " << o.kind << " " << o.name << " at " << o.x << "," << o.y;
             }
     }
 }

@@ -47,11 +47,11 @@ TEST(StrReplaceB, ReplacesInPlaceWithoutGrowing) {
     const Case cases[] = {
         {"a\\nb\\nc", "\\n", "\n", "a\nb\nc"},
         {"xxabxxab", "ab", "c", "xxcxxc"},
-        {"aaaa", "aa", "b", "bb"},        // scanning resumes after the written text
+        {"aaaa", "aa", "b", "bb"},  // scanning resumes after the written text
         {"abc", "abc", "", ""},
         {"abc", "x", "y", "abc"},
-        {"abc", "b", "XY", "abc"},        // longer replacement: refused, the text is unchanged
-        {"abc", "", "", "abc"},           // empty pattern: nothing to replace
+        {"abc", "b", "XY", "abc"},  // longer replacement: refused, the text is unchanged
+        {"abc", "", "", "abc"},     // empty pattern: nothing to replace
     };
     for (const Case& c : cases) {
         char buffer[32] = {};

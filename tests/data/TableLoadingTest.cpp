@@ -94,15 +94,19 @@ TEST_F(TableLoading, UnreadableAndDamagedFilesStopLoading) {
     };
     const Case cases[] = {
         {"missing", {}, ""},
-        {"shorter than the header", std::vector<uint8_t>(135, 0), "file of 135 bytes is shorter than the 136-byte header"},
+        {"shorter than the header", std::vector<uint8_t>(135, 0),
+         "file of 135 bytes is shorter than the 136-byte header"},
         {"truncated mid-row", std::vector<uint8_t>(lead.begin(), lead.end() - 7), "rows its header counts"},
-        {"a row too many", [&] {
+        {"a row too many",
+         [&] {
              std::vector<uint8_t> bytes = lead;
              bytes.insert(bytes.end(), lead.end() - rowSize, lead.end());
              return bytes;
-         }(), "rows its header counts"},
+         }(),
+         "rows its header counts"},
         {"garbage", std::vector<uint8_t>(lead.size(), 0xA5), "not a table file written by tablec (no BRENTABL header)"},
-        {"another row size", withHeaderWord(44, static_cast<uint32_t>(rowSize + 1)), "row size 133 in the header, the table has 132"},
+        {"another row size", withHeaderWord(44, static_cast<uint32_t>(rowSize + 1)),
+         "row size 133 in the header, the table has 132"},
         {"a huge row count", withHeaderWord(48, 0xFFFFFFFFu), "does not hold the 4294967295 rows its header counts"},
     };
     for (const Case& c : cases) {
@@ -138,8 +142,8 @@ TEST_F(TableLoading, DuplicateKeyStopsThisAndEveryLaterTable) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0], "重复索引,表格错误item.bin，第3行,索引1");
     EXPECT_NE(tables->getBingzhongCfg(5001), nullptr);
-    EXPECT_NE(tables->getItemCfg(2), nullptr);    // before the duplicate
-    EXPECT_EQ(tables->getItemCfg(4), nullptr);    // after it
+    EXPECT_NE(tables->getItemCfg(2), nullptr);  // before the duplicate
+    EXPECT_EQ(tables->getItemCfg(4), nullptr);  // after it
     EXPECT_EQ(tables->getMapCfg(1), nullptr);
     EXPECT_EQ(tables->getLanguage(1), nullptr);
     EXPECT_EQ(tables->getGemCfg(10), nullptr);
@@ -193,8 +197,8 @@ TEST_F(TableLoading, TextWithoutTerminatorIsCutInsideItsField) {
 TEST(TableRecords, MultiByteFieldsReadAtAnyAddress) {
     static_assert(alignof(tagTBingzhongCfg) == 1 && alignof(tagTHeroSkillCfg) == 1 && alignof(tagTGemCfg) == 1);
     tagTBingzhongCfg troop{};
-    troop.imageId = 0xBEEF;   // offset 285
-    troop.health = -123456;   // offset 298
+    troop.imageId = 0xBEEF;  // offset 285
+    troop.health = -123456;  // offset 298
     troop.costAmount[2] = 77;
     alignas(8) uint8_t storage[sizeof troop + 8];
     for (size_t shift = 0; shift < 8; ++shift) {

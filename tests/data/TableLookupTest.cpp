@@ -110,9 +110,9 @@ TEST_F(TableLookup, MonstersByPower) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {0, {}},                             // 13 has power 1 but no map
+        {0, {}},  // 13 has power 1 but no map
         {4, {7, 6}},
-        {27, {9, 8, 7, 6, 5, 4, 3}},         // 27.5 truncates to 27; at most 7, highest first
+        {27, {9, 8, 7, 6, 5, 4, 3}},  // 27.5 truncates to 27; at most 7, highest first
         {26, {8, 7, 6, 5, 4, 3, 2}},
         {1000, {12, 11, 10, 9, 8, 7, 6}},
     };
@@ -130,7 +130,8 @@ TEST_F(TableLookup, PowerScanSkipsIdZeroAndHugeStats) {
     huge.mapNumber = 1;
     huge.attack = 2000000000;  // attack * speed wraps to a negative 32-bit product
     huge.speed = 60000;
-    directory.write("bingzhong.bin", tabletest::tableFile("bingzhong", {tabletest::rowOf(idZero), tabletest::rowOf(huge)}));
+    directory.write("bingzhong.bin",
+                    tabletest::tableFile("bingzhong", {tabletest::rowOf(idZero), tabletest::rowOf(huge)}));
     ASSERT_EQ(tables->ReLoad(), 1);
     EXPECT_TRUE(tables->getRandMonsterWithPower(1000000).empty());
     EXPECT_EQ(tables->getRandMonster(1), (std::vector<int>{0, 1}));

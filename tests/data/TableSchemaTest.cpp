@@ -28,11 +28,11 @@ TEST(TableSchema, FieldsSitWhereTheFileFormatPutsThem) {
         FieldType type;
         uint32_t width;
     } cases[] = {
-        {"bingzhong", "imageId", 285, FieldType::U16, 2},      {"bingzhong", "anchorX", 290, FieldType::U16, 2},
-        {"bingzhong", "headHeight", 296, FieldType::U16, 2},   {"bingzhong", "costAmount3", 334, FieldType::I32, 4},
-        {"mapfactor", "waves", 62, FieldType::U16, 2},          {"mapfactor", "cost", 96, FieldType::PairList, 30},
-        {"mapfactor", "unlockTroop", 132, FieldType::U16, 2},   {"keji", "prerequisites", 441, FieldType::IdList, 20},
-        {"heroskill", "anchorX", 435, FieldType::I16, 2},       {"taozhuang", "bonusValue5", 112, FieldType::U16, 2},
+        {"bingzhong", "imageId", 285, FieldType::U16, 2},        {"bingzhong", "anchorX", 290, FieldType::U16, 2},
+        {"bingzhong", "headHeight", 296, FieldType::U16, 2},     {"bingzhong", "costAmount3", 334, FieldType::I32, 4},
+        {"mapfactor", "waves", 62, FieldType::U16, 2},           {"mapfactor", "cost", 96, FieldType::PairList, 30},
+        {"mapfactor", "unlockTroop", 132, FieldType::U16, 2},    {"keji", "prerequisites", 441, FieldType::IdList, 20},
+        {"heroskill", "anchorX", 435, FieldType::I16, 2},        {"taozhuang", "bonusValue5", 112, FieldType::U16, 2},
         {"gem_android", "cardDailyGold", 74, FieldType::I32, 4}, {"random", "amount", 4, FieldType::F32, 4},
     };
     for (const auto& c : cases) {
@@ -49,8 +49,8 @@ TEST(TableSchema, FieldsSitWhereTheFileFormatPutsThem) {
 
 TEST(TableSchema, KeysOfTwoPartTables) {
     uint8_t level[29] = {};
-    level[2] = 2;   // building 2
-    level[4] = 5;   // level 5
+    level[2] = 2;  // building 2
+    level[4] = 5;  // level 5
     EXPECT_EQ(tableRowKey(*findTableSchema("buildinglevel"), level), 2005u);
     level[2] = 66;  // 66 * 1000 + 5 wraps at 16 bits
     EXPECT_EQ(tableRowKey(*findTableSchema("buildinglevel"), level), (66u * 1000 + 5) & 0xFFFF);
@@ -58,7 +58,7 @@ TEST(TableSchema, KeysOfTwoPartTables) {
     uint8_t line[1176] = {};
     line[0] = 0xE8;  // story 1000
     line[1] = 0x03;
-    line[2] = 7;     // line 7
+    line[2] = 7;  // line 7
     EXPECT_EQ(tableRowKey(*findTableSchema("juqing"), line), 1000007u);
 }
 

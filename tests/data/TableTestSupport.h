@@ -19,15 +19,12 @@ namespace tabletest {
 // The fixture's data/bin copied to a fresh directory, used as the only search path.
 class TableDirectory {
 public:
-    explicit TableDirectory(const std::string& name)
-        : dir_("brenmarch-data-" + name), root_(dir_.path()) {
+    explicit TableDirectory(const std::string& name) : dir_("brenmarch-data-" + name), root_(dir_.path()) {
         std::filesystem::create_directories(root_ / "data");
         std::filesystem::copy(fixtures::fixtureRoot() + "data/bin", root_ / "data/bin");
         engine::FileService::instance().setSearchPaths({root_.string()});
     }
-    ~TableDirectory() {
-        engine::FileService::instance().setSearchPaths({fixtures::fixtureRoot()});
-    }
+    ~TableDirectory() { engine::FileService::instance().setSearchPaths({fixtures::fixtureRoot()}); }
 
     std::filesystem::path path(const std::string& file) const { return root_ / "data/bin" / file; }
 

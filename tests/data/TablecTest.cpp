@@ -91,13 +91,15 @@ TEST(Tablec, EveryFixtureTableRoundTripsByteForByte) {
 }
 
 TEST(Tablec, UnusualValuesRoundTrip) {
-    const std::string source = csvFor("random", {
-        {{"id", "1"}, {"amount", "0.1"}, {"gold", "-2147483648"}, {"description", "含,逗号 \"引号\"\n和换行"}},
-        {{"id", "2"}, {"amount", "-0"}, {"description", " leading and trailing spaces "}},
-        {{"id", "3"}, {"amount", "1e-45"}},           // smallest denormal
-        {{"id", "4"}, {"amount", "3.4028235e38"}},    // largest float
-        {{"id", "5"}, {"amount", "0x7FC00001"}},      // a NaN, given by its bits
-    });
+    const std::string source = csvFor(
+        "random",
+        {
+            {{"id", "1"}, {"amount", "0.1"}, {"gold", "-2147483648"}, {"description", "含,逗号 \"引号\"\n和换行"}},
+            {{"id", "2"}, {"amount", "-0"}, {"description", " leading and trailing spaces "}},
+            {{"id", "3"}, {"amount", "1e-45"}},         // smallest denormal
+            {{"id", "4"}, {"amount", "3.4028235e38"}},  // largest float
+            {{"id", "5"}, {"amount", "0x7FC00001"}},    // a NaN, given by its bits
+        });
     const Compiled compiled = compile("random", source);
     ASSERT_EQ(joined(compiled.errors), "");
     const std::vector<uint8_t> file = encodeTableFile(compiled.table);
@@ -128,7 +130,8 @@ TEST(Tablec, AcceptsCrlfLinesAByteOrderMarkAndAnyColumnOrder) {
 }
 
 TEST(Tablec, RawGapColumnsMayBeLeftOut) {
-    const Compiled compiled = compile("res", "id,name,description,kind,level,amount,hours,mapNumber\n1,矿,,1,2,3,4,5\n");
+    const Compiled compiled =
+        compile("res", "id,name,description,kind,level,amount,hours,mapNumber\n1,矿,,1,2,3,4,5\n");
     ASSERT_EQ(joined(compiled.errors), "");
     const tagTResCfg point = compiled.table.record<tagTResCfg>(0);
     EXPECT_EQ(+point.reserved325[0], 0);
@@ -171,8 +174,9 @@ TEST(Tablec, ReportsEveryErrorWithFileLineColumn) {
         {"language", "id,text\n5,a\n6,b\n5,c\n", "t.csv:4:1: error: duplicate key 5 (first at line 2)"},
         {"juqing", "storyId,line,speaker,portrait,text\n1,2,,,\n1,3,,,\n1,2,,,\n",
          "t.csv:4:1: error: duplicate key 1002 (first at line 2)"},
-        {"buildinglevel", csvFor("buildinglevel", {{{"row", "1"}, {"buildingId", "2"}, {"level", "5"}},
-                                                   {{"row", "2"}, {"buildingId", "2"}, {"level", "5"}}}),
+        {"buildinglevel",
+         csvFor("buildinglevel", {{{"row", "1"}, {"buildingId", "2"}, {"level", "5"}},
+                                  {{"row", "2"}, {"buildingId", "2"}, {"level", "5"}}}),
          "t.csv:3:2: error: duplicate key 2005 (first at line 2)"},
         {"buildinglevel", csvFor("buildinglevel", {{{"row", "1"}, {"buildingId", "66"}, {"level", "1"}}}),
          "t.csv:2:2: error: key buildingId * 1000 + level = 66001 does not fit 16 bits (building ids stay below 66)"},
@@ -181,10 +185,12 @@ TEST(Tablec, ReportsEveryErrorWithFileLineColumn) {
         {"bingzhong", csvFor("bingzhong", {{{"id", "1"}, {"reserved63", "0102"}}}),
          "t.csv:2:4: error: raw field 'reserved63' takes 44 hex digits, or nothing for zeros"},
         {"language", "id,text\n1,\"abc\n", "t.csv:2:2: error: quoted field is not closed"},
-        {"language", "id,text\n1,ab\"c\n", "t.csv:2:2: error: quote inside an unquoted field (quote the whole field and double the quote)"},
+        {"language", "id,text\n1,ab\"c\n",
+         "t.csv:2:2: error: quote inside an unquoted field (quote the whole field and double the quote)"},
         {"language", "id,text\n1,\"ab\"c\n", "t.csv:2:2: error: unexpected character after the closing quote"},
         // Lines are counted through quoted line breaks.
-        {"language", "id,text\n1,\"two\nlines\"\nx,y\n", "t.csv:4:1: error: 'x' is not a whole number (u16 field 'id')"},
+        {"language", "id,text\n1,\"two\nlines\"\nx,y\n",
+         "t.csv:4:1: error: 'x' is not a whole number (u16 field 'id')"},
         {"language", "", "t.csv:1: error: no header row"},
     };
     for (const Case& c : cases) {
@@ -256,7 +262,8 @@ TEST(Tablec, PrintingRefusesFilesItCannotReproduce) {
     std::fill(foreign.begin(), foreign.begin() + 136, 0);
     const Case cases[] = {
         {"unterminated", unterminated, "l.bin: error: row 2: text without a terminating zero in text field 'text'"},
-        {"trailing", trailing, "l.bin: error: row 2: bytes after the terminating zero of text field 'text' are not zero"},
+        {"trailing", trailing,
+         "l.bin: error: row 2: bytes after the terminating zero of text field 'text' are not zero"},
         {"partial", partial, "l.bin: error: file of 1163 bytes does not hold the 2 rows its header counts"},
         {"foreign", foreign, "l.bin: error: not a table file written by tablec (no BRENTABL header)"},
     };
@@ -272,9 +279,7 @@ TEST(Tablec, PrintingRefusesFilesItCannotReproduce) {
 
 class TablecCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::copy(fixtures::fixtureTableSources(), root / "csv");
-    }
+    void SetUp() override { std::filesystem::copy(fixtures::fixtureTableSources(), root / "csv"); }
 
     int run(const std::vector<std::string>& args) {
         out.str("");
@@ -300,11 +305,11 @@ TEST_F(TablecCommand, BuildPrintAndCheck) {
     EXPECT_EQ(run({"check", (root / "csv").string()}), kTablecOk) << err.str();
     EXPECT_EQ(out.str().rfind("ok: 19 tables, ", 0), 0u);
     EXPECT_NE(out.str().find("content checks skipped"), std::string::npos) << out.str();
-    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-             {"check", (root / "csv").string(), "--content-root"},
-             {"check", (root / "csv").string(), "--content-root", ""},
-             {"check", (root / "csv").string(), "--root", BRENMARCH_SOURCE_DIR},
-             {"check", "--content-root", BRENMARCH_SOURCE_DIR}}) {
+    for (const std::vector<std::string>& wrong :
+         std::vector<std::vector<std::string>>{{"check", (root / "csv").string(), "--content-root"},
+                                               {"check", (root / "csv").string(), "--content-root", ""},
+                                               {"check", (root / "csv").string(), "--root", BRENMARCH_SOURCE_DIR},
+                                               {"check", "--content-root", BRENMARCH_SOURCE_DIR}}) {
         EXPECT_EQ(run(wrong), kTablecUsage) << wrong.back();
     }
 

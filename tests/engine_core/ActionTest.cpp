@@ -56,28 +56,35 @@ TEST(ActionTiming, EveryActionEndsInTheFrameItsDurationIsReachedUnderEachTimeSca
         {"move by", 0.5f, [](Node*) { return MoveBy::create(0.5f, Vec2(0, 100)); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 110)); }},
         {"scale to x, y", 3.5f, [](Node*) { return ScaleTo::create(3.5f, 1.1f, 1.0f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 1.1f); EXPECT_EQ(n->getScaleY(), 1.0f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 1.1f);
+             EXPECT_EQ(n->getScaleY(), 1.0f);
+         }},
         {"scale by", 0.3f, [](Node*) { return ScaleBy::create(0.3f, -2); },
          [](Node* n) { EXPECT_EQ(n->getScaleX(), -2.0f); }},
         {"rotate to (short way)", 0.3f, [](Node*) { return RotateTo::create(0.3f, 350); },
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), -10); }},
         {"rotate by", 2.0f, [](Node*) { return RotateBy::create(2.0f, 40); },
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 40); }},
-        {"fade in", 1.0f, [](Node*) { return FadeIn::create(1.0f); },
-         [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
-        {"fade out", 0.3f, [](Node*) { return FadeOut::create(0.3f); },
-         [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
+        {"fade in", 1.0f, [](Node*) { return FadeIn::create(1.0f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
+        {"fade out", 0.3f, [](Node*) { return FadeOut::create(0.3f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         {"fade to", 0.8f, [](Node*) { return FadeTo::create(0.8f, 100); },
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
         {"delay", 4.5f, [](Node*) { return DelayTime::create(4.5f); }, [](Node*) {}},
-        {"blink", 1.0f, [](Node*) { return Blink::create(1.0f, 3); },
-         [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
+        {"blink", 1.0f, [](Node*) { return Blink::create(1.0f, 3); }, [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
         {"sequence sums", 0.7f,
-         [](Node*) { return Sequence::create({MoveBy::create(0.2f, Vec2(5, 0)), DelayTime::create(0.5f)}); },
+         [](Node*) {
+             return Sequence::create({MoveBy::create(0.2f, Vec2(5, 0)), DelayTime::create(0.5f)});
+         },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(15, 10)); }},
         {"spawn lasts as its longest member", 1.0f,
-         [](Node*) { return Spawn::create({MoveBy::create(0.3f, Vec2(0, 120)), FadeOut::create(1.0f)}); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(10, 130)); EXPECT_EQ(n->getOpacity(), 0); }},
+         [](Node*) {
+             return Spawn::create({MoveBy::create(0.3f, Vec2(0, 120)), FadeOut::create(1.0f)});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), Vec2(10, 130));
+             EXPECT_EQ(n->getOpacity(), 0);
+         }},
         {"repeat n", 1.0f, [](Node*) { return Repeat::create(RotateBy::create(0.25f, 10), 4); },
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 40); }},
         {"animate", 1.0f,
@@ -183,7 +190,8 @@ TEST(ActionControl, RemoveSelfEndsTheSequenceAndStopsEveryActionOfTheNode) {
     node->retain();
     bool after = false;
     node->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));
-    node->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { after = true; })}));
+    node->runAction(
+        Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { after = true; })}));
     stage.driver.step(6);
     EXPECT_EQ(node->getParent(), nullptr);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);

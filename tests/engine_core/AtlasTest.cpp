@@ -173,12 +173,12 @@ TEST(Atlas, ARotatedFrameIsDrawnUprightAndUnrotated) {
     };
     // Design (100, 1000) with a height of 10: the picture's top row is pixel row 1334 - 1010.
     const std::array<int, 3> red{255, 0, 0}, blue{0, 0, 255}, black{0, 0, 0};
-    EXPECT_EQ(pixel(101, 325), red);     // top-left
-    EXPECT_EQ(pixel(118, 325), blue);    // top-right
-    EXPECT_EQ(pixel(101, 332), blue);    // bottom-left
+    EXPECT_EQ(pixel(101, 325), red);   // top-left
+    EXPECT_EQ(pixel(118, 325), blue);  // top-right
+    EXPECT_EQ(pixel(101, 332), blue);  // bottom-left
     EXPECT_EQ(pixel(118, 332), blue);
-    EXPECT_EQ(pixel(121, 328), black);   // 20 wide, not 10
-    EXPECT_EQ(pixel(110, 336), black);   // 10 high, not 20
+    EXPECT_EQ(pixel(121, 328), black);  // 20 wide, not 10
+    EXPECT_EQ(pixel(110, 336), black);  // 10 high, not 20
     SDL_FreeSurface(shot);
 }
 

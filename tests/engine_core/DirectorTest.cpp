@@ -58,9 +58,9 @@ TEST(DirectorResolution, NoBorderCoversTheFrameAndCentresTheVisibleRect) {
     };
     const Case cases[] = {
         {750, 1334, 1, {750, 1334}, {0, 0}},
-        {1080, 1920, 1.44f, {750, 1333.3333f}, {0, 0.3333f}},  // tall: a sliver cropped
+        {1080, 1920, 1.44f, {750, 1333.3333f}, {0, 0.3333f}},   // tall: a sliver cropped
         {1440, 1334, 1.92f, {750, 694.7917f}, {0, 319.6042f}},  // wide: top and bottom cropped
-        {375, 1334, 1, {375, 1334}, {187.5f, 0}},                // narrow: sides cropped
+        {375, 1334, 1, {375, 1334}, {187.5f, 0}},               // narrow: sides cropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.frameW) + "x" + std::to_string(c.frameH));
@@ -96,10 +96,12 @@ TEST(DirectorScenes, RequestsChangeTheStackAtOnceAndTheRunningSceneAtTheFramesEn
 
     auto* b = JournalScene::create("b", &journal);
     std::string runningDuringFrame;
-    a->scheduleOnce([&](float) {
-        d->pushScene(b);
-        runningDuringFrame = d->getRunningScene()->getName();
-    }, 0, "push");
+    a->scheduleOnce(
+        [&](float) {
+            d->pushScene(b);
+            runningDuringFrame = d->getRunningScene()->getName();
+        },
+        0, "push");
     driver.step();
     EXPECT_EQ(runningDuringFrame, "a");
     EXPECT_EQ(d->getRunningScene(), b);
@@ -136,15 +138,24 @@ TEST(DirectorScenes, CompositionsWithinOneFrame) {
     };
     const Case cases[] = {
         {"pop then push replaces the top: the popped battle is exited and released",
-         [](Director* d, Scene* next) { d->popScene(); d->pushScene(next); },
-         {"battle.exit", "battle.cleanup", "battle.released", "next.enter", "next.finished"}, 2},
+         [](Director* d, Scene* next) {
+             d->popScene();
+             d->pushScene(next);
+         },
+         {"battle.exit", "battle.cleanup", "battle.released", "next.enter", "next.finished"},
+         2},
         {"pop then replace: the scene under the popped one is replaced too",
-         [](Director* d, Scene* next) { d->popScene(); d->replaceScene(next); },
+         [](Director* d, Scene* next) {
+             d->popScene();
+             d->replaceScene(next);
+         },
          {"battle.exit", "battle.cleanup", "map.cleanup", "map.released", "battle.released", "next.enter",
-          "next.finished"}, 1},
+          "next.finished"},
+         1},
         {"push from a pushed scene",
          [](Director* d, Scene* next) { d->pushScene(next); },
-         {"battle.exit", "next.enter", "next.finished"}, 3},
+         {"battle.exit", "next.enter", "next.finished"},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

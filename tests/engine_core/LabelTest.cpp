@@ -50,8 +50,8 @@ TEST(FontMap, NamesMapToTheFirstExistingFileAndEverythingElseToTheDefault) {
                                        R"("], "Yahei": "/nowhere/yahei.ttf"}})",
                                    "test"));
     EXPECT_EQ(fonts.fontFileFor("Helvetica"), kLatinFont);
-    EXPECT_EQ(fonts.fontFileFor("Yahei"), kCjkFont);      // its only file is missing
-    EXPECT_EQ(fonts.fontFileFor("微软雅黑"), kCjkFont);  // not mapped
+    EXPECT_EQ(fonts.fontFileFor("Yahei"), kCjkFont);       // its only file is missing
+    EXPECT_EQ(fonts.fontFileFor("微软雅黑"), kCjkFont);    // not mapped
     EXPECT_EQ(fonts.fontFileFor(kLatinFont), kLatinFont);  // a font file by path
 
     Driver driver;

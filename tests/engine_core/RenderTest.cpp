@@ -88,7 +88,7 @@ TEST(Rendering, AnInvertedClipShowsItsContentOutsideTheStencilOnly) {
     driver.runScene(scene);
     ASSERT_TRUE(driver.screenshot(dir.file("clip.png")));
     Shot shot(dir.file("clip.png"));
-    EXPECT_EQ(shot.at(375, 667), kBlue);        // inside the hole: what lies below
+    EXPECT_EQ(shot.at(375, 667), kBlue);  // inside the hole: what lies below
     EXPECT_EQ(shot.at(375 + 95, 667), kBlue);
     EXPECT_EQ(shot.at(375 + 110, 667), kWhite);  // outside: the mask
     EXPECT_EQ(shot.at(10, 10), kWhite);
@@ -132,11 +132,18 @@ TEST(ProgressShape, RadialSweepsClockwiseFromTwelveAndBarsGrowFromTheMidpoint) {
         {"a quarter clockwise", ProgressTimer::Type::Radial, false, 25, {{0.5f, 0.5f}, {0.5f, 1}, {1, 1}, {1, 0.5f}}},
         {"a quarter reversed", ProgressTimer::Type::Radial, true, 25, {{0.5f, 0.5f}, {0.5f, 1}, {0, 1}, {0, 0.5f}}},
         {"an eighth", ProgressTimer::Type::Radial, false, 12.5f, {{0.5f, 0.5f}, {0.5f, 1}, {1, 1}}},
-        {"three quarters", ProgressTimer::Type::Radial, false, 75,
+        {"three quarters",
+         ProgressTimer::Type::Radial,
+         false,
+         75,
          {{0.5f, 0.5f}, {0.5f, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 0.5f}}},
         {"full", ProgressTimer::Type::Radial, false, 100, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
         {"clamped above 100", ProgressTimer::Type::Radial, true, 150, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-        {"bar from the midpoint", ProgressTimer::Type::Bar, false, 50, {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}}},
+        {"bar from the midpoint",
+         ProgressTimer::Type::Bar,
+         false,
+         50,
+         {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -86,13 +86,15 @@ TEST(SchedulerInterval, OnceAfterADelayAndRepeatsAfterAFirstDelay) {
 TEST(SchedulerInterval, ReschedulingChangesTheIntervalAndCallbacksMayUnscheduleOrAdd) {
     Stage stage;
     int a = 0, b = 0;
-    stage.scene->schedule([&](float) {
-        ++a;
-        if (a == 2) {
-            stage.scene->unschedule("a");
-            stage.scene->schedule([&](float) { ++b; }, "b", 0);
-        }
-    }, "a", 0);
+    stage.scene->schedule(
+        [&](float) {
+            ++a;
+            if (a == 2) {
+                stage.scene->unschedule("a");
+                stage.scene->schedule([&](float) { ++b; }, "b", 0);
+            }
+        },
+        "a", 0);
     stage.driver.step(2);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 0);  // added during the frame: from the next one

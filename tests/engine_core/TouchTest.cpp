@@ -43,8 +43,8 @@ TEST(TouchPriority, LowerNumbersFirstEqualPrioritiesNewestFirstAndSwallowStops) 
     stage.scene->getChildByName("popup")->removeFromParent();
     stage.driver.tap(Vec2(10, 10));
     // A claim without swallowing lets later handlers see the touch; all get the end in order.
-    EXPECT_EQ(stage.journal, (Journal{"guide.began#0", "older.began#0", "zoom.began#0", "map.began#0",
-                                      "older.ended#0", "zoom.ended#0", "map.ended#0"}));
+    EXPECT_EQ(stage.journal, (Journal{"guide.began#0", "older.began#0", "zoom.began#0", "map.began#0", "older.ended#0",
+                                      "zoom.ended#0", "map.ended#0"}));
 }
 
 TEST(TouchPriority, ChangingAPriorityResortsAndMovesGoInPriorityOrder) {

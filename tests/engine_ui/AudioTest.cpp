@@ -53,8 +53,8 @@ TEST(NullAudio, RecordsEveryCallInOrder) {
         described.push_back(call.describe());
     }
     EXPECT_EQ(described, (std::vector<std::string>{"preloadEffect ms/anniu.mp3", "playMusic ms/BGM-1.mp3 loop",
-                                                   "pauseMusic", "resumeMusic", "playEffect ms/anniu.mp3",
-                                                   "stopMusic", "playMusic ms/zhandou-1.mp3 once"}));
+                                                   "pauseMusic", "resumeMusic", "playEffect ms/anniu.mp3", "stopMusic",
+                                                   "playMusic ms/zhandou-1.mp3 once"}));
     Audio::install(nullptr);
     EXPECT_NE(dynamic_cast<NullAudio*>(&Audio::current()), nullptr);
 }

@@ -53,9 +53,9 @@ TEST_F(EditBoxTest, TapFocusesAndTypedTextArrivesThroughTextInput) {
     EXPECT_EQ(box_->getText(), "");
     TextInput::instance().returnPressed();
     EXPECT_FALSE(box_->hasFocus());
-    EXPECT_EQ(events_, (std::vector<Event>{Event::EditingBegan, Event::TextChanged, Event::TextChanged,
-                                           Event::TextChanged, Event::TextChanged, Event::TextChanged,
-                                           Event::Returned, Event::EditingEnded}));
+    EXPECT_EQ(events_,
+              (std::vector<Event>{Event::EditingBegan, Event::TextChanged, Event::TextChanged, Event::TextChanged,
+                                  Event::TextChanged, Event::TextChanged, Event::Returned, Event::EditingEnded}));
 
     tap(100, 100);  // outside: not claimed, no focus
     EXPECT_FALSE(box_->hasFocus());

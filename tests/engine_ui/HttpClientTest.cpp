@@ -24,9 +24,8 @@ using engine::HttpResponse;
 class LoopbackServer {
 public:
     LoopbackServer() {
-        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hello", "text/plain");
-        });
+        server_.Get("/hello",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.body, "application/octet-stream");
         });
@@ -202,8 +201,9 @@ TEST(HttpClient, TargetsLiveUntilTheirCompletionRuns) {
 
     std::vector<std::string> tags;
     for (int i = 0; i < 5; ++i) {
-        client.send(get(server.url("/hello"), std::to_string(i)),
-                    [&](HttpClient&, const HttpResponse& r) { tags.push_back(r.tag); }, target);
+        client.send(
+            get(server.url("/hello"), std::to_string(i)),
+            [&](HttpClient&, const HttpResponse& r) { tags.push_back(r.tag); }, target);
     }
     EXPECT_EQ(target->getReferenceCount(), 6u);
     EXPECT_EQ(client.pending(), 5u);
@@ -251,7 +251,8 @@ TEST(HttpClient, DestroyingTheClientReleasesTargetsOfUnfinishedRequests) {
         HttpClient client;
         HttpRequest slow = get(server.url("/stall"));
         slow.timeoutSeconds = 30;
-        client.send(slow, [&](HttpClient&, const HttpResponse&) { ran = true; }, target);
+        client.send(
+            slow, [&](HttpClient&, const HttpResponse&) { ran = true; }, target);
         EXPECT_EQ(target->getReferenceCount(), 2u);
     }
     engine::MainThreadQueue::drain();

@@ -46,7 +46,8 @@ protected:
     void addFrame() {
         engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("pictures/frame.png");
         ASSERT_NE(texture, nullptr);
-        engine::SpriteFrameCache::getInstance()->addSpriteFrame(engine::SpriteFrame::create(texture), "ui/test/frame.png");
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(engine::SpriteFrame::create(texture),
+                                                                "ui/test/frame.png");
     }
     template <typename T>
     T* find(Widget* root, const std::string& name) {
@@ -188,7 +189,8 @@ TEST_F(LayoutReaderTest, UnreadableFilesGiveNoTreeAndOneReport) {
         EXPECT_EQ(LayoutReader::getInstance()->widgetFromFile("layouts/none.json"), nullptr);
     }
     ASSERT_EQ(log.lines().size(), 3u);
-    EXPECT_EQ(log.lines()[0].rfind("layout: " + dir.file("broken.json") + ": not JSON at line 2, column 10", 0), 0u) << log.lines()[0];
+    EXPECT_EQ(log.lines()[0].rfind("layout: " + dir.file("broken.json") + ": not JSON at line 2, column 10", 0), 0u)
+        << log.lines()[0];
     EXPECT_EQ(log.lines()[1], "layout: " + dir.file("empty.json") + ": not a layout: no \"root\" widget object");
     EXPECT_EQ(log.lines()[2].rfind("layout: layouts/none.json: cannot be read", 0), 0u) << log.lines()[2];
 }

@@ -71,8 +71,7 @@ TEST(Mapgen, RefusedMapsAndBadUsageFailWithAReason) {
 
     test_support::ToolRun usage = run("frobnicate");
     EXPECT_EQ(usage.status, 2);
-    EXPECT_NE(usage.out.find("mapgen: A subcommand is required"), std::string::npos)
-        << usage.out;
+    EXPECT_NE(usage.out.find("mapgen: A subcommand is required"), std::string::npos) << usage.out;
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ Texture2D* frameTexture() {
 }
 
 ::testing::AssertionResult near(const Color3B& seen, const Color3B& expected) {
-    if (std::abs(seen.r - expected.r) <= 2 && std::abs(seen.g - expected.g) <= 2 && std::abs(seen.b - expected.b) <= 2) {
+    if (std::abs(seen.r - expected.r) <= 2 && std::abs(seen.g - expected.g) <= 2 &&
+        std::abs(seen.b - expected.b) <= 2) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "seen (" << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b)

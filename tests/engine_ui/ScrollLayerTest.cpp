@@ -81,9 +81,10 @@ TEST_F(ScrollLayerTest, ClipsToTheViewUnderScaleMirrorAndRotation) {
         float scaleX, scaleY, rotation;
     };
     const Case cases[] = {
-        {"plain", 1, 1, 0},          {"scaled", 2, 1.5f, 0},       {"mirrored", -1, 1, 0},
-        {"upside down", 1, -1, 0},   {"quarter turn", 1, 1, 90},   {"half turn, scaled", 1.5f, 1.5f, 180},
-        {"45 degrees", 1, 1, 45},    {"mirrored at 30 degrees", -1.2f, 1, 30},
+        {"plain", 1, 1, 0},         {"scaled", 2, 1.5f, 0},
+        {"mirrored", -1, 1, 0},     {"upside down", 1, -1, 0},
+        {"quarter turn", 1, 1, 90}, {"half turn, scaled", 1.5f, 1.5f, 180},
+        {"45 degrees", 1, 1, 45},   {"mirrored at 30 degrees", -1.2f, 1, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,7 +151,10 @@ TEST_F(ScrollLayerTest, AMenuInsideIgnoresADraggedTouchAndTouchesOutsideTheView)
         {"tap on the reward button", {540, 460}, {}, {"reward"}},
         {"a wobble under 10 units is still a tap", {240, 460}, {{246, 464}, {240, 460}}, {"map"}},
         {"drag in small steps from the map button", {240, 460}, {{245, 460}, {250, 460}, {255, 460}, {260, 460}}, {}},
-        {"drag in small steps from the reward button", {540, 460}, {{545, 460}, {550, 460}, {555, 460}, {560, 460}}, {}},
+        {"drag in small steps from the reward button",
+         {540, 460},
+         {{545, 460}, {550, 460}, {555, 460}, {560, 460}},
+         {}},
         {"one long move from the reward button", {540, 460}, {{580, 460}}, {}},
         {"one long move from the map button", {240, 460}, {{280, 460}}, {}},
         {"dragged away and back", {240, 460}, {{280, 460}, {240, 460}}, {}},

@@ -148,35 +148,46 @@ TEST(TmxReader, BadMapsAreRefusedNamingFilePlaceAndReason) {
         {"no map", "<tileset/>", "document: no <map> element"},
         {"isometric", mapWithData("", "orientation=\"isometric\""), "map: orientation 'isometric' is not supported"},
         {"infinite", mapWithData("", "infinite=\"1\""), "map: infinite maps are not supported"},
-        {"zero width", "<map width=\"0\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"/>", "map: width must be positive"},
+        {"zero width", "<map width=\"0\" height=\"2\" tilewidth=\"8\" tileheight=\"8\"/>",
+         "map: width must be positive"},
         {"no tile size", "<map width=\"2\" height=\"2\" tilewidth=\"8\"/>", "map: missing attribute tileheight"},
         {"huge", "<map width=\"100000\" height=\"100000\" tilewidth=\"8\" tileheight=\"8\"/>", "map: too large"},
         {"short csv", mapWithData("<data encoding=\"csv\">1,2,3</data>"), "layer 'ground': expected 4 tiles, found 3"},
         {"long csv", mapWithData("<data encoding=\"csv\">1,2,3,4,5</data>"), "layer 'ground': more than the 4 tiles"},
-        {"word in csv", mapWithData("<data encoding=\"csv\">1,2,x,4</data>"), "layer 'ground': CSV cell 3 is not a tile number"},
+        {"word in csv", mapWithData("<data encoding=\"csv\">1,2,x,4</data>"),
+         "layer 'ground': CSV cell 3 is not a tile number"},
         {"bad base64", mapWithData("<data encoding=\"base64\">AA*A</data>"), "layer 'ground': invalid base64 data"},
         {"short base64", mapWithData("<data encoding=\"base64\">" + base64Of(std::string(12, '\0')) + "</data>"),
          "layer 'ground': expected 4 tiles, found 3"},
-        {"corrupt zlib", mapWithData("<data encoding=\"base64\" compression=\"zlib\">" + base64Of("not zlib at all!") + "</data>"),
+        {"corrupt zlib",
+         mapWithData("<data encoding=\"base64\" compression=\"zlib\">" + base64Of("not zlib at all!") + "</data>"),
          "layer 'ground': zlib data is corrupt"},
-        {"zlib too large", mapWithData("<data encoding=\"base64\" compression=\"zlib\">" +
-                                       base64Of(zlibOf(std::string(1 << 20, '\0'))) + "</data>"),
+        {"zlib too large",
+         mapWithData("<data encoding=\"base64\" compression=\"zlib\">" + base64Of(zlibOf(std::string(1 << 20, '\0'))) +
+                     "</data>"),
          "layer 'ground': decompressed data is larger than the layer"},
-        {"zlib too small", mapWithData("<data encoding=\"base64\" compression=\"zlib\">" + base64Of(zlibOf("12345678")) + "</data>"),
+        {"zlib too small",
+         mapWithData("<data encoding=\"base64\" compression=\"zlib\">" + base64Of(zlibOf("12345678")) + "</data>"),
          "layer 'ground': decompressed 8 bytes, the layer needs 16"},
-        {"gzip given zlib", mapWithData("<data encoding=\"base64\" compression=\"gzip\">" + base64Of(zlibOf(sixteenZeroBytes)) + "</data>"),
+        {"gzip given zlib",
+         mapWithData("<data encoding=\"base64\" compression=\"gzip\">" + base64Of(zlibOf(sixteenZeroBytes)) +
+                     "</data>"),
          "layer 'ground': gzip data is corrupt"},
-        {"zstd", mapWithData("<data encoding=\"base64\" compression=\"zstd\">AAAA</data>"), "layer 'ground': unsupported compression 'zstd'"},
-        {"chunks", mapWithData("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\"/></data>"), "layer 'ground': chunked data"},
+        {"zstd", mapWithData("<data encoding=\"base64\" compression=\"zstd\">AAAA</data>"),
+         "layer 'ground': unsupported compression 'zstd'"},
+        {"chunks", mapWithData("<data encoding=\"csv\"><chunk x=\"0\" y=\"0\"/></data>"),
+         "layer 'ground': chunked data"},
         {"no data", mapWithData(""), "layer 'ground': no <data>"},
-        {"missing tsx", "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" source=\"gone.tsx\"/></map>",
+        {"missing tsx",
+         "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" source=\"gone.tsx\"/></map>",
          "tileset 'gone.tsx': external tileset gone.tsx cannot be read"},
         {"margin beyond the image",
          "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" "
          "tileheight=\"8\" margin=\"2147483647\" spacing=\"2147483647\"><image source=\"t.png\" width=\"16\" height=\"16\"/>"
          "</tileset></map>",
          "tileset 't': margin 2147483647 leaves no room for a 8 x 8 tile in the 16 x 16 image"},
-        {"tileset without firstgid", "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset name=\"t\" tilewidth=\"8\" tileheight=\"8\"/></map>",
+        {"tileset without firstgid",
+         "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset name=\"t\" tilewidth=\"8\" tileheight=\"8\"/></map>",
          "tileset 't': missing attribute firstgid"},
     };
     for (const BadMap& c : cases) {
@@ -193,7 +204,8 @@ TEST(TmxReader, ExternalTilesetErrorsNameTheTilesetFile) {
         if (path == "maps/sets/small.tsx") return std::string("<tileset name=\"s\" tileheight=\"8\"/>");
         return std::nullopt;
     };
-    const std::string head = "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" source=\"sets/";
+    const std::string head =
+        "<map width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><tileset firstgid=\"1\" source=\"sets/";
     EXPECT_FALSE(reader.parse(head + "bad.tsx\"/></map>", "maps/m.tmx", files));
     EXPECT_EQ(reader.error().rfind("maps/m.tmx: maps/sets/bad.tsx line 2: not XML", 0), 0u) << reader.error();
     EXPECT_FALSE(reader.parse(head + "small.tsx\"/></map>", "maps/m.tmx", files));

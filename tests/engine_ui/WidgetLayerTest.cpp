@@ -23,10 +23,10 @@ using Event = Widget::TouchEventType;
 
 const char* nameOf(Event e) {
     switch (e) {
-    case Event::Began: return "began";
-    case Event::Moved: return "moved";
-    case Event::Ended: return "ended";
-    case Event::Canceled: return "canceled";
+        case Event::Began: return "began";
+        case Event::Moved: return "moved";
+        case Event::Ended: return "ended";
+        case Event::Canceled: return "canceled";
     }
     return "?";
 }
@@ -61,7 +61,8 @@ protected:
     }
 
     void listen(Widget* w) {
-        w->addTouchEventListener([this](Widget* sender, Event e) { events_.push_back(sender->getName() + " " + nameOf(e)); });
+        w->addTouchEventListener(
+            [this](Widget* sender, Event e) { events_.push_back(sender->getName() + " " + nameOf(e)); });
     }
 
     std::vector<std::string> take() {
@@ -253,7 +254,8 @@ TEST_F(WidgetLayerTest, SliderFollowsTheFingerAndCheckBoxTogglesAfterEnded) {
     slider->setContentSize(Size(200, 20));
     slider->setPosition(300, 300);  // spans x 200..400
     std::vector<int> percents;
-    slider->addEventListener([&](engine::ui::Slider* s, engine::ui::Slider::EventType) { percents.push_back(s->getPercent()); });
+    slider->addEventListener(
+        [&](engine::ui::Slider* s, engine::ui::Slider::EventType) { percents.push_back(s->getPercent()); });
     layer->getRootWidget()->addChild(slider);
 
     down(250, 300);

@@ -148,7 +148,8 @@ TEST_F(GemAndCardScreensTest, TheFirstPurchaseGiftIsOfferedAfterAPurchaseAndClai
     }
     ASSERT_NE(heroPage, nullptr);
     EXPECT_EQ(heroPage->getLocalZOrder(), 99);
-    EXPECT_EQ(std::to_string(heroPage->getSeq()), DBUtil::getInstance()->searchData("select seq from hero order by seq desc").front().at("seq"));
+    EXPECT_EQ(std::to_string(heroPage->getSeq()),
+              DBUtil::getInstance()->searchData("select seq from hero order by seq desc").front().at("seq"));
     EXPECT_EQ(city()->getParent()->getChildByTag(Shouchong::kTag), nullptr);
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kShouchongTag), nullptr);
 }
@@ -161,10 +162,8 @@ TEST_F(GemAndCardScreensTest, TheCardPanelShowsTheBestCardAndTheNextOwned) {
     };
     // Fixture names: product 1 至尊卡 (level 3), 2 月卡 (level 2), 3 周卡 (level 1).
     const Case cases[] = {
-        {false, true, false, "月卡", nullptr},
-        {true, true, false, "月卡", "周卡"},
-        {true, false, true, "至尊卡", "周卡"},
-        {true, true, true, "至尊卡", "月卡"},
+        {false, true, false, "月卡", nullptr}, {true, true, false, "月卡", "周卡"},
+        {true, false, true, "至尊卡", "周卡"}, {true, true, true, "至尊卡", "月卡"},
         {true, false, false, "周卡", nullptr},
     };
     for (const Case& c : cases) {

@@ -63,9 +63,7 @@ TEST(LineupBudget, FillMovesHomeUnitsInOrderUntilLessThanOneLeadershipIsLeft) {
         {"rows already marching keep their units", {10, 3, 1}, {{1, 3, 5}, {3, 0, 5}}, {5, 1}},
         {"a row too dear is skipped, a cheaper one after it fills", {5, 0, 0}, {{6, 0, 5}, {1, 0, 9}}, {0, 5}},
         {"nothing left", {6, 6, 1}, {{1, 6, 9}, {1, 0, 9}}, {6, 0}},
-        {"no tenth type", {100, 9, 9},
-         {{1, 1, 2}, {1, 0, 5}},
-         {2, 0}},
+        {"no tenth type", {100, 9, 9}, {{1, 1, 2}, {1, 0, 5}}, {2, 0}},
     };
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -72,9 +72,9 @@ TEST_F(LineupScreensTest, ExplorationRewardsArePaidOncePerStep) {
         bool marks100;
     };
     const Case cases[] = {
-        {90, false, false, 0, false, false},  {91, false, false, 20, true, false}, {99, false, false, 20, true, false},
-        {95, true, false, 0, false, false},   {100, true, false, 40, false, true}, {100, false, false, 60, true, true},
-        {100, true, true, 0, false, false},   {50, false, false, 0, false, false},
+        {90, false, false, 0, false, false}, {91, false, false, 20, true, false}, {99, false, false, 20, true, false},
+        {95, true, false, 0, false, false},  {100, true, false, 40, false, true}, {100, false, false, 60, true, true},
+        {100, true, true, 0, false, false},  {50, false, false, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.percent) + (c.taken90 ? " 90 taken" : "") + (c.taken100 ? " 100 taken" : ""));
@@ -299,7 +299,8 @@ TEST_F(LineupScreensTest, DepartingWithoutACallbackSetsOutForTheMap) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     ASSERT_NE(running, nullptr);
     bool loading = false;
-    for (engine::Node* child : running->getChildren()) loading = loading || dynamic_cast<LoadingLayer*>(child) != nullptr;
+    for (engine::Node* child : running->getChildren())
+        loading = loading || dynamic_cast<LoadingLayer*>(child) != nullptr;
     EXPECT_TRUE(loading);
 }
 
@@ -316,11 +317,13 @@ TEST_F(LineupScreensTest, DraggingASliderBeyondTheBudgetStopsAtWhatFitsAndRestsA
     const int total = player_->getTotalTongshuai();
     ASSERT_GT(total, 0);
     ASSERT_LT(total, 500);
-    auto* row = dynamic_cast<SoliderUpItem*>(soldiers->getList()->getTableView()->cellAtIndex(0)->getChildByTag(RowList::kItemTag));
+    auto* row = dynamic_cast<SoliderUpItem*>(
+        soldiers->getList()->getTableView()->cellAtIndex(0)->getChildByTag(RowList::kItemTag));
     ASSERT_NE(row, nullptr);
     engine::ui::Slider* slider = row->getSlider();
     const engine::Vec2 from = slider->convertToWorldSpace(slider->ballPosition());
-    const engine::Vec2 to = slider->convertToWorldSpace({slider->getContentSize().width, slider->getContentSize().height / 2});
+    const engine::Vec2 to =
+        slider->convertToWorldSpace({slider->getContentSize().width, slider->getContentSize().height / 2});
     driver_->touchDown(0, from);
     driver_->touchMove(0, to);
     driver_->touchUp(0, to);

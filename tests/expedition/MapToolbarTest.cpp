@@ -69,7 +69,8 @@ TEST_F(MapToolbarTest, ShowsGoldGemsTheMapAndBothGauges) {
     EXPECT_EQ(text(toolbar, "Label_gold"), "1234");
     EXPECT_EQ(text(toolbar, "Label_gem"), "56");
     EXPECT_EQ(text(toolbar, "Label_144"), "L346");
-    EXPECT_EQ(text(toolbar, "Label_mapname"), getMapLocal(DataConfigMgr::GetInstance()->getMapCfg(1), DATA_CONFIG_TYPE_NAME));
+    EXPECT_EQ(text(toolbar, "Label_mapname"),
+              getMapLocal(DataConfigMgr::GetInstance()->getMapCfg(1), DATA_CONFIG_TYPE_NAME));
     EXPECT_FALSE(toolbar->getLayout()->getWidgetByName("Button_18")->isVisible());
 
     ASSERT_GT(map->getExploreTotal(), 0);

@@ -19,7 +19,9 @@ namespace {
 
 class RecruitTest : public city_test::CityScreenTest {
 protected:
-    tagTBingzhongCfg troop(int id) const { return *DataConfigMgr::GetInstance()->getBingzhongCfg(static_cast<unsigned short>(id)); }
+    tagTBingzhongCfg troop(int id) const {
+        return *DataConfigMgr::GetInstance()->getBingzhongCfg(static_cast<unsigned short>(id));
+    }
 };
 
 TEST_F(RecruitTest, CostsFollowTheRecruitmentPercentsExceptForSpecialTroops) {
@@ -151,7 +153,8 @@ TEST_F(RecruitTest, TheCityBarracksButtonOpensThePanelAndRecruitingPaysAndAddsUn
     EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersHome, 5002), 4);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kGold), 1050 - 80);
     EXPECT_EQ(player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood), 1);
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildByTag(SoliderItem::kRecruitPopupTag), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildByTag(SoliderItem::kRecruitPopupTag),
+              nullptr);
 }
 
 TEST_F(RecruitTest, AShortageRecruitsNothing) {

@@ -42,10 +42,8 @@ TEST_F(DialogueTest, PortraitSideFollowsTheLineNumberUnlessSetLeftOverridesIt) {
         float scaleX;
     };
     const Case cases[] = {
-        {1, 2, false, Dialogue::kLeftPortraitX, 1},
-        {2, 2, false, Dialogue::kRightPortraitX, -1},
-        {3, 2, false, Dialogue::kLeftPortraitX, 1},
-        {1, 3, false, Dialogue::kRightPortraitX, -1},
+        {1, 2, false, Dialogue::kLeftPortraitX, 1}, {2, 2, false, Dialogue::kRightPortraitX, -1},
+        {3, 2, false, Dialogue::kLeftPortraitX, 1}, {1, 3, false, Dialogue::kRightPortraitX, -1},
         {2, 3, true, Dialogue::kLeftPortraitX, 1},
     };
     for (const Case& c : cases) {

@@ -64,7 +64,8 @@ TEST_F(EquipForgingTest, TakingASetPieceOffALineupHeroDisbandsTheParty) {
         player->setItemCount(itemtype::kSoldiersHome, 5001, 0);
         EXPECT_EQ(takeOffEquip(hero, 1), piece);
         EXPECT_EQ(player->getHeroEquipSeq(hero, 1), 0);
-        EXPECT_EQ(player->getItemCount(itemtype::kSoldiersHome, 5001), c.disbanded ? 20 : 0) << "item " << c.item << " fighting " << c.fighting;
+        EXPECT_EQ(player->getItemCount(itemtype::kSoldiersHome, 5001), c.disbanded ? 20 : 0)
+            << "item " << c.item << " fighting " << c.fighting;
         EXPECT_EQ(player->getItemCount(itemtype::kSoldiersMarching, 5001), c.disbanded ? 0 : 20);
         player->heroPlaceInZhushouPos(hero, 0);
     }
@@ -114,10 +115,11 @@ TEST_F(EquipForgingTest, ASmallRefundIsNothingAndRefusalsChangeNothing) {
         const tagTTaozhuangCfg* set;
         SetCells cells;
     };
-    for (const Case& c : std::vector<Case>{{"short of gems", 99, set, cells},
-                                           {"an empty cell", 1000, set, missing},
-                                           {"a worn piece", 1000, set, worn},
-                                           {"a set without a combined item", 1000, DataConfigMgr::GetInstance()->getTaozhuangCfg(7), cells}}) {
+    for (const Case& c : std::vector<Case>{
+             {"short of gems", 99, set, cells},
+             {"an empty cell", 1000, set, missing},
+             {"a worn piece", 1000, set, worn},
+             {"a set without a combined item", 1000, DataConfigMgr::GetInstance()->getTaozhuangCfg(7), cells}}) {
         player->setItemCount(itemtype::kGoods, goods::kGems, c.gems);
         const playdata_test::Snapshot before = playdata_test::snapshot();
         EXPECT_EQ(combineSet(c.set, c.cells), 0) << c.why;

@@ -14,7 +14,8 @@ constexpr int kDraws = 300;
 // The rolled attributes (dodge, health, resistance, damage, luck, critical, speed) above 0.
 std::vector<int> rolledValues(const HeroAttrValues& values) {
     std::vector<int> rolled;
-    for (int index : {heroattr::kDodge, heroattr::kHealth, heroattr::kResistance, heroattr::kDamage, heroattr::kLuck, heroattr::kCritical, heroattr::kSpeed}) {
+    for (int index : {heroattr::kDodge, heroattr::kHealth, heroattr::kResistance, heroattr::kDamage, heroattr::kLuck,
+                      heroattr::kCritical, heroattr::kSpeed}) {
         if (values[index] > 0) rolled.push_back(values[index]);
     }
     return rolled;
@@ -30,7 +31,8 @@ TEST_F(GenerationTest, CandidatesRollByGrade) {
         int lo;
         int hi;
     };
-    for (const Grade& g : std::vector<Grade>{{1, 1, 1, 1, 2}, {2, 1, 2, 5, 7}, {3, 1, 3, 9, 13}, {4, 1, 4, 13, 19}, {5, 3, 5, 17, 25}}) {
+    for (const Grade& g :
+         std::vector<Grade>{{1, 1, 1, 1, 2}, {2, 1, 2, 5, 7}, {3, 1, 3, 9, 13}, {4, 1, 4, 13, 19}, {5, 3, 5, 17, 25}}) {
         std::set<int> valuesSeen;
         for (int i = 0; i < kDraws; ++i) {
             JiuguanHeroData hero;
@@ -38,7 +40,8 @@ TEST_F(GenerationTest, CandidatesRollByGrade) {
             const std::vector<int> rolled = rolledValues(jiuguanAttrValues(hero));
             const int a = static_cast<int>(rolled.size());
             std::vector<int> skills;
-            for (int skill : hero.skill) if (skill != 0) skills.push_back(skill);
+            for (int skill : hero.skill)
+                if (skill != 0) skills.push_back(skill);
             const int s = static_cast<int>(skills.size());
 
             ASSERT_EQ(hero.id, 9);
@@ -54,7 +57,8 @@ TEST_F(GenerationTest, CandidatesRollByGrade) {
             }
             ASSERT_EQ(std::set<int>(skills.begin(), skills.end()).size(), skills.size()) << "distinct skills";
             ASSERT_TRUE(std::all_of(skills.begin(), skills.end(), [](int skill) { return skill >= 1 && skill <= 69; }));
-            ASSERT_EQ(std::count(hero.skill.begin(), hero.skill.begin() + s, 0), 0) << "skills fill slots from the first";
+            ASSERT_EQ(std::count(hero.skill.begin(), hero.skill.begin() + s, 0), 0)
+                << "skills fill slots from the first";
             ASSERT_EQ(hero.mingzhong, 0);
             ASSERT_EQ(hero.heal, 0);
             ASSERT_EQ(hero.tongshuai, 8 * g.grade + 2);
@@ -138,8 +142,13 @@ TEST_F(GenerationTest, PiecesRollByQualityAndSetPiecesAtLeastFour) {
         int lo;
         int hi;
     };
-    for (const Quality& q : std::vector<Quality>{{16, 1, 1, 1, 1, 1, 2}, {17, 2, 2, 1, 2, 4, 6}, {18, 3, 3, 1, 3, 7, 10}, {19, 4, 4, 1, 4, 10, 15},
-                                                 {20, 5, 5, 1, 5, 13, 19}, {200, 2, 4, 4, 5, 10, 15}, {206, 5, 5, 4, 5, 13, 19}}) {
+    for (const Quality& q : std::vector<Quality>{{16, 1, 1, 1, 1, 1, 2},
+                                                 {17, 2, 2, 1, 2, 4, 6},
+                                                 {18, 3, 3, 1, 3, 7, 10},
+                                                 {19, 4, 4, 1, 4, 10, 15},
+                                                 {20, 5, 5, 1, 5, 13, 19},
+                                                 {200, 2, 4, 4, 5, 10, 15},
+                                                 {206, 5, 5, 4, 5, 13, 19}}) {
         std::set<int> valuesSeen;
         for (int i = 0; i < kDraws; ++i) {
             const EquipData piece = player->createRandomEquip(q.item, q.asked);

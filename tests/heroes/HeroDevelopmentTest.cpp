@@ -24,9 +24,11 @@ class HeroDevelopmentTest : public HeroTest {
 protected:
     void setSkills(int seq, const std::vector<int>& skills) {
         std::vector<DbValue> values;
-        for (int slot = 0; slot < 5; ++slot) values.emplace_back(slot < static_cast<int>(skills.size()) ? skills[slot] : 0);
+        for (int slot = 0; slot < 5; ++slot)
+            values.emplace_back(slot < static_cast<int>(skills.size()) ? skills[slot] : 0);
         values.emplace_back(seq);
-        DBUtil::getInstance()->updateData("update hero set skill1 = ?, skill2 = ?, skill3 = ?, skill4 = ?, skill5 = ? where seq = ?", values);
+        DBUtil::getInstance()->updateData(
+            "update hero set skill1 = ?, skill2 = ?, skill3 = ?, skill4 = ?, skill5 = ? where seq = ?", values);
     }
     std::vector<int> skills(int seq) {
         const auto slots = player->getHero(seq).skill;
@@ -176,11 +178,11 @@ TEST_F(HeroDevelopmentTest, BreakthroughResultByActiveSkillsAndRoll) {
         int skill;  // 0: a random active skill
         int tier;
     };
-    for (const Case& c : std::vector<Case>{{1, 0, 0, 1},   {2, 0, 70, 2},  {2, 39, 70, 2}, {2, 40, 0, 1},  {3, 19, 71, 3},
-                                           {3, 20, 70, 2}, {3, 61, 70, 2}, {3, 62, 0, 1},  {4, 9, 72, 4},  {4, 10, 71, 3},
-                                           {4, 31, 71, 3}, {4, 32, 70, 2}, {4, 76, 70, 2}, {4, 77, 0, 1},  {5, 4, 73, 5},
-                                           {5, 5, 72, 4},  {5, 15, 72, 4}, {5, 16, 71, 3}, {5, 39, 71, 3}, {5, 40, 70, 2},
-                                           {5, 85, 70, 2}, {5, 86, 0, 1},  {5, 99, 0, 1}}) {
+    for (const Case& c : std::vector<Case>{
+             {1, 0, 0, 1},   {2, 0, 70, 2},  {2, 39, 70, 2}, {2, 40, 0, 1},  {3, 19, 71, 3}, {3, 20, 70, 2},
+             {3, 61, 70, 2}, {3, 62, 0, 1},  {4, 9, 72, 4},  {4, 10, 71, 3}, {4, 31, 71, 3}, {4, 32, 70, 2},
+             {4, 76, 70, 2}, {4, 77, 0, 1},  {5, 4, 73, 5},  {5, 5, 72, 4},  {5, 15, 72, 4}, {5, 16, 71, 3},
+             {5, 39, 71, 3}, {5, 40, 70, 2}, {5, 85, 70, 2}, {5, 86, 0, 1},  {5, 99, 0, 1}}) {
         const BreakthroughResult result = breakthroughResult(c.active, c.roll);
         EXPECT_EQ(result.skill, c.skill) << c.active << " active, roll " << c.roll;
         EXPECT_EQ(result.tier, c.tier) << c.active << " active, roll " << c.roll;
@@ -297,7 +299,8 @@ TEST_F(HeroDevelopmentTest, RevivePriceByStarAndGrade) {
         int grade;
         int price;
     };
-    for (const Case& c : std::vector<Case>{{1, 1, 100}, {3, 4, 3900}, {2, 3, 1200}, {5, 2, 13200}, {6, 5, 140000}, {0, 1, 0}, {7, 1, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {1, 1, 100}, {3, 4, 3900}, {2, 3, 1200}, {5, 2, 13200}, {6, 5, 140000}, {0, 1, 0}, {7, 1, 0}}) {
         EXPECT_EQ(revivePrice(c.star, c.grade), c.price) << "star " << c.star << " grade " << c.grade;
     }
 }
@@ -318,7 +321,7 @@ TEST_F(HeroDevelopmentTest, ReviveNeedsTheGoldAndADeadHero) {
 
 TEST_F(HeroDevelopmentTest, NamesUpToTwentyBytes) {
     EXPECT_EQ(checkHeroName(""), HeroNameCheck::kEmpty);
-    EXPECT_EQ(checkHeroName("六个汉字名字"), HeroNameCheck::kAccepted);    // 18 bytes
+    EXPECT_EQ(checkHeroName("六个汉字名字"), HeroNameCheck::kAccepted);   // 18 bytes
     EXPECT_EQ(checkHeroName("七个汉字的名字"), HeroNameCheck::kTooLong);  // 21 bytes
     EXPECT_EQ(checkHeroName(std::string(20, 'a')), HeroNameCheck::kAccepted);
 }
@@ -348,7 +351,11 @@ TEST_F(HeroDevelopmentTest, AssistantBonusesFollowPlacingMovingAndRemoving) {
         {"rival takes the hall", [&] { assignAssistant(1, rival); }, 90, -10, 39},
         {"hall hero replaces the rival", [&] { assignAssistant(1, hallHero); }, 39, -10, 0},
         // 250 + 575 experience: star 3 (650).
-        {"the hall hero gains a star", [&] { starupHero(hallHero, {rival, addHero(5, 2)}); }, 66, -10, 0},
+        {"the hall hero gains a star",
+         [&] {
+             starupHero(hallHero, {rival, addHero(5, 2)});
+         },
+         66, -10, 0},
         {"market hero dismissed", [&] { dismissAssistant(4); }, 66, 0, 0},
         {"hall hero consumed", [&] { starupHero(marketHero, {hallHero}); }, 0, 0, 0},
     };
@@ -380,8 +387,12 @@ TEST_F(HeroDevelopmentTest, EveryAssistantBonusFieldFollowsItsHero) {
         double base;
         double working;
     };
-    const auto goodsBonus = [](int goods) { return [goods](PlayData* p) { return double(p->gongfangBonus[goods - 3]); }; };
-    const auto pointBonus = [](int goods) { return [goods](PlayData* p) { return double(p->kuangBonus[goods - 10]); }; };
+    const auto goodsBonus = [](int goods) {
+        return [goods](PlayData* p) { return double(p->gongfangBonus[goods - 3]); };
+    };
+    const auto pointBonus = [](int goods) {
+        return [goods](PlayData* p) { return double(p->kuangBonus[goods - 10]); };
+    };
     const std::vector<Field> fields = {
         {21, 1, 1, [](PlayData* p) { return double(p->neizhengBonus); }, 5, 5 + 10},
         {22, 2, 3, [](PlayData* p) { return double(p->goldCostPercent); }, 0, -10 * 3 * 2.2},

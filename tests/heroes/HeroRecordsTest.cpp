@@ -57,14 +57,15 @@ TEST_F(HeroRecordsTest, ExperienceRaisesStarsAndKeepsTheRest) {
     for (const Case& c : std::vector<Case>{
              {3, 1, 0, 500, true, 2, 0},
              {3, 1, 0, 499, false, 1, 499},
-             {1, 1, 0, 300 + 550 + 1800 + 4300, true, 5, 0},    // three, four and five at once
+             {1, 1, 0, 300 + 550 + 1800 + 4300, true, 5, 0},  // three, four and five at once
              {1, 1, 100, 300 + 550 + 1800 + 4300 + 6399, true, 6, 99},
-             {2, 6, 40, 9000, false, 6, 9040},                  // star 6 keeps gathering
+             {2, 6, 40, 9000, false, 6, 9040},  // star 6 keeps gathering
              {5, 5, 7999, 1, true, 6, 0},
          }) {
         const int seq = addHero(c.grade, c.star);
         DBUtil::getInstance()->updateData("update hero set exp = ? where seq = ?", {c.storedExp, seq});
-        EXPECT_EQ(player->heroGetExp(seq, c.gained), c.raised) << "grade " << c.grade << " star " << c.star << " +" << c.gained;
+        EXPECT_EQ(player->heroGetExp(seq, c.gained), c.raised)
+            << "grade " << c.grade << " star " << c.star << " +" << c.gained;
         const HeroData hero = player->getHero(seq);
         EXPECT_EQ(hero.star, c.starAfter) << "grade " << c.grade << " +" << c.gained;
         EXPECT_EQ(hero.exp, c.expAfter) << "grade " << c.grade << " +" << c.gained;
@@ -130,7 +131,8 @@ TEST_F(HeroRecordsTest, LeavingAnAssistantPostForTheLineupSaysSo) {
     bool said = false;
     for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
         std::function<void(engine::Node*)> look = [&](engine::Node* node) {
-            if (auto text = node->getDisplayedText(); text && text->find("L161 英雄1 L15") != std::string::npos) said = true;
+            if (auto text = node->getDisplayedText(); text && text->find("L161 英雄1 L15") != std::string::npos)
+                said = true;
             for (engine::Node* inner : node->getChildren()) look(inner);
         };
         look(child);
@@ -141,7 +143,8 @@ TEST_F(HeroRecordsTest, LeavingAnAssistantPostForTheLineupSaysSo) {
 TEST_F(HeroRecordsTest, NamesAreStoredVerbatim) {
     const int seq = addHero(1, 1);
     EXPECT_EQ(getHeroName(seq), "英雄1");
-    for (const std::string& name : {std::string("O'Brien"), std::string("a\"b'); drop table hero; --"), std::string("张三")}) {
+    for (const std::string& name :
+         {std::string("O'Brien"), std::string("a\"b'); drop table hero; --"), std::string("张三")}) {
         player->setHeroName(seq, name);
         EXPECT_EQ(player->getHeroName(seq), name);
         EXPECT_EQ(getHeroName(seq), name);

@@ -19,7 +19,8 @@ TEST(HeroRulesTest, StarMultiplierScalesAndTruncates) {
         int value;
         int scaled;
     };
-    for (const Case& c : std::vector<Case>{{1, 17, 17}, {2, 10, 13}, {2, 7, 9}, {3, 10, 22}, {4, 10, 37}, {5, 10, 58}, {6, 10, 85}, {6, 3, 25}}) {
+    for (const Case& c : std::vector<Case>{
+             {1, 17, 17}, {2, 10, 13}, {2, 7, 9}, {3, 10, 22}, {4, 10, 37}, {5, 10, 58}, {6, 10, 85}, {6, 3, 25}}) {
         EXPECT_EQ(starScaled(c.value, c.star), c.scaled) << "star " << c.star << " value " << c.value;
     }
     EXPECT_DOUBLE_EQ(starMultiplier(1), 1.0);
@@ -32,8 +33,14 @@ TEST(HeroRulesTest, StarupExperienceByTargetStarAndGrade) {
         int stars;
         int cost;
     };
-    for (const Case& c : std::vector<Case>{
-             {1, 3, 1, 500}, {1, 1, 2, 550}, {2, 2, 1, 650}, {3, 4, 1, 2400}, {4, 5, 1, 5500}, {5, 2, 1, 6800}, {6, 5, 1, 999999}, {1, 5, 5, 8000}}) {
+    for (const Case& c : std::vector<Case>{{1, 3, 1, 500},
+                                           {1, 1, 2, 550},
+                                           {2, 2, 1, 650},
+                                           {3, 4, 1, 2400},
+                                           {4, 5, 1, 5500},
+                                           {5, 2, 1, 6800},
+                                           {6, 5, 1, 999999},
+                                           {1, 5, 5, 8000}}) {
         HeroData hero;
         hero.star = c.star;
         hero.level = c.grade;
@@ -48,7 +55,8 @@ TEST(HeroRulesTest, TurnedExperienceSumsEveryStar) {
         int exp;
     };
     // grade 1 star 2: (3+5) + (12+5); grade 5 star 3: 250 + 325 + 450; grade 7 star 1: 80 + 350.
-    for (const Case& c : std::vector<Case>{{1, 1, 8}, {2, 1, 25}, {1, 2, 35}, {2, 3, 254}, {1, 4, 178}, {3, 5, 1025}, {1, 7, 430}}) {
+    for (const Case& c :
+         std::vector<Case>{{1, 1, 8}, {2, 1, 25}, {1, 2, 35}, {2, 3, 254}, {1, 4, 178}, {3, 5, 1025}, {1, 7, 430}}) {
         HeroData hero;
         hero.star = c.star;
         hero.level = c.grade;
@@ -62,8 +70,16 @@ TEST(HeroRulesTest, EquipValueByEnhanceLevel) {
         int enhance;
         int result;
     };
-    for (const Case& c : std::vector<Case>{
-             {10, 6, 34}, {3, 1, 5}, {0, 5, 0}, {-4, 3, 0}, {7, 0, 7}, {20, 1, 24}, {20, 5, 40}, {4, 6, 16}, {11, 3, 17}, {100, 6, 340}}) {
+    for (const Case& c : std::vector<Case>{{10, 6, 34},
+                                           {3, 1, 5},
+                                           {0, 5, 0},
+                                           {-4, 3, 0},
+                                           {7, 0, 7},
+                                           {20, 1, 24},
+                                           {20, 5, 40},
+                                           {4, 6, 16},
+                                           {11, 3, 17},
+                                           {100, 6, 340}}) {
         EXPECT_EQ(getEquipValue(c.value, c.enhance), c.result) << c.value << " at level " << c.enhance;
     }
 }
@@ -84,7 +100,8 @@ protected:
 };
 
 TEST_F(HeroNamesTest, AttributeTypesMapOntoDisplayIndexes) {
-    const std::vector<std::pair<int, int>> cases = {{1, 0}, {4, 1}, {5, 2}, {6, 3}, {7, 4}, {8, 5}, {9, 9}, {10, 6}, {16, 6}, {11, 7}, {12, 8}, {14, 0}, {0, 0}};
+    const std::vector<std::pair<int, int>> cases = {{1, 0},  {4, 1},  {5, 2},  {6, 3},  {7, 4},  {8, 5}, {9, 9},
+                                                    {10, 6}, {16, 6}, {11, 7}, {12, 8}, {14, 0}, {0, 0}};
     for (const auto& [type, index] : cases) {
         EXPECT_EQ(attrTypeTransfer(type), index) << "type " << type;
     }
@@ -97,12 +114,15 @@ TEST_F(HeroNamesTest, NamesComeFromFixedLanguageOffsets) {
     EXPECT_STREQ(getEquipPlaceName(1), "L192");
     EXPECT_STREQ(getHeroLevelDes(3), "L214");
     EXPECT_STREQ(getSkillEffectName(1, 0), "L216");
-    const std::vector<std::pair<int, std::string>> counts = {{1, "L202"}, {5, "L203"}, {6, "L204"}, {19, "L205"}, {20, "L206"}, {99, "L207"},
-                                                             {100, "L208"}, {499, "L209"}, {999, "L210"}, {1000, "L211"}, {0, "L211"}};
+    const std::vector<std::pair<int, std::string>> counts = {
+        {1, "L202"},   {5, "L203"},   {6, "L204"},   {19, "L205"},   {20, "L206"}, {99, "L207"},
+        {100, "L208"}, {499, "L209"}, {999, "L210"}, {1000, "L211"}, {0, "L211"}};
     for (const auto& [n, text] : counts) {
         EXPECT_EQ(std::string(getCountDes(n)).substr(0, 4), text) << n;
     }
-    const std::vector<std::pair<int, std::string>> ranks = {{1, "中级"}, {6, "高级"}, {20, "专家级"}, {21, "大师级"}, {70, "宗师级"}, {99, "史诗"}, {100, "传说"}, {0, "传说"}};
+    const std::vector<std::pair<int, std::string>> ranks = {{1, "中级"},    {6, "高级"},    {20, "专家级"},
+                                                            {21, "大师级"}, {70, "宗师级"}, {99, "史诗"},
+                                                            {100, "传说"},  {0, "传说"}};
     for (const auto& [n, text] : ranks) {
         EXPECT_EQ(getLevelDes(n), text) << n;
     }
@@ -117,7 +137,8 @@ TEST_F(HeroNamesTest, PieceTextsListShownAttributesAtTheEnhanceLevel) {
     EXPECT_EQ(getEquipAttrCombine(&piece, 0), "L183+3 L186+10 L187+200% ");
     EXPECT_EQ(getEquipAttrCombine(&piece, 6), "L183+15 L186+34 L187+200% ") << "heal is never enhanced";
     EXPECT_EQ(getTaozhuangAttrCombine(DataConfigMgr::GetInstance()->getTaozhuangCfg(6)), "L190+6 L188+9 ");
-    EXPECT_EQ(getBingzhongAttrCombine(DataConfigMgr::GetInstance()->getBingzhongCfg(5001)), "L179: 6 L171: 1 L170: 30 L174: 101 ");
+    EXPECT_EQ(getBingzhongAttrCombine(DataConfigMgr::GetInstance()->getBingzhongCfg(5001)),
+              "L179: 6 L171: 1 L170: 30 L174: 101 ");
 }
 
 }  // namespace

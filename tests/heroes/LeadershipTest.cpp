@@ -23,7 +23,12 @@ TEST_F(LeadershipTest, BudgetCountsUnlockedLivingFightersTheirPiecesAndFullSets)
         int budget;
     };
     // Leadership 10 scaled by the star, +1 per piece, +9 for the whole set.
-    for (const Case& c : std::vector<Case>{{1, 0, 0, 10}, {2, 0, 0, 13}, {1, 6, 0, 10 + 6 + 9}, {1, 5, 0, 10 + 5}, {1, 5, 1, 10 + 5 + 4}, {3, 6, 0, 22 + 6 + 9}}) {
+    for (const Case& c : std::vector<Case>{{1, 0, 0, 10},
+                                           {2, 0, 0, 13},
+                                           {1, 6, 0, 10 + 6 + 9},
+                                           {1, 5, 0, 10 + 5},
+                                           {1, 5, 1, 10 + 5 + 4},
+                                           {3, 6, 0, 22 + 6 + 9}}) {
         launchOnNewSave();
         player = PlayData::data();
         unlockFightPositions({1});
@@ -64,8 +69,20 @@ TEST_F(LeadershipTest, TeamPowerFollowsTheBandsAndNeverFalls) {
         int budget;
         int power;
     };
-    for (const Case& c : std::vector<Case>{{99, 59}, {100, 80}, {299, 239}, {300, 300}, {799, 799}, {800, 960}, {999, 1198}, {1000, 2000},
-                                           {1199, 2398}, {1200, 3600}, {1299, 3897}, {1300, 5200}, {1499, 5996}, {1500, 7500}}) {
+    for (const Case& c : std::vector<Case>{{99, 59},
+                                           {100, 80},
+                                           {299, 239},
+                                           {300, 300},
+                                           {799, 799},
+                                           {800, 960},
+                                           {999, 1198},
+                                           {1000, 2000},
+                                           {1199, 2398},
+                                           {1200, 3600},
+                                           {1299, 3897},
+                                           {1300, 5200},
+                                           {1499, 5996},
+                                           {1500, 7500}}) {
         DBUtil::getInstance()->updateData("update hero set tongshuai = ? where seq = ?", {c.budget, seq});
         EXPECT_EQ(player->getMaxTeamPower(), c.power) << c.budget;
     }

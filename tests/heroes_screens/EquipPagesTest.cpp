@@ -117,7 +117,8 @@ TEST_F(EquipPagesTest, TheWornPieceShowsItsSetAndCanBeTakenOff) {
     tap(page->getLayout(), "Button_3");
     EXPECT_EQ(player_->getHeroEquipSeq(hero, 2), 0);
     EXPECT_EQ(player_->getOwnedEquips(2), (std::vector<int>{helmet}));
-    EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersHome, 5001), 12) << "a set piece off a fighter disbands the party";
+    EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersHome, 5001), 12)
+        << "a set piece off a fighter disbands the party";
     EXPECT_EQ(toasts().back(), "L52 套装1头盔");
     EXPECT_EQ(redraws, 1);
 }

@@ -54,8 +54,9 @@ protected:
         candidate.level = grade;
         const int seq = player_->ownInitHero(&candidate);
         skills.resize(5, 0);
-        DBUtil::getInstance()->updateData("update hero set star = ?, skill1 = ?, skill2 = ?, skill3 = ?, skill4 = ?, skill5 = ? where seq = ?",
-                                          {star, skills[0], skills[1], skills[2], skills[3], skills[4], seq});
+        DBUtil::getInstance()->updateData(
+            "update hero set star = ?, skill1 = ?, skill2 = ?, skill3 = ?, skill4 = ?, skill5 = ? where seq = ?",
+            {star, skills[0], skills[1], skills[2], skills[3], skills[4], seq});
         return seq;
     }
 
@@ -134,7 +135,8 @@ TEST_F(HeroDevelopmentPagesTest, HeroListShowsTheLineupThenTheWorkersThenTheRest
     // A row: the hero away training only says so; another opens its page on the scene.
     const auto row = [&](int seq) -> engine::ui::WidgetLayer* {
         for (engine::Node* cell : page->getList()->getTableView()->getContainer()->getChildren()) {
-            if (auto* item = dynamic_cast<BaseItem*>(cell->getChildByTag(93)); item != nullptr && item->getId() == seq) return item->getLayout();
+            if (auto* item = dynamic_cast<BaseItem*>(cell->getChildByTag(93)); item != nullptr && item->getId() == seq)
+                return item->getLayout();
         }
         return nullptr;
     };
@@ -362,7 +364,8 @@ TEST_F(HeroDevelopmentPagesTest, SkillPageLearnsFusesAndBreaksThrough) {
     EXPECT_EQ(text(layout, "Label_4"), "L410 1");
 
     // Breakthrough needs two active battle skills.
-    DBUtil::getInstance()->updateData("update hero set skill1 = 41, skill2 = 1, skill3 = 0, skill4 = 0, skill5 = 0 where seq = ?", {seq});
+    DBUtil::getInstance()->updateData(
+        "update hero set skill1 = 41, skill2 = 1, skill3 = 0, skill4 = 0, skill5 = 0 where seq = ?", {seq});
     tap(layout, "Button_2");
     EXPECT_EQ(text(layout, "Label_1"), "300");
     EXPECT_EQ(page->getCards().size(), 1u);

@@ -33,9 +33,8 @@ TEST(HostOptions, HelpListsEveryOptionAndExitsZero) {
     EXPECT_EQ(parsed.exitStatus, 0);
     EXPECT_EQ(parsed.err, "");
     for (const char* option : {"--headless", "--frames N", "--seconds S", "--quit-after S", "--writable-dir DIR",
-                               "--resources DIR", "--server URL", "--wallet-server URL", "--package NAME",
-                               "--seed N", "--start-time UNIX", "--script FILE", "--screenshot FILE",
-                               "expect NODE TEXT"}) {
+                               "--resources DIR", "--server URL", "--wallet-server URL", "--package NAME", "--seed N",
+                               "--start-time UNIX", "--script FILE", "--screenshot FILE", "expect NODE TEXT"}) {
         EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
     }
 }

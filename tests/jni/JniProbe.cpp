@@ -46,9 +46,9 @@ JNIEXPORT jstring JNICALL Java_jnitest_JniBridgeTest_version(JNIEnv* env, jclass
 }
 
 JNIEXPORT jboolean JNICALL Java_jnitest_JniBridgeTest_channelPayment(JNIEnv* env, jclass, jint buyType, jint price,
-                                                                    jstring name) {
+                                                                     jstring name) {
     return installedHostBridge()->startChannelPayment(buyType, price, jni_helper::fromJava(env, name)) ? JNI_TRUE
-                                                                                                      : JNI_FALSE;
+                                                                                                       : JNI_FALSE;
 }
 
 JNIEXPORT jboolean JNICALL Java_jnitest_JniBridgeTest_canWalletPayment(JNIEnv*, jclass) {
@@ -56,7 +56,7 @@ JNIEXPORT jboolean JNICALL Java_jnitest_JniBridgeTest_canWalletPayment(JNIEnv*, 
 }
 
 JNIEXPORT jboolean JNICALL Java_jnitest_JniBridgeTest_walletPayment(JNIEnv* env, jclass, jstring orderId, jint price,
-                                                                   jstring name) {
+                                                                    jstring name) {
     return installedHostBridge()->startWalletPayment(jni_helper::fromJava(env, orderId), price,
                                                      jni_helper::fromJava(env, name))
                ? JNI_TRUE

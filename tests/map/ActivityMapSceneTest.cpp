@@ -16,7 +16,8 @@ class ActivityMapSceneTest : public MapSceneTest {
 protected:
     void SetUp() override {
         MapSceneTest::SetUp();
-        writeMap(kActivityMap, 24, 30, {{kPortal, 1408, kRowY, ""}, {kChest, kChestX, kRowY, ""}, {kChest, kChestX + 256, kRowY, ""}});
+        writeMap(kActivityMap, 24, 30,
+                 {{kPortal, 1408, kRowY, ""}, {kChest, kChestX, kRowY, ""}, {kChest, kChestX + 256, kRowY, ""}});
     }
 
     void openChest(MapLayer* map, int x) {
@@ -41,25 +42,19 @@ TEST_F(ActivityMapSceneTest, EachWeekdayHasItsChestAndTheChestsComeBackTheNextDa
         ASSERT_EQ(map->getObjects().size(), 3u) << "the chests are back";
         openChest(map, kChestX);
         EXPECT_EQ(map->getObjects().count({kChestX, kRowY}), 0u);
-        Gain gain{player_->getItemCountOnly(itemtype::kBag, goods::kGold), player_->getItemCountOnly(itemtype::kBag, goods::kGems), 0,
-                  heroes() - heroesBefore};
+        Gain gain{player_->getItemCountOnly(itemtype::kBag, goods::kGold),
+                  player_->getItemCountOnly(itemtype::kBag, goods::kGems), 0, heroes() - heroesBefore};
         for (const DbRow& row : player_->getItemVector(itemtype::kBag))
             if (std::stoi(row.at("id")) < 0) ++gain.bagEquipment;
         switch (weekday) {
-            case 1: case 3: case 5:
-                EXPECT_TRUE(gain.bagGold >= 50 && gain.bagGold <= 100) << gain.bagGold;
-                break;
-            case 2: case 4:
-                EXPECT_TRUE(gain.bagGems >= 2 && gain.bagGems <= 5) << gain.bagGems;
-                break;
-            case 6:
-                EXPECT_EQ(gain.bagEquipment, 1);
-                break;
-            case 7:
-                EXPECT_EQ(gain.heroes, 1);
-                break;
-            default:
-                ADD_FAILURE() << "no weekday";
+            case 1:
+            case 3:
+            case 5: EXPECT_TRUE(gain.bagGold >= 50 && gain.bagGold <= 100) << gain.bagGold; break;
+            case 2:
+            case 4: EXPECT_TRUE(gain.bagGems >= 2 && gain.bagGems <= 5) << gain.bagGems; break;
+            case 6: EXPECT_EQ(gain.bagEquipment, 1); break;
+            case 7: EXPECT_EQ(gain.heroes, 1); break;
+            default: ADD_FAILURE() << "no weekday";
         }
         // The same day the opened chest stays gone.
         leaveMap();

@@ -31,7 +31,8 @@ protected:
     }
 
     Dialogue* shownDialogue() const {
-        return dynamic_cast<Dialogue*>(engine::Director::getInstance()->getRunningScene()->getChildByTag(Dialogue::kSceneTag));
+        return dynamic_cast<Dialogue*>(
+            engine::Director::getInstance()->getRunningScene()->getChildByTag(Dialogue::kSceneTag));
     }
 
     // Dismisses story lines until none shows; the lines seen as (story, line).
@@ -62,7 +63,8 @@ protected:
     }
 
     static bool isMapMusic(const std::string& music) {
-        return music.rfind("playMusic ms/changjing-", 0) == 0 && music.size() > 30 && music.substr(music.size() - 4) == "loop";
+        return music.rfind("playMusic ms/changjing-", 0) == 0 && music.size() > 30 &&
+               music.substr(music.size() - 4) == "loop";
     }
 
     WinLayer* shownWin(FightLayer* fight) const {
@@ -73,7 +75,8 @@ protected:
 
     void closeVictory(WinLayer* win) {
         engine::Node* button = win->getLayout()->getWidgetByName("Button_1");
-        driver_->tap(button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
+        driver_->tap(
+            button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
         driver_->step(2);
     }
 };
@@ -113,7 +116,8 @@ TEST_F(BattleSceneTest, AStrongholdPlaysItsStoryFightsWinsAndTellsWhatItOpened) 
 
 TEST_F(BattleSceneTest, OnMap21EachWinLeavingAtMostOneEntrancePaysSkillBooks) {
     engine::Settings::instance().setInt("showjuqing21", 1);
-    writeMap(21, 24, 30, {{kPortal, 1408, kRowY, ""}, {kEntrance, kEastX, kRowY, "3"}, {kEntrance, kEastX + 384, kRowY, "1"}});
+    writeMap(21, 24, 30,
+             {{kPortal, 1408, kRowY, ""}, {kEntrance, kEastX, kRowY, "3"}, {kEntrance, kEastX + 384, kRowY, "1"}});
     MapLayer* map = openMap(21);
     ASSERT_NE(map, nullptr);
     player_->setItemCount(itemtype::kGoods, goods::kSkillBook, 0);
@@ -133,7 +137,7 @@ TEST_F(BattleSceneTest, OnMap21EachWinLeavingAtMostOneEntrancePaysSkillBooks) {
     }
     EXPECT_EQ(player_->getItemCountOnly(itemtype::kGoods, goods::kSkillBook), 20);
     EXPECT_EQ(player_->getItemCountOnly(itemtype::kTroopUnlocked, 5006), 1);  // stronghold 3's troop
-    EXPECT_TRUE(player_->isMapOpen(2));                                      // stronghold 1's map
+    EXPECT_TRUE(player_->isMapOpen(2));                                       // stronghold 1's map
 }
 
 TEST_F(BattleSceneTest, ABeatenCampIsGoneAndCountsAsExplored) {

@@ -22,7 +22,8 @@ protected:
     }
 
     Dialogue* shownDialogue() const {
-        return dynamic_cast<Dialogue*>(engine::Director::getInstance()->getRunningScene()->getChildByTag(Dialogue::kSceneTag));
+        return dynamic_cast<Dialogue*>(
+            engine::Director::getInstance()->getRunningScene()->getChildByTag(Dialogue::kSceneTag));
     }
 
     // Walks the party `pixels` north, until it stands still.

@@ -48,7 +48,8 @@ TEST_F(FogSceneTest, OpeningAGridPointRedrawsTheFourTilesAroundIt) {
     EXPECT_EQ(fog->gidAt({1, 1}), 9);  // top-left
     EXPECT_EQ(fog->gidAt({2, 0}), 1);  // untouched: full fog
     // The four points around a tile clear it.
-    for (const fog::GridPoint p : {fog::GridPoint{1, 0}, fog::GridPoint{0, 1}, fog::GridPoint{1, 1}}) fog->setGridValue(p);
+    for (const fog::GridPoint p : {fog::GridPoint{1, 0}, fog::GridPoint{0, 1}, fog::GridPoint{1, 1}})
+        fog->setGridValue(p);
     EXPECT_EQ(fog->gidAt({1, 1}), 16);
     EXPECT_EQ(fog->getCellByTiledPos({1, 1}).getiTotalNum(), fog::kAllCorners);
 }

@@ -33,7 +33,8 @@ protected:
                     if (auto* w = dynamic_cast<WinLayer*>(child)) win = w;
                 if (win == nullptr) return false;
                 engine::Node* button = win->getLayout()->getWidgetByName("Button_1");
-                driver_->tap(button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
+                driver_->tap(button->convertToWorldSpace(
+                    {button->getContentSize().width / 2, button->getContentSize().height / 2}));
                 continue;
             }
             if (map->isIdle()) return true;
@@ -47,7 +48,8 @@ protected:
         for (int attempt = 0; attempt < 8; ++attempt) {
             const engine::Vec2 from = map->getSelfSprite()->getPosition();
             if (from.distance(target) < 40) return;
-            const engine::Vec2 corner = attempt % 2 == 0 ? engine::Vec2(target.x, from.y) : engine::Vec2(from.x, target.y);
+            const engine::Vec2 corner =
+                attempt % 2 == 0 ? engine::Vec2(target.x, from.y) : engine::Vec2(from.x, target.y);
             tapMap(map, attempt == 0 ? target : corner);
             walkUntilStill(map, 30);
             ASSERT_TRUE(settle(map));
@@ -73,7 +75,8 @@ TEST_F(Map1PlaythroughTest, FromThePortalThroughEveryStrongholdToMap2) {
     std::vector<std::pair<int, engine::Vec2>> entrances;
     for (const auto& [key, object] : map->getObjects())
         if (object.kind == worldmap::objectkind::kEntrance)
-            entrances.push_back({object.sprite->getTag(), engine::Vec2(static_cast<float>(key.first + 60), static_cast<float>(key.second + 60))});
+            entrances.push_back({object.sprite->getTag(), engine::Vec2(static_cast<float>(key.first + 60),
+                                                                       static_cast<float>(key.second + 60))});
     std::sort(entrances.begin(), entrances.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     ASSERT_EQ(entrances.size(), 3u);
 

@@ -22,13 +22,13 @@ TEST(FogGrid, EachKindOfOpenCornersHasItsTile) {
         int kind;
         int gid;
     } cases[] = {
-        {0, 1},                                            // full fog
-        {fog::kBottomRight, 2},                            // (4 mod 4) × 4 + 1 + 1
+        {0, 1},                  // full fog
+        {fog::kBottomRight, 2},  // (4 mod 4) × 4 + 1 + 1
         {fog::kTopRight, 5},
         {fog::kTopLeft, 9},
         {fog::kBottomLeft, 3},
         {fog::kTopRight + fog::kBottomRight, 6},
-        {fog::kAllCorners, 16},                            // clear
+        {fog::kAllCorners, 16},  // clear
     };
     std::set<int> gids;
     for (const auto& c : cases) {
@@ -68,9 +68,8 @@ TEST(FogGrid, ARevealCoversTheSightSquareInsideTheGrid) {
         int radius;
         size_t points;
     } cases[] = {
-        {{50, 50}, 1, 9},  {{50, 50}, 2, 25}, {{50, 50}, 0, 1},
-        {{0, 0}, 1, 4},    {{0, 50}, 1, 6},   {{99, 99}, 2, 9},
-        {{-1, 50}, 1, 3},  // a centre beyond the edge still reaches the first column
+        {{50, 50}, 1, 9}, {{50, 50}, 2, 25}, {{50, 50}, 0, 1}, {{0, 0}, 1, 4},
+        {{0, 50}, 1, 6},  {{99, 99}, 2, 9},  {{-1, 50}, 1, 3},  // a centre beyond the edge still reaches the first column
     };
     for (const auto& c : cases) {
         const auto area = fog::revealArea(c.centre, c.radius, 100, 100);
@@ -93,9 +92,8 @@ TEST(Facing, SectorsAreCentredOnTheEightDirections) {
         double degrees;
         int facing;
     } cases[] = {
-        {0, 1},     {22.4, 1},  {22.5001, 2}, {45, 2},     {67.4, 2},  {67.6, 3},   {112.6, 4},
-        {157.6, 5}, {180, 5},   {202.6, 6},   {247.6, 7},  {292.6, 8}, {337.4, 8},  {337.5001, 1},
-        {359.9, 1},
+        {0, 1},   {22.4, 1},  {22.5001, 2}, {45, 2},    {67.4, 2},  {67.6, 3},     {112.6, 4}, {157.6, 5},
+        {180, 5}, {202.6, 6}, {247.6, 7},   {292.6, 8}, {337.4, 8}, {337.5001, 1}, {359.9, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(facing::between({0, 0}, atAngle(c.degrees)), c.facing) << c.degrees << "°";
@@ -110,7 +108,8 @@ TEST(Facing, WestwardFacingsMirrorTheEastwardFrames) {
     const struct {
         int facing, folder;
         bool mirrored;
-    } cases[] = {{1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 2, true}, {5, 1, true}, {6, 8, true}, {7, 7, false}, {8, 8, false}};
+    } cases[] = {{1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 2, true},
+                 {5, 1, true},  {6, 8, true},  {7, 7, false}, {8, 8, false}};
     for (const auto& c : cases) {
         const facing::Frames frames = facing::framesFor(c.facing);
         EXPECT_EQ(frames.folder, c.folder) << c.facing;
@@ -128,8 +127,8 @@ TEST(Stamina, StepsFollowTheCountersAndTheLastStepsOfferTheWayHome) {
         int before, after;
         stamina::Outcome outcome;
     } cases[] = {
-        {400, 399, stamina::Outcome::WalkOn}, {4, 3, stamina::Outcome::WalkOn},    {3, 2, stamina::Outcome::OfferReturn},
-        {2, 1, stamina::Outcome::OfferReturn}, {1, 0, stamina::Outcome::Died},    {0, 0, stamina::Outcome::Died},
+        {400, 399, stamina::Outcome::WalkOn},  {4, 3, stamina::Outcome::WalkOn}, {3, 2, stamina::Outcome::OfferReturn},
+        {2, 1, stamina::Outcome::OfferReturn}, {1, 0, stamina::Outcome::Died},   {0, 0, stamina::Outcome::Died},
     };
     for (const auto& c : cases) {
         const int after = stamina::afterStep(c.before);
@@ -162,8 +161,8 @@ TEST(MapGeometry, TheWalkProbeLooks20PixelsAheadInEveryDirection) {
         engine::Vec2 to;
         engine::Vec2 probe;
     } cases[] = {
-        {{900, 500}, {520, 500}}, {{100, 500}, {480, 500}}, {{500, 900}, {500.1f, 520}}, {{500, 100}, {500.1f, 480}},
-        {{800, 800}, {514.142f, 514.142f}},
+        {{900, 500}, {520, 500}},    {{100, 500}, {480, 500}},           {{500, 900}, {500.1f, 520}},
+        {{500, 100}, {500.1f, 480}}, {{800, 800}, {514.142f, 514.142f}},
     };
     for (const auto& c : cases) {
         const engine::Vec2 probe = map_geometry::walkProbe(from, c.to);
@@ -213,7 +212,7 @@ TEST(ChestRewards, QualityCapsAndResourceAmountsFollowTheMap) {
     }
     const struct {
         int draw, equip, hero;
-    } bands[] = {{0, 1, 1}, {9000, 1, 1}, {9001, 2, 1}, {9500, 2, 1}, {9501, 3, 2}, {9800, 3, 2},
+    } bands[] = {{0, 1, 1},    {9000, 1, 1}, {9001, 2, 1}, {9500, 2, 1}, {9501, 3, 2}, {9800, 3, 2},
                  {9801, 3, 3}, {9900, 3, 3}, {9901, 4, 4}, {9990, 4, 4}, {9991, 5, 5}, {9999, 5, 5}};
     for (const auto& b : bands) {
         EXPECT_EQ(chest_rewards::activityEquipQuality(b.draw), b.equip) << b.draw;
@@ -252,7 +251,7 @@ TEST(MapBattlePlan, StrongholdWavesEndWithTheBossAndMap19AddsTheWall) {
         }
         const MapBattlePlan::Group& boss = plan.waves.back().front();
         EXPECT_EQ(boss.troop, 12);
-        EXPECT_EQ(boss.count, 6);  // int(5 × 1.3)
+        EXPECT_EQ(boss.count, 6);                      // int(5 × 1.3)
         EXPECT_LE(plan.waves.back().size(), 1u + 5u);  // n = map + 3 = 6
     }
     source.mapId = 19;

@@ -92,13 +92,15 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ostringstream tmx;
         tmx << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            << "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" << width << "\" height=\"" << height
-            << "\" tilewidth=\"128\" tileheight=\"128\" infinite=\"0\">\n"
+            << "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" << width
+            << "\" height=\"" << height << "\" tilewidth=\"128\" tileheight=\"128\" infinite=\"0\">\n"
             << " <tileset firstgid=\"1\" name=\"markers\" tilewidth=\"128\" tileheight=\"128\" tilecount=\"16\" columns=\"4\">\n"
             << "  <image source=\"markers.png\" width=\"512\" height=\"512\"/>\n </tileset>\n"
-            << " <layer id=\"1\" name=\"ground\" width=\"" << width << "\" height=\"" << height << "\">\n  <data encoding=\"csv\">\n";
+            << " <layer id=\"1\" name=\"ground\" width=\"" << width << "\" height=\"" << height
+            << "\">\n  <data encoding=\"csv\">\n";
         for (int row = 0; row < height; ++row) {
-            for (int column = 0; column < width; ++column) tmx << "0" << (row == height - 1 && column == width - 1 ? "" : ",");
+            for (int column = 0; column < width; ++column)
+                tmx << "0" << (row == height - 1 && column == width - 1 ? "" : ",");
             tmx << "\n";
         }
         tmx << "</data>\n </layer>\n <objectgroup id=\"2\" name=\"object\">\n";
@@ -106,8 +108,9 @@ protected:
         for (const Placed& o : objects) {
             const int readY = o.y - worldmap::objectYShift(id);
             const int fileY = height * kTile - readY - kTile;
-            tmx << "  <object id=\"" << objectId++ << "\"" << (o.name.empty() ? "" : " name=\"" + o.name + "\"") << " gid=\"" << o.kind
-                << "\" x=\"" << o.x << "\" y=\"" << fileY << "\" width=\"128\" height=\"128\"/>\n";
+            tmx << "  <object id=\"" << objectId++ << "\"" << (o.name.empty() ? "" : " name=\"" + o.name + "\"")
+                << " gid=\"" << o.kind << "\" x=\"" << o.x << "\" y=\"" << fileY
+                << "\" width=\"128\" height=\"128\"/>\n";
         }
         tmx << " </objectgroup>\n</map>\n";
         std::ofstream(path) << tmx.str();
@@ -138,7 +141,9 @@ protected:
     }
 
     // The party's start point for a portal at (x, y).
-    static engine::Vec2 startFor(int x, int y) { return engine::Vec2(static_cast<float>(x + 70), static_cast<float>(y + 60)); }
+    static engine::Vec2 startFor(int x, int y) {
+        return engine::Vec2(static_cast<float>(x + 70), static_cast<float>(y + 60));
+    }
 
     // The battle scene pushed over the map, or nullptr.
     FightLayer* shownBattle() const {

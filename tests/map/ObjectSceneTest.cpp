@@ -23,7 +23,7 @@ class ObjectSceneTest : public MapSceneTest {
 protected:
     void SetUp() override {
         MapSceneTest::SetUp();
-        player_->setMacros(counter::kEncounterFactor, 1);  // no random encounter on the way
+        player_->setMacros(counter::kEncounterFactor, 1);       // no random encounter on the way
         engine::Settings::instance().setInt("showjuqing1", 1);  // nor map 1's first-entry story
     }
 
@@ -71,7 +71,8 @@ TEST_F(ObjectSceneTest, AStrongholdCostIsPaidOnlyWhenEveryItemIsHeldInFull) {
         {"2", 0, 10, true}, {"2", 0, 9, false}, {"4", 100, 5, true}, {"4", 100, 4, false}, {"4", 99, 5, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("stronghold ") + c.stronghold + " gold " + std::to_string(c.gold) + " wood " + std::to_string(c.wood));
+        SCOPED_TRACE(std::string("stronghold ") + c.stronghold + " gold " + std::to_string(c.gold) + " wood " +
+                     std::to_string(c.wood));
         player_->clearJudian(1);
         player_->setItemCount(itemtype::kGoods, goods::kGold, c.gold);
         player_->setItemCount(itemtype::kGoods, goods::kFirstWorkshopGood, c.wood);
@@ -96,7 +97,12 @@ TEST_F(ObjectSceneTest, EveryFifthGemShortageAtAStrongholdOpensTheGemShop) {
     MapLayer* map = openWith(1, {kChest, kEastX, kRowY, ""});
     ASSERT_NE(map, nullptr);
     int shopsOpened = 0;
-    page_hooks::setGemPage([&]() -> engine::Node* { ++shopsOpened; return nullptr; }, nullptr);
+    page_hooks::setGemPage(
+        [&]() -> engine::Node* {
+            ++shopsOpened;
+            return nullptr;
+        },
+        nullptr);
     player_->setItemCount(itemtype::kGoods, goods::kGems, 30);
     std::vector<int> openedAt;
     for (int shortage = 1; shortage <= 11; ++shortage) {
@@ -147,7 +153,8 @@ TEST_F(ObjectSceneTest, AWonStrongholdIsGoneAndOpensWhatItUnlocks) {
 
 TEST_F(ObjectSceneTest, ExplorationReaches100PercentExactlyWhenEveryChestCampAndStrongholdIsDone) {
     // Two chests, and a field camp that never counts.
-    MapLayer* map = openWith(1, {kChest, kEastX, kRowY, ""}, {{kChest, kEastX + 256, kRowY, ""}, {kEntrance, 384, 384, "127"}});
+    MapLayer* map =
+        openWith(1, {kChest, kEastX, kRowY, ""}, {{kChest, kEastX + 256, kRowY, ""}, {kEntrance, 384, 384, "127"}});
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getExploreTotal(), 2);
     EXPECT_EQ(map->getExploreDone(), 0);
@@ -269,7 +276,8 @@ TEST_F(ObjectSceneTest, AChestWhoseDoneMarkCannotBeSavedGivesNothingAndIsThereOn
         ASSERT_NE(map, nullptr);
         // The chest's row cannot be written, as on a disk that fills up after the loot.
         DBUtil* db = DBUtil::getInstance();
-        ASSERT_TRUE(db->updateData("create trigger judian_full before insert on judian begin select raise(abort, 'disk full'); end"));
+        ASSERT_TRUE(db->updateData(
+            "create trigger judian_full before insert on judian begin select raise(abort, 'disk full'); end"));
         walkEast(map);
         EXPECT_EQ(player_->getSumCount(itemtype::kBag), 0);
         EXPECT_TRUE(db->searchData("select * from item where type = ? and count != 0", {itemtype::kBag}).empty());

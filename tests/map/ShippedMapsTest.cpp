@@ -23,7 +23,9 @@ TEST_F(ShippedMapsTest, EveryMapOpensWithAllItsObjects) {
         for (const engine::TmxObject& object : map->getTileMap()->getObjectGroup(worldmap::kObjectGroup)->objects) {
             const int kind = static_cast<int>(object.gid);
             if (kind == worldmap::objectkind::kShadow || kind == worldmap::objectkind::kBlock) continue;
-            if (id == worldmap::kActivityMap && kind != worldmap::objectkind::kPortal && kind != worldmap::objectkind::kResChest) continue;
+            if (id == worldmap::kActivityMap && kind != worldmap::objectkind::kPortal &&
+                kind != worldmap::objectkind::kResChest)
+                continue;
             ++shown;
         }
         EXPECT_EQ(map->getObjects().size(), static_cast<size_t>(shown));
@@ -32,7 +34,8 @@ TEST_F(ShippedMapsTest, EveryMapOpensWithAllItsObjects) {
         for (const auto& [key, object] : map->getObjects()) {
             if (object.kind != worldmap::objectkind::kCamp) continue;
             const std::vector<int>& pool = map->getMonsterPool();
-            EXPECT_NE(std::find(pool.begin(), pool.end(), object.sprite->getTag()), pool.end()) << key.first << "," << key.second;
+            EXPECT_NE(std::find(pool.begin(), pool.end(), object.sprite->getTag()), pool.end())
+                << key.first << "," << key.second;
         }
         leaveMap();
     }

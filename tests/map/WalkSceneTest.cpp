@@ -38,7 +38,8 @@ protected:
 
     void confirmTip() {
         engine::Node* button = shownTip()->getLayout()->getWidgetByName("Button_2");
-        driver_->tap(button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
+        driver_->tap(
+            button->convertToWorldSpace({button->getContentSize().width / 2, button->getContentSize().height / 2}));
         driver_->step(2);
     }
 
@@ -64,13 +65,14 @@ TEST_F(WalkSceneTest, ThePartysPlaceIsSavedForTheNextStartAndUsedOnTheNextEntry)
     walkUntilStill(map);
     const engine::Vec2 stood = party(map);
     ASSERT_TRUE(DBUtil::getInstance()->checkpoint());
-    saveWorldMapPosition();  // what going to the background does
+    saveWorldMapPosition();                                                 // what going to the background does
     EXPECT_EQ(test_support::logCommits(DBUtil::getInstance()->path()), 1);  // both coordinates or neither
     EXPECT_EQ(player_->getMacrosCount(counter::kPartyX), static_cast<int>(stood.x));
     EXPECT_EQ(player_->getMacrosCount(counter::kPartyY), static_cast<int>(stood.y));
     leaveMap();
     map = openTestMap();
-    EXPECT_EQ(party(map), engine::Vec2(static_cast<float>(static_cast<int>(stood.x)), static_cast<float>(static_cast<int>(stood.y))));
+    EXPECT_EQ(party(map), engine::Vec2(static_cast<float>(static_cast<int>(stood.x)),
+                                       static_cast<float>(static_cast<int>(stood.y))));
 }
 
 TEST_F(WalkSceneTest, ATapWalksButADragOrAPinchDoesNot) {
@@ -179,7 +181,8 @@ TEST_F(WalkSceneTest, AWalkIntoABlockIsRefusedOrStoppedAtTheBlock) {
     EXPECT_FALSE(map->isWalking());
     EXPECT_EQ(party(map), stopped);
     bool blockedSound = false;
-    for (const std::string& call : driver_->audioCalls()) blockedSound |= call.find("ms/zudang.mp3") != std::string::npos;
+    for (const std::string& call : driver_->audioCalls())
+        blockedSound |= call.find("ms/zudang.mp3") != std::string::npos;
     EXPECT_TRUE(blockedSound);
 }
 

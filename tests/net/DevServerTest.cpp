@@ -99,9 +99,8 @@ TEST_F(DevServerTest, ACodeIsRedeemedOncePerAccountWhileUsesLast) {
     EXPECT_EQ(engine::Settings::instance().getString("duihuanma"), "WELCOME");
 
     // Used up: another account is refused too.
-    dev_->withStore([&](DevStore& store) {
-        EXPECT_FALSE(store.redeem("WELCOME", DevStore::kFirstAccountId + 1, 0).granted);
-    });
+    dev_->withStore(
+        [&](DevStore& store) { EXPECT_FALSE(store.redeem("WELCOME", DevStore::kFirstAccountId + 1, 0).granted); });
 }
 
 TEST_F(DevServerTest, AWalletOrderIsPaidQueriedGrantedAndFinished) {
@@ -181,8 +180,8 @@ TEST(DevConfigTest, ConfigErrorsNameTheMember) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     std::string error;
-    const auto config = DevConfig::parse(R"({"activity": {"type": 2, "end": 5}, "parameters": {"a": 1, "b": "x"}})",
-                                         "cfg.json", error);
+    const auto config =
+        DevConfig::parse(R"({"activity": {"type": 2, "end": 5}, "parameters": {"a": 1, "b": "x"}})", "cfg.json", error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->huodong, "2&0&0&0&5");
     EXPECT_EQ(config->config, "a&1#b&x");

@@ -43,7 +43,8 @@ TEST_F(HostBridgeTest, DeviceIdIsGeneratedOnceAndKeptInTheWritableDirectory) {
     // Another process on the same directory reads the same id.
     DesktopHostBridge next(kTestPackage);
     EXPECT_EQ(next.deviceId(), id);
-    EXPECT_EQ(engine::FileService::instance().readText(dir_ + DesktopHostBridge::kDeviceIdFile).value_or(""), id + "\n");
+    EXPECT_EQ(engine::FileService::instance().readText(dir_ + DesktopHostBridge::kDeviceIdFile).value_or(""),
+              id + "\n");
 
     // Another install gets its own.
     const std::string other = dir_ + "other/";

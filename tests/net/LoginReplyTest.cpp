@@ -65,9 +65,9 @@ TEST_F(LoginReplyTest, EveryReplySetsTheBanState) {
         const char* reply;
         int banned;
     };
-    for (const Case c : {Case{R"({"isban":1})", 1}, Case{R"({"isban":7})", 1}, Case{R"({"isban":0})", 0},
-                         Case{R"({"isban":-1})", 1}, Case{R"({})", 0}, Case{R"({"isban":"1"})", 0},
-                         Case{R"({"isban":true})", 0}}) {
+    for (const Case c :
+         {Case{R"({"isban":1})", 1}, Case{R"({"isban":7})", 1}, Case{R"({"isban":0})", 0}, Case{R"({"isban":-1})", 1},
+          Case{R"({})", 0}, Case{R"({"isban":"1"})", 0}, Case{R"({"isban":true})", 0}}) {
         player_->setMacros(counter::kBanState, 1 - c.banned);
         loginAnswered(c.reply);
         EXPECT_EQ(player_->getMacrosCount(counter::kBanState), c.banned) << c.reply;
@@ -88,8 +88,8 @@ TEST_F(LoginReplyTest, MissingOrMistypedMembersLeaveTheirStateAlone) {
     player_->gonggaoText = "old";
     player_->setSystemConfig(2, "checkGem&5");
     player_->setHuodongConfig("2&0&0&1&2");
-    for (const char* reply : {R"({})", R"({"id":"100001","gonggao":5,"config":null,"huodong":[1,2]})",
-                              R"({"id":0})", R"({"id":-4})", R"({"id":1.5,"error":"3"})"}) {
+    for (const char* reply : {R"({})", R"({"id":"100001","gonggao":5,"config":null,"huodong":[1,2]})", R"({"id":0})",
+                              R"({"id":-4})", R"({"id":1.5,"error":"3"})"}) {
         SCOPED_TRACE(reply);
         player_->loginAnswered = false;
         loginAnswered(reply);
@@ -147,7 +147,8 @@ TEST_F(LoginReplyTest, ServerTextsShapedLikeSqlAreStoredVerbatim) {
     EXPECT_EQ(player_->gonggaoText, gonggao);
     EXPECT_EQ(player_->getSystemParam("x"), "1'); drop table macros; --");
     EXPECT_EQ(player_->getSystemParam("checkGem"), "5\" or \"1\"=\"1");
-    EXPECT_EQ(DBUtil::getInstance()->searchData("select text from systemconfig where seq = 2").at(0).at("text"), config);
+    EXPECT_EQ(DBUtil::getInstance()->searchData("select text from systemconfig where seq = 2").at(0).at("text"),
+              config);
     PlayData::destroyInstance();
     EXPECT_EQ(PlayData::data()->getMacrosCount(counter::kAccountId), 100001);
     EXPECT_EQ(PlayData::data()->getItemCount(itemtype::kGoods, goods::kGems), 100);

@@ -12,7 +12,9 @@ protected:
     NetTime* time() { return NetTime::getIns(); }
     engine::Settings& settings() { return engine::Settings::instance(); }
 
-    void serverTimeIs(int64_t serverTime) { server_.answer("/st", "{\"serverTime\":" + std::to_string(serverTime) + "}"); }
+    void serverTimeIs(int64_t serverTime) {
+        server_.answer("/st", "{\"serverTime\":" + std::to_string(serverTime) + "}");
+    }
 
     // First launch, then `seconds` of play, then the game goes to the background.
     void playThenBackground(int seconds) {
@@ -118,7 +120,7 @@ TEST_F(NetTimeTest, ARebootIsDetectedAtLaunchAndOnReading) {
 
 TEST_F(NetTimeTest, AnUnusableAnswerLeavesTheTimeUnknownAndIsAskedAgain) {
     const char* const replies[] = {
-        "{}",                          // no "serverTime"
+        "{}",  // no "serverTime"
         "{\"serverTime\":\"1700000000\"}",
         "{\"serverTime\":0}",
         "{\"serverTime\":1.7e9}",
@@ -185,7 +187,8 @@ TEST_F(NetTimeTest, ARequestThatFailsIsRetriedWithACappedBackOff) {
         EXPECT_NEAR(sentAt[i], expected[i], 0.1) << "request " << i;
     }
     size_t failureLines = 0;
-    for (const std::string& line : lines_) failureLines += line.find("server time: request failed") != std::string::npos;
+    for (const std::string& line : lines_)
+        failureLines += line.find("server time: request failed") != std::string::npos;
     EXPECT_EQ(failureLines, 1u);
 
     serverTimeIs(kStartTime);

@@ -19,9 +19,7 @@ protected:
         NetTest::TearDown();
     }
 
-    void storeOrder(const std::string& id, int buyType) {
-        ASSERT_TRUE(PlayData::data()->recordOrder(id, buyType));
-    }
+    void storeOrder(const std::string& id, int buyType) { ASSERT_TRUE(PlayData::data()->recordOrder(id, buyType)); }
     size_t storedOrders() { return DBUtil::getInstance()->searchData("select * from payorder").size(); }
     std::vector<std::string> sentTo(const std::string& target) {
         std::vector<std::string> bodies;
@@ -70,7 +68,8 @@ TEST_F(OrderReplyTest, TheProductComesFromTheReplyElseFromTheStoredOrder) {
         granted_.clear();
         PlayData::data()->removeOrder("ORDER-0002");
         storeOrder("ORDER-0002", c.stored);
-        server_.answer("/orderquery", std::string(R"({"status":1,"out_trade_no":"ORDER-0002","buytype":)") + c.buytype + "}");
+        server_.answer("/orderquery",
+                       std::string(R"({"status":1,"out_trade_no":"ORDER-0002","buytype":)") + c.buytype + "}");
         HttpHandler::getIns()->queryOrder("ORDER-0002");
         pump();
         EXPECT_EQ(granted_, c.granted);

@@ -33,7 +33,9 @@ protected:
     int gems() const { return player_->getItemCount(itemtype::kGoods, goods::kGems); }
     int gained() const { return gems() - baseGems_; }
     size_t rows(const char* query) { return DBUtil::getInstance()->searchData(query).size(); }
-    int chargelogRows() { return static_cast<int>(DBUtil::getInstance()->searchData("select seq from chargelog").size()); }
+    int chargelogRows() {
+        return static_cast<int>(DBUtil::getInstance()->searchData("select seq from chargelog").size());
+    }
     std::vector<std::string> tips() const {
         std::vector<std::string> texts;
         for (const std::string& line : linesStartingWith("[tip] ")) {
@@ -58,11 +60,9 @@ TEST_F(PurchaseGrantTest, FixedGemsWithAndWithoutAGemAdditionEvent) {
         const char* tip;
     };
     const Case cases[] = {
-        {4, 0, 60, "L288 60"},
-        {6, 0, 330, "L287 330 30"},
-        {4, 20, 72, "L462 72 12"},
-        {6, 20, 390, "L463 390 30 60"},
-        {7, 20, 136, "L466 136"},  // no gems of its own: 68 yuan x 10 x 20 %
+        {4, 0, 60, "L288 60"},        {6, 0, 330, "L287 330 30"},
+        {4, 20, 72, "L462 72 12"},    {6, 20, 390, "L463 390 30 60"},
+        {7, 20, 136, "L466 136"},      // no gems of its own: 68 yuan x 10 x 20 %
         {10, 29, 129, "L462 129 29"},  // 100 x 0.29 is 28.999... in floating point: no gem lost
         {7, 0, 0, nullptr},
     };
@@ -182,8 +182,10 @@ TEST_F(PurchaseGrantTest, TheLegendBundleGivesAHeroASetBooksAndSoldiers) {
     EXPECT_EQ(player_->getItemCount(itemtype::kSoldiersHome, 5015), 50);
     EXPECT_EQ(gained(), 0);  // the fixture's bundle has no gems of its own
     const std::vector<std::string> shown = tips();
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& t) { return t.rfind("获得传说英雄：", 0) == 0; }));
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& t) { return t.rfind("获得套装:", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [](const std::string& t) { return t.rfind("获得传说英雄：", 0) == 0; }));
+    EXPECT_TRUE(
+        std::any_of(shown.begin(), shown.end(), [](const std::string& t) { return t.rfind("获得套装:", 0) == 0; }));
     EXPECT_TRUE(tipShown("大十字军+50"));
 }
 
@@ -226,7 +228,8 @@ TEST_F(PurchaseGrantTest, UnknownProductsGrantNothing) {
 
 TEST_F(PurchaseGrantTest, TheReceiptIsLoggedAndSent) {
     player_->iapBuy(4, false);
-    const DbRows rows = DBUtil::getInstance()->searchData("select seq, buyType, time, isTest, encodingString from chargelog");
+    const DbRows rows =
+        DBUtil::getInstance()->searchData("select seq, buyType, time, isTest, encodingString from chargelog");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("seq"), std::to_string(player_->getMacrosCount(counter::kMessageSeq)));
     EXPECT_EQ(rows[0].at("buyType"), "4");
@@ -312,7 +315,8 @@ protected:
         channelBridge_.setChannelPayment([this](int buyType, int price, const std::string& name) {
             channel_.push_back(std::to_string(buyType) + " " + std::to_string(price) + " " + name);
         });
-        channelBridge_.setWalletPayment([this](const std::string& order, int, const std::string&) { wallet_.push_back(order); });
+        channelBridge_.setWalletPayment(
+            [this](const std::string& order, int, const std::string&) { wallet_.push_back(order); });
     }
 
     DesktopHostBridge channelBridge_{"com.ostvik.brenmarch.mi"};

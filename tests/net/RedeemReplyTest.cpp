@@ -59,9 +59,9 @@ TEST_F(RedeemReplyTest, EveryEntryIsGrantedInOrderAndTheCodeIsRecorded) {
 
 TEST_F(RedeemReplyTest, ARefusedOrIncompleteReplyGrantsNothing) {
     const int wood = player_->getItemCount(itemtype::kGoods, goods::kFirstWorkshopGood);
-    for (const char* reply : {R"({"result":0,"maid":"X","item":"3:5"})", R"({"maid":"X","item":"3:5"})",
-                              R"({"result":1,"maid":"X"})", R"({"result":"1","maid":"X","item":"3:5"})",
-                              R"({"result":1,"maid":"X","item":35})"}) {
+    for (const char* reply :
+         {R"({"result":0,"maid":"X","item":"3:5"})", R"({"maid":"X","item":"3:5"})", R"({"result":1,"maid":"X"})",
+          R"({"result":"1","maid":"X","item":"3:5"})", R"({"result":1,"maid":"X","item":35})"}) {
         SCOPED_TRACE(reply);
         lines_.clear();
         redeemAnswered(reply);

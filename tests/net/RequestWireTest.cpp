@@ -101,9 +101,10 @@ TEST_F(RequestWireTest, GemChangesAboveOneHundredAreReportedWithTheirReason) {
         const std::vector<CapturedRequest> requests = server_.takeRequests();
         ASSERT_EQ(requests.size(), c.reported ? 1u : 0u);
         if (c.reported) {
-            const std::string expected = "/gemChange?seq=" + std::to_string(++seq) + "&id=100001&gemCount=" +
-                                         std::to_string(player_->getItemCount(itemtype::kGoods, goods::kGems)) + "&addGem=" +
-                                         std::to_string(c.delta) + "&time=1700000000&utime=250000&des=%E5%85%85%E5%80%BC";
+            const std::string expected =
+                "/gemChange?seq=" + std::to_string(++seq) +
+                "&id=100001&gemCount=" + std::to_string(player_->getItemCount(itemtype::kGoods, goods::kGems)) +
+                "&addGem=" + std::to_string(c.delta) + "&time=1700000000&utime=250000&des=%E5%85%85%E5%80%BC";
             EXPECT_EQ(requests[0].target, expected);
         }
     }

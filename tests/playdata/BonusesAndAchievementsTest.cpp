@@ -31,12 +31,12 @@ void insertHero(const Hero& hero) {
 TEST_F(PlayDataTest, AssistantSkillsScaleWithGradeAndStar) {
     PlayData* player = launch();
     player->setMacros(counter::kAssistantBase1, 100);
-    insertHero({1, 1, 2, 3, {21}});        // 10 x 3 x 2.2 = 66
-    insertHero({2, 1, 3, 2, {22, 24}});    // -10 x 5 x 1.3 = -65 %; skill 24 works at position 2 only
-    insertHero({3, 4, 1, 1, {83}});        // -10 x 1 x 1 at half value
-    insertHero({4, 1, 5, 6, {21}, 1});     // dead
-    insertHero({5, 101, 5, 6, {21}});      // fighting
-    insertHero({6, -888, 5, 6, {21}});     // training
+    insertHero({1, 1, 2, 3, {21}});      // 10 x 3 x 2.2 = 66
+    insertHero({2, 1, 3, 2, {22, 24}});  // -10 x 5 x 1.3 = -65 %; skill 24 works at position 2 only
+    insertHero({3, 4, 1, 1, {83}});      // -10 x 1 x 1 at half value
+    insertHero({4, 1, 5, 6, {21}, 1});   // dead
+    insertHero({5, 101, 5, 6, {21}});    // fighting
+    insertHero({6, -888, 5, 6, {21}});   // training
 
     player->initZhushouData(0);
 
@@ -106,27 +106,42 @@ TEST_F(PlayDataTest, AchievementsAreClaimedWhenTheirGoalIsMet) {
         int reachedValue = 0;  // reported once reached
     };
     const Case cases[] = {
-        {1, [](PlayData* p) { p->setMacros(counter::kTrialWins, 2); }, [](PlayData* p) { p->setMacros(counter::kTrialWins, 3); }},
+        {1, [](PlayData* p) { p->setMacros(counter::kTrialWins, 2); },
+         [](PlayData* p) { p->setMacros(counter::kTrialWins, 3); }},
         {2, [](PlayData*) {}, [](PlayData* p) { p->setItemCount(itemtype::kMapExplored, 4, 1); }},
-        {3, [](PlayData* p) { p->setMacros(counter::kGamblesWon, 1); }, [](PlayData* p) { p->setMacros(counter::kGamblesWon, 2); }},
-        {4, [](PlayData* p) { p->setItemCount(itemtype::kTechState, 5, 2); }, [](PlayData* p) { p->setItemCount(itemtype::kTechState, 5, 3); }},
-        {5, [](PlayData*) { for (int seq = 1; seq <= 4; ++seq) insertHero({seq, 0, 1, 1, {}}); },
-            [](PlayData*) { insertHero({5, 0, 1, 1, {}}); }},
+        {3, [](PlayData* p) { p->setMacros(counter::kGamblesWon, 1); },
+         [](PlayData* p) { p->setMacros(counter::kGamblesWon, 2); }},
+        {4, [](PlayData* p) { p->setItemCount(itemtype::kTechState, 5, 2); },
+         [](PlayData* p) { p->setItemCount(itemtype::kTechState, 5, 3); }},
+        {5,
+         [](PlayData*) {
+             for (int seq = 1; seq <= 4; ++seq) insertHero({seq, 0, 1, 1, {}});
+         },
+         [](PlayData*) {
+             insertHero({5, 0, 1, 1, {}});
+         }},
         {6, [](PlayData*) {}, [](PlayData*) {}, 2, 3},
-        {7, [](PlayData* p) { p->setMacros(counter::kAltarGoldRefreshesAll, 9); }, [](PlayData* p) { p->setMacros(counter::kAltarGoldRefreshesAll, 10); }},
+        {7, [](PlayData* p) { p->setMacros(counter::kAltarGoldRefreshesAll, 9); },
+         [](PlayData* p) { p->setMacros(counter::kAltarGoldRefreshesAll, 10); }},
         {8, [](PlayData*) {}, [](PlayData*) {}, 4, 3},
-        {9, [](PlayData* p) { p->setMacros(counter::kEnemyStacksDestroyed, 19); }, [](PlayData* p) { p->setMacros(counter::kEnemyStacksDestroyed, 20); }},
-        {10, [](PlayData* p) { p->setMacros(counter::kResourcePointsWon + 1, 1); }, [](PlayData* p) { p->setMacros(counter::kResourcePointsWon + 4, 1); }},
-        {11, [](PlayData* p) { p->setMacros(counter::kPotionsUsed, 4); }, [](PlayData* p) { p->setMacros(counter::kPotionsUsed, 5); }},
-        {12, [](PlayData* p) { p->setMacros(counter::kMarketPurchases, 9); }, [](PlayData* p) { p->setMacros(counter::kMarketPurchases, 10); }},
+        {9, [](PlayData* p) { p->setMacros(counter::kEnemyStacksDestroyed, 19); },
+         [](PlayData* p) { p->setMacros(counter::kEnemyStacksDestroyed, 20); }},
+        {10, [](PlayData* p) { p->setMacros(counter::kResourcePointsWon + 1, 1); },
+         [](PlayData* p) { p->setMacros(counter::kResourcePointsWon + 4, 1); }},
+        {11, [](PlayData* p) { p->setMacros(counter::kPotionsUsed, 4); },
+         [](PlayData* p) { p->setMacros(counter::kPotionsUsed, 5); }},
+        {12, [](PlayData* p) { p->setMacros(counter::kMarketPurchases, 9); },
+         [](PlayData* p) { p->setMacros(counter::kMarketPurchases, 10); }},
         {13, [](PlayData*) {}, [](PlayData* p) { p->setMacros(counter::kShares, 1); }},
-        {14, [](PlayData* p) { p->setMacros(counter::kGemsGained, 1000); }, [](PlayData* p) { p->setMacros(counter::kGemsGained, 1001); }},
+        {14, [](PlayData* p) { p->setMacros(counter::kGemsGained, 1000); },
+         [](PlayData* p) { p->setMacros(counter::kGemsGained, 1001); }},
     };
     for (const Case& c : cases) {
         PlayData* player = launchOnNewSave();
         c.almost(player);
         player->checkAchieve(c.id, c.value);
-        EXPECT_EQ(player->getItemCountOnly(itemtype::kAchievement, c.id), 0) << "achievement " << c.id << " claimed too early";
+        EXPECT_EQ(player->getItemCountOnly(itemtype::kAchievement, c.id), 0)
+            << "achievement " << c.id << " claimed too early";
 
         c.reach(player);
         lines_.clear();

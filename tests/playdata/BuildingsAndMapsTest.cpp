@@ -151,7 +151,8 @@ TEST_F(PlayDataTest, MapUnlockStepsWaitForTheirMap) {
         const char* what;
     };
     const Case cases[] = {
-        {5, [](PlayData* p) { return p->isBuildingUnlock(7) && !p->isBuildingBuilt(30); }, "map 5 grants the academy only"},
+        {5, [](PlayData* p) { return p->isBuildingUnlock(7) && !p->isBuildingBuilt(30); },
+         "map 5 grants the academy only"},
         {17, [](PlayData* p) { return !p->isBuildingUnlock(7); }, "map 17 grants nothing"},
         {19, [](PlayData* p) { return !p->isBuildingUnlock(7); }, "map 19 grants nothing"},
         {24, [](PlayData* p) { return !p->isBuildingUnlock(7); }, "map 24 grants nothing"},
@@ -168,8 +169,10 @@ TEST_F(PlayDataTest, MapUnlockStepsWaitForTheirMap) {
 
 TEST_F(PlayDataTest, MapObjectStatus) {
     PlayData* player = launch();
-    DBUtil::getInstance()->insertData("insert into judian (mapid,x,y,status,mid,mlevel,mcount) values(3, 10, 20, 2, 0, 0, 0)");
-    DBUtil::getInstance()->insertData("insert into judian (mapid,x,y,status,mid,mlevel,mcount) values(17, 10, 20, 2, 0, 0, 0)");
+    DBUtil::getInstance()->insertData(
+        "insert into judian (mapid,x,y,status,mid,mlevel,mcount) values(3, 10, 20, 2, 0, 0, 0)");
+    DBUtil::getInstance()->insertData(
+        "insert into judian (mapid,x,y,status,mid,mlevel,mcount) values(17, 10, 20, 2, 0, 0, 0)");
     EXPECT_EQ(player->getJudianStatus(3, 10, 20), 2);
     EXPECT_EQ(player->getJudianStatus(3, 10, 21), 0);
     EXPECT_EQ(player->getJudianStatus(17, 10, 20), 0);  // map 17 keeps nothing

@@ -56,7 +56,8 @@ TEST_F(HeroSkillsTest, HasSkillLooksAtEverySlotOfThatHeroOnly) {
         int skill;
         bool has;
     };
-    for (const Case& c : std::vector<Case>{{1, 3, true}, {1, 70, true}, {1, 84, true}, {1, 12, false}, {2, 12, true}, {2, 3, false}, {9, 3, false}}) {
+    for (const Case& c : std::vector<Case>{
+             {1, 3, true}, {1, 70, true}, {1, 84, true}, {1, 12, false}, {2, 12, true}, {2, 3, false}, {9, 3, false}}) {
         EXPECT_EQ(player->heroHasSkill(c.seq, c.skill), c.has) << "hero " << c.seq << " skill " << c.skill;
     }
 }

@@ -43,8 +43,7 @@ Items withoutTavern(Items items) {
 
 const Items kFreshItems = {
     {{1, 1}, 10000}, {{1, 2}, 100}, {{1, 3}, 500}, {{1, 4}, 500}, {{1, 5}, 500},
-    {{4, 1}, 1},     {{5, 1}, 1},
-    {{4, 3}, 1},  // building 1 names the altar as the building it unlocks
+    {{4, 1}, 1},     {{5, 1}, 1},   {{4, 3}, 1},  // building 1 names the altar as the building it unlocks
     {{16, 1}, 1},    {{12, 1}, 1},  {{12, 26}, 1}, {{8, 1}, 1},
 };
 
@@ -82,8 +81,8 @@ TEST_F(PlayDataTest, FirstLaunchStoresExactlyTheNewGame) {
 
     const Snapshot save = snapshot();
     EXPECT_EQ(save.at("newnotice"), (DbRows{{{"id", "1"}, {"type", "1"}}, {{"id", "3"}, {"type", "1"}}}));
-    for (const char* table : {"judian", "mapfog", "gift", "hero", "jiuguanhero", "ziyuandian", "equip",
-                              "systemconfig", "gamelog", "chargelog", "heroname", "payorder", "jieriactivity"}) {
+    for (const char* table : {"judian", "mapfog", "gift", "hero", "jiuguanhero", "ziyuandian", "equip", "systemconfig",
+                              "gamelog", "chargelog", "heroname", "payorder", "jieriactivity"}) {
         EXPECT_TRUE(save.at(table).empty()) << table;
     }
 
@@ -148,7 +147,8 @@ TEST_F(PlayDataTest, SaveToolDumpShowsTheNewGame) {
     PlayData::destroyInstance();
     DBUtil::getInstance()->closeDB();
 
-    const test_support::ToolRun dumped = test_support::runTool(std::string(BRENMARCH_SAVETOOL) + " dump --writable-dir " + dir_);
+    const test_support::ToolRun dumped =
+        test_support::runTool(std::string(BRENMARCH_SAVETOOL) + " dump --writable-dir " + dir_);
     ASSERT_EQ(dumped.status, 0) << dumped.out;
     const std::string& output = dumped.out;
 

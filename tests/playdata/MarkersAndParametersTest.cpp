@@ -37,8 +37,8 @@ TEST_F(PlayDataTest, SystemParametersAreReadByName) {
         {"adInterval&300#checkGem&80000", "checkGem", "80000"},
         {"adInterval&300#checkGem&80000", "adInterval", "300"},
         {"adInterval&300#checkGem&80000", "wechatpayurl", ""},
-        {"checkGem&1#checkGem&2", "checkGem", "1"},            // the first pair wins
-        {"checkGem#checkGem&7", "checkGem", "7"},              // a piece without a value never matches
+        {"checkGem&1#checkGem&2", "checkGem", "1"},  // the first pair wins
+        {"checkGem#checkGem&7", "checkGem", "7"},    // a piece without a value never matches
         {"banhaoReviewing&no", "banhaoReviewing", "no"},
         {"wechatpayurl&http://pay.example/x&y", "wechatpayurl", "http://pay.example/x"},
         {"", "checkGem", ""},
@@ -58,7 +58,8 @@ TEST_F(PlayDataTest, SystemParameterTextIsStoredVerbatim) {
     player->setSystemConfig(3, "other");
     player = relaunch();
 
-    EXPECT_EQ(DBUtil::getInstance()->searchData("select text from systemconfig where seq = 2").front().at("text"), text);
+    EXPECT_EQ(DBUtil::getInstance()->searchData("select text from systemconfig where seq = 2").front().at("text"),
+              text);
     EXPECT_EQ(player->getSystemParam("checkGem"), "'5'");
     EXPECT_EQ(player->getMacrosCount(counter::kLaunchCount), 2);  // the counters are still there
     EXPECT_EQ(DBUtil::getInstance()->searchData("select * from systemconfig").size(), 2u);
@@ -71,7 +72,8 @@ TEST_F(PlayDataTest, FestivalWindowIsReplacedAsAWhole) {
 
     DbRows rows = DBUtil::getInstance()->searchData("select * from jieriactivity");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (DbRow{{"type", "2"}, {"discount", "90"}, {"gemaddition", "0"}, {"starttime", "0"}, {"endtime", "0"}}));
+    EXPECT_EQ(rows[0],
+              (DbRow{{"type", "2"}, {"discount", "90"}, {"gemaddition", "0"}, {"starttime", "0"}, {"endtime", "0"}}));
 }
 
 }  // namespace

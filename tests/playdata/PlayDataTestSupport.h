@@ -26,8 +26,8 @@ namespace playdata_test {
 // Every table of the save.
 inline const std::vector<std::string>& saveTables() {
     static const std::vector<std::string> tables = {
-        "macros", "item", "judian", "mapfog", "gift", "newnotice", "hero", "jiuguanhero",
-        "ziyuandian", "equip", "systemconfig", "gamelog", "chargelog", "heroname", "payorder", "jieriactivity"};
+        "macros",     "item",  "judian",       "mapfog",  "gift",      "newnotice", "hero",     "jiuguanhero",
+        "ziyuandian", "equip", "systemconfig", "gamelog", "chargelog", "heroname",  "payorder", "jieriactivity"};
     return tables;
 }
 

@@ -36,7 +36,11 @@ TEST_F(PlayDataTest, AddMacrosNeverGoesBelowZero) {
         int expected;
     };
     const Case cases[] = {
-        {true, 3, -5, 0}, {false, 0, -5, 0}, {true, 3, 4, 7}, {false, 0, 6, 6}, {true, 2000000000, 2000000000, 2147483647},
+        {true, 3, -5, 0},
+        {false, 0, -5, 0},
+        {true, 3, 4, 7},
+        {false, 0, 6, 6},
+        {true, 2000000000, 2000000000, 2147483647},
     };
     PlayData* player = launch();
     int id = 600;
@@ -165,7 +169,8 @@ TEST_F(PlayDataTest, GemChangesAboveOneHundredAreReported) {
         const int sequence = player->getMacrosCount(counter::kMessageSeq);
         player->addItem(itemtype::kGoods, goods::kGems, c.delta, "每日会员奖励");
         // Every report takes the next message number.
-        EXPECT_EQ(player->getMacrosCount(counter::kMessageSeq), sequence + (c.reported ? 1 : 0)) << "gem change " << c.delta;
+        EXPECT_EQ(player->getMacrosCount(counter::kMessageSeq), sequence + (c.reported ? 1 : 0))
+            << "gem change " << c.delta;
     }
     // Other stocks are never reported.
     const int sequence = player->getMacrosCount(counter::kMessageSeq);

@@ -24,7 +24,8 @@ protected:
             EXPECT_EQ(player_->getMacrosCount(id), count) << "counter " << id;
         }
         for (const auto& [key, count] : storedItems()) {
-            EXPECT_EQ(player_->getItemCountOnly(key.first, key.second), count) << "stock " << key.first << "/" << key.second;
+            EXPECT_EQ(player_->getItemCountOnly(key.first, key.second), count)
+                << "stock " << key.first << "/" << key.second;
         }
     }
 
@@ -78,7 +79,8 @@ TEST_F(TransactTest, KeptOrdersAndParametersFollowTheSaveThroughARefusedRule) {
     EXPECT_EQ(player_->getOrderVector("ORDER-KEPT-3").size(), 1u);
     EXPECT_TRUE(player_->getOrderVector("ORDER-KEPT-1").empty());
     EXPECT_EQ(player_->getSystemParam("checkGem"), "5");
-    EXPECT_EQ(DBUtil::getInstance()->searchData("select orderId, buyType from payorder"), player_->getOrderVector(nullptr));
+    EXPECT_EQ(DBUtil::getInstance()->searchData("select orderId, buyType from payorder"),
+              player_->getOrderVector(nullptr));
 }
 
 TEST_F(TransactTest, AnAcceptedRuleCommitsEveryRowTogether) {

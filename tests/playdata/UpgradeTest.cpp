@@ -58,10 +58,11 @@ TEST_F(PlayDataTest, SaveWrittenByTheCommandLineToolOpensAndUpgradesOnce) {
     // A save of an earlier version: launched seven times, last map entered stored as 100, maximum
     // stamina on the old scale with technology 19 studied, the map-13 stronghold won and maps 13
     // to 15 open, from before the field camps and the training ground and dragon lair existed.
-    sql += "insert into macros (id,count) values (14, 7), (9, 100), (33, 400), (408, 1), (21, 1);\n"
-           "insert into item (id,type,count) values (19, 12, 3), (13, 16, 1), (14, 16, 1), (15, 16, 1),"
-           " (1, 4, 1), (1, 5, 3), (1, 1, 777);\n"
-           "insert into judian (mapid,x,y,status,mid,mlevel,mcount) values (13, 10702, 6816, 2, 0, 0, 0);\n";
+    sql +=
+        "insert into macros (id,count) values (14, 7), (9, 100), (33, 400), (408, 1), (21, 1);\n"
+        "insert into item (id,type,count) values (19, 12, 3), (13, 16, 1), (14, 16, 1), (15, 16, 1),"
+        " (1, 4, 1), (1, 5, 3), (1, 1, 777);\n"
+        "insert into judian (mapid,x,y,status,mid,mlevel,mcount) values (13, 10702, 6816, 2, 0, 0, 0);\n";
     ASSERT_EQ(runSqlcipher(savePath(), DBUtil::databaseKey(), sql), 0);
 
     PlayData* player = launch();
@@ -101,9 +102,9 @@ TEST_F(PlayDataTest, OldStaminaAndMapNumbersAreRewrittenOnce) {
         int expected;
     };
     const Case cases[] = {
-        {33, 100, false, 400},  {33, 120, false, 480},  {33, 180, false, 720}, {33, 300, false, 1200},
-        {33, 500, false, 2000}, {33, 400, false, 400},  {33, 400, true, 1600}, {33, 1600, true, 1600},
-        {33, 250, true, 250},   {9, 100, false, 17},    {9, 200, false, 24},   {9, 5, false, 5},
+        {33, 100, false, 400},  {33, 120, false, 480}, {33, 180, false, 720}, {33, 300, false, 1200},
+        {33, 500, false, 2000}, {33, 400, false, 400}, {33, 400, true, 1600}, {33, 1600, true, 1600},
+        {33, 250, true, 250},   {9, 100, false, 17},   {9, 200, false, 24},   {9, 5, false, 5},
     };
     PlayData* player = launch();
     for (const Case& c : cases) {
@@ -112,7 +113,8 @@ TEST_F(PlayDataTest, OldStaminaAndMapNumbersAreRewrittenOnce) {
         player = relaunch();
         EXPECT_EQ(player->getMacrosCount(c.counter), c.expected) << "counter " << c.counter << " = " << c.stored;
         player = relaunch();
-        EXPECT_EQ(player->getMacrosCount(c.counter), c.expected) << "second launch, counter " << c.counter << " = " << c.stored;
+        EXPECT_EQ(player->getMacrosCount(c.counter), c.expected)
+            << "second launch, counter " << c.counter << " = " << c.stored;
     }
 }
 
@@ -120,7 +122,8 @@ TEST_F(PlayDataTest, FieldCampKeysAreGivenOnlyWhenMissing) {
     PlayData* player = launch();
     player->setItemCount(itemtype::kBag, 194, 1);  // the key travels with the party
     player->setItemCount(itemtype::kMapOpen, 15, 1);
-    DBUtil::getInstance()->insertData("insert into judian (mapid,x,y,status,mid,mlevel,mcount) values(13, 10702, 6816, 1, 0, 0, 0)");
+    DBUtil::getInstance()->insertData(
+        "insert into judian (mapid,x,y,status,mid,mlevel,mcount) values(13, 10702, 6816, 1, 0, 0, 0)");
 
     player = relaunch();
 

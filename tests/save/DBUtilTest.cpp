@@ -11,10 +11,11 @@ class DBUtilTest : public SaveTest {};
 TEST_F(DBUtilTest, BoundValuesRoundTripAsText) {
     db().createTable("create table t(i integer, r real, s text, n integer)", "t");
     const std::string name = "O'Brien \"名字\" -- ; drop table t";
-    ASSERT_TRUE(db().insertData("insert into t (i, r, s, n) values (?, ?, ?, ?)",
-                                {int64_t{9000000000}, 2.5, name, nullptr}));
+    ASSERT_TRUE(
+        db().insertData("insert into t (i, r, s, n) values (?, ?, ?, ?)", {int64_t{9000000000}, 2.5, name, nullptr}));
     // Same cached statement, new values: nothing of the first binding may leak into the second.
-    ASSERT_TRUE(db().insertData("insert into t (i, r, s, n) values (?, ?, ?, ?)", {-7, 0.0, "", static_cast<const char*>(nullptr)}));
+    ASSERT_TRUE(db().insertData("insert into t (i, r, s, n) values (?, ?, ?, ?)",
+                                {-7, 0.0, "", static_cast<const char*>(nullptr)}));
 
     const DbRows rows = db().searchData("select i, r, s, n from t order by i desc");
     ASSERT_EQ(rows.size(), 2u);
@@ -44,7 +45,8 @@ TEST_F(DBUtilTest, UniqueViolationIsLoggedAndKeepsTheFirstRow) {
     ASSERT_TRUE(db().insertData("insert into item (id,type,count) values(?, ?, ?)", {1, 1, 10}));
     EXPECT_FALSE(db().insertData("insert into item (id,type,count) values(?, ?, ?)", {1, 1, 99}));
 
-    EXPECT_EQ(lines_, std::vector<std::string>{"插入记录失败，错误码:19，错误原因:UNIQUE constraint failed: item.id, item.type\n"});
+    EXPECT_EQ(lines_, std::vector<std::string>{
+                          "插入记录失败，错误码:19，错误原因:UNIQUE constraint failed: item.id, item.type\n"});
     EXPECT_EQ(db().searchData("select count from item where id = ? and type = ?", {1, 1}), (DbRows{{{"count", "10"}}}));
 }
 
@@ -105,9 +107,10 @@ TEST_F(DBUtilTest, MalformedCallsAreLoggedAndWriteNothing) {
 }
 
 TEST_F(DBUtilTest, GroupedWritesCommitTogetherOrNotAtAll) {
-    db().createTable("create table mapfog(mapid integer, fogpos integer, fogstatus integer, "
-                     "CONSTRAINT uc_fogpos UNIQUE (mapid, fogpos))",
-                     "mapfog");
+    db().createTable(
+        "create table mapfog(mapid integer, fogpos integer, fogstatus integer, "
+        "CONSTRAINT uc_fogpos UNIQUE (mapid, fogpos))",
+        "mapfog");
     RawConnection other(savePath(), defaultKey());
     auto otherCount = [&]() {
         std::vector<std::string> values;

@@ -11,11 +11,13 @@ public:
     // A save of a few dozen pages, written through DBUtil and closed (its log folded back in).
     void writeSave() {
         db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
-        db().createTable("create table heroname(seq integer, name varchar(50), CONSTRAINT uc_heroNameSeq UNIQUE (seq)) ",
-                         "heroname");
+        db().createTable(
+            "create table heroname(seq integer, name varchar(50), CONSTRAINT uc_heroNameSeq UNIQUE (seq)) ",
+            "heroname");
         ASSERT_TRUE(db().beginTransaction());
         for (int seq = 1; seq <= 400; ++seq) {
-            db().insertData("insert into heroname (seq, name) values (?, ?)", {seq, "hero name number " + std::to_string(seq)});
+            db().insertData("insert into heroname (seq, name) values (?, ?)",
+                            {seq, "hero name number " + std::to_string(seq)});
         }
         ASSERT_TRUE(db().comitTransaction(0));
         ASSERT_TRUE(db().insertData("insert into macros (id,count) values(?, ?)", {14, 3}));
@@ -72,8 +74,8 @@ TEST_P(UnreadableSaveTest, IsRefusedAndLeftByteForByte) {
     EXPECT_FALSE(db().deleteData("delete from macros"));
     EXPECT_TRUE(db().searchData("select * from macros").empty());
     EXPECT_FALSE(db().beginTransaction());
-    for (const char* message : {"创建表失败", "查询表是否存在失败", "插入记录失败", "修改记录失败", "删除记录失败", "查询失败",
-                                "开始事务记录失败"}) {
+    for (const char* message : {"创建表失败", "查询表是否存在失败", "插入记录失败", "修改记录失败", "删除记录失败",
+                                "查询失败", "开始事务记录失败"}) {
         EXPECT_TRUE(logged(std::string(message) + "，错误码:")) << message;
     }
     for (const auto& line : lines_) {
@@ -102,9 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](SaveFileTest&, const std::string& path) {
                        // What a killed run leaves: the latest commits only in the log.
                        RawConnection writer(path + ".running", "a-different-key-0123456789");
-                       ASSERT_EQ(writer.exec("PRAGMA journal_mode = WAL; create table macros(id integer PRIMARY KEY, count integer);"
-                                             "insert into macros values (14, 3);"),
-                                 SQLITE_OK);
+                       ASSERT_EQ(
+                           writer.exec(
+                               "PRAGMA journal_mode = WAL; create table macros(id integer PRIMARY KEY, count integer);"
+                               "insert into macros values (14, 3);"),
+                           SQLITE_OK);
                        std::filesystem::copy_file(path + ".running", path);
                        std::filesystem::copy_file(path + ".running-wal", path + "-wal");
                        ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u);
@@ -113,14 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"PlainSqlite",
                    [](SaveFileTest&, const std::string& path) {
                        RawConnection plain(path, "");
-                       plain.exec("create table macros(id integer PRIMARY KEY, count integer);"
-                                  "insert into macros values (14, 3);");
+                       plain.exec(
+                           "create table macros(id integer PRIMARY KEY, count integer);"
+                           "insert into macros values (14, 3);");
                    },
                    "file is encrypted or is not a database"},
         Unreadable{"NotADatabase",
-                   [](SaveFileTest&, const std::string& path) {
-                       writeBytes(path, std::string(3000, 'x'));
-                   },
+                   [](SaveFileTest&, const std::string& path) { writeBytes(path, std::string(3000, 'x')); },
                    "file is encrypted or is not a database"},
         Unreadable{"TruncatedAtAPage",
                    [](SaveFileTest& test, const std::string& path) {
@@ -163,7 +166,9 @@ TEST_F(SaveFileTest, TheFirstReleasesSaveOpensWhateverTheLibrarysDefaults) {
         RawConnection library(":memory:", "");
         library.exec("PRAGMA cipher_default_page_size = 1024; PRAGMA cipher_default_kdf_iter = 64000;");
     }
-    EXPECT_EQ(counters, (DbRows{{{"id", "14"}, {"count", "1"}}, {{"id", "33"}, {"count", "400"}}, {{"id", "408"}, {"count", "1"}}}));
+    EXPECT_EQ(
+        counters,
+        (DbRows{{{"id", "14"}, {"count", "1"}}, {{"id", "33"}, {"count", "400"}}, {{"id", "408"}, {"count", "1"}}}));
     EXPECT_EQ(gold, (DbRows{{{"count", "10010"}}}));
     EXPECT_EQ(db().searchData("PRAGMA cipher_page_size"), (DbRows{{{"cipher_page_size", "1024"}}}));
 }
@@ -201,12 +206,13 @@ TEST_F(SaveFileTest, ASaveWrittenByTheSqlcipherToolOpens) {
         GTEST_SKIP() << "the sqlcipher command line tool is not installed (tools/install-deps.sh)";
     }
     const std::string script = dir_ + "make.sql";
-    writeBytes(script, "PRAGMA key = '" + defaultKey() +
-                           "';\n"
-                           "create table macros(id integer PRIMARY KEY, count integer);\n"
-                           "insert into macros (id,count) values (14, 7);\n"
-                           "create table heroname(seq integer, name varchar(50), CONSTRAINT uc_heroNameSeq UNIQUE (seq));\n"
-                           "insert into heroname values (1, '阿''尔');\n");
+    writeBytes(script,
+               "PRAGMA key = '" + defaultKey() +
+                   "';\n"
+                   "create table macros(id integer PRIMARY KEY, count integer);\n"
+                   "insert into macros (id,count) values (14, 7);\n"
+                   "create table heroname(seq integer, name varchar(50), CONSTRAINT uc_heroNameSeq UNIQUE (seq));\n"
+                   "insert into heroname values (1, '阿''尔');\n");
     ASSERT_EQ(std::system(("sqlcipher '" + savePath() + "' < '" + script + "' >/dev/null").c_str()), 0);
 
     EXPECT_EQ(db().searchData("select count from macros where id = ?", {14}), (DbRows{{{"count", "7"}}}));

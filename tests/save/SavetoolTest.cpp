@@ -32,15 +32,18 @@ protected:
         ASSERT_TRUE(engine::Settings::instance().flush());
 
         db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
-        db().createTable("create table item(id integer, type integer, count integer, CONSTRAINT uc_itemid UNIQUE (id, type)) ",
-                         "item");
-        db().createTable("create table heroname(seq integer, name varchar(50), CONSTRAINT uc_heroNameSeq UNIQUE (seq)) ",
-                         "heroname");
+        db().createTable(
+            "create table item(id integer, type integer, count integer, CONSTRAINT uc_itemid UNIQUE (id, type)) ",
+            "item");
+        db().createTable(
+            "create table heroname(seq integer, name varchar(50), CONSTRAINT uc_heroNameSeq UNIQUE (seq)) ",
+            "heroname");
         db().createTable("create table equip(seq integer, heal float)", "equip");
         for (const auto& [id, count] : std::vector<std::pair<int, int>>{{14, 2}, {9, 17}, {76, 123456}}) {
             db().insertData("insert into macros (id,count) values(?, ?)", {id, count});
         }
-        for (const auto& [type, id, count] : std::vector<std::tuple<int, int, int>>{{1, 1, 10000}, {1, 2, 100}, {10, 5001, 30}}) {
+        for (const auto& [type, id, count] :
+             std::vector<std::tuple<int, int, int>>{{1, 1, 10000}, {1, 2, 100}, {10, 5001, 30}}) {
             db().insertData("insert into item (id,type,count) values(?, ?, ?)", {id, type, count});
         }
         db().insertData("insert into heroname (seq, name) values (?, ?)", {1, "O'Neil \"阿尔\""});
@@ -89,7 +92,8 @@ TEST_F(SavetoolTest, DumpPrintsTheWholeSaveTypedAndHidesTheKey) {
 
 TEST_F(SavetoolTest, SqlRunsOneReadOnlyQuery) {
     writeFixtureSave();
-    const SavetoolRun result = run("sql " + dirArgument() + " 'select id, count from macros where id >= 14 order by id'");
+    const SavetoolRun result =
+        run("sql " + dirArgument() + " 'select id, count from macros where id >= 14 order by id'");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     rapidjson::Document json;
     json.Parse(result.out.c_str());
@@ -162,7 +166,8 @@ TEST_F(SavetoolTest, AnUnfinishedTransactionIsExplainedAndTheGameRollsItBack) {
     const std::string key = defaultKey();
     {
         RawConnection setup(savePath(), key);
-        ASSERT_EQ(setup.exec("create table macros(id integer PRIMARY KEY, count integer); insert into macros values (14, 1);"),
+        ASSERT_EQ(setup.exec(
+                      "create table macros(id integer PRIMARY KEY, count integer); insert into macros values (14, 1);"),
                   SQLITE_OK);
     }
     const pid_t child = fork();

@@ -73,10 +73,12 @@ TEST_F(AltarScenarioTest, BuildTheAltarRebuildWithGoldAndBuyTheFrontCandidate) {
     ASSERT_EQ(after.size(), 6u);
     EXPECT_EQ(page->frontCandidate(), after.back()) << "the replacement stands at the front station";
     for (int station = 2; station <= 6; ++station) {
-        EXPECT_EQ(page->candidateAtStation(station), candidates[station - 1]) << "station " << station << " keeps its candidate";
+        EXPECT_EQ(page->candidateAtStation(station), candidates[station - 1])
+            << "station " << station << " keeps its candidate";
     }
     bool infoShown = false;
-    for (engine::Node* child : page->getChildren()) infoShown = infoShown || dynamic_cast<JiuguanHeroInfo*>(child) != nullptr;
+    for (engine::Node* child : page->getChildren())
+        infoShown = infoShown || dynamic_cast<JiuguanHeroInfo*>(child) != nullptr;
     EXPECT_TRUE(infoShown) << "the bought hero's page opens";
     driver().advance(0.5);
     screenshot("altar_bought.png");

@@ -57,7 +57,9 @@ TEST_F(EquipmentScenarioTest, WearEnhanceAndTakeOffThroughThePages) {
     EquipLayer* slot = openSlot(hero, 1);
     tapWidget(slot->getList()->widgetForId(sword));
     tapWidget(slot->getLayout()->getWidgetByName("Button_2"));
-    EXPECT_EQ(rowInt(DBUtil::getInstance()->searchData("select equip1 from hero where seq = ?", {hero}).front(), "equip1"), sword);
+    EXPECT_EQ(
+        rowInt(DBUtil::getInstance()->searchData("select equip1 from hero where seq = ?", {hero}).front(), "equip1"),
+        sword);
     EXPECT_EQ(rowInt(equipRow(sword), "isown"), 0) << "worn pieces leave the store";
     EXPECT_EQ(shownPage<EquipLayer>(), nullptr);
 
@@ -69,13 +71,16 @@ TEST_F(EquipmentScenarioTest, WearEnhanceAndTakeOffThroughThePages) {
         tapWidget(enhancing->getLayout()->getWidgetByName("Button_2"));
         EXPECT_EQ(player()->getItemCountOnly(itemtype::kEnhanceLevel, sword), level);
     }
-    const DbRows stones = DBUtil::getInstance()->searchData("select count from item where type = ? and id = ?", {itemtype::kGoods, goods::kEnhanceMaterial});
+    const DbRows stones = DBUtil::getInstance()->searchData("select count from item where type = ? and id = ?",
+                                                            {itemtype::kGoods, goods::kEnhanceMaterial});
     ASSERT_EQ(stones.size(), 1u);
     EXPECT_EQ(rowInt(stones.front(), "count"), 10 - 2 - 6);
 
     slot = openSlot(hero, 1);
     tapWidget(slot->getLayout()->getWidgetByName("Button_3"));
-    EXPECT_EQ(rowInt(DBUtil::getInstance()->searchData("select equip1 from hero where seq = ?", {hero}).front(), "equip1"), 0);
+    EXPECT_EQ(
+        rowInt(DBUtil::getInstance()->searchData("select equip1 from hero where seq = ?", {hero}).front(), "equip1"),
+        0);
     EXPECT_EQ(rowInt(equipRow(sword), "isown"), 1) << "back in the store";
     EXPECT_EQ(player()->getItemCountOnly(itemtype::kEnhanceLevel, sword), 2) << "the piece keeps its enhancement";
 

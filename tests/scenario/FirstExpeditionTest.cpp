@@ -16,7 +16,8 @@ class FirstExpeditionTest : public ScriptRunTest {};
 
 TEST_F(FirstExpeditionTest, FromAnEmptySaveThroughMap1ToMap2Open) {
     std::filesystem::create_directories("screenshots/first_expedition");
-    EXPECT_EQ(run(firstRunToCity() + scenarioScript("first_expedition.txt"), engine::RunOptions::Display::Offscreen), 0);
+    EXPECT_EQ(run(firstRunToCity() + scenarioScript("first_expedition.txt"), engine::RunOptions::Display::Offscreen),
+              0);
     ASSERT_FALSE(runner_->failed()) << runner_->error();
     EXPECT_TRUE(runner_->finished());
 
@@ -35,9 +36,9 @@ TEST_F(FirstExpeditionTest, FromAnEmptySaveThroughMap1ToMap2Open) {
     EXPECT_TRUE(player->isMapOpen(2));
     EXPECT_EQ(player->getMacrosCount(counter::kPartyX), -1);
     EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
-    for (const char* shot : {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png", "battle.png",
-                             "explored.png", "stronghold_story.png", "stronghold_won.png",
-                             "after_story.png", "city.png"}) {
+    for (const char* shot :
+         {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png", "battle.png", "explored.png",
+          "stronghold_story.png", "stronghold_won.png", "after_story.png", "city.png"}) {
         SDL_Surface* picture = IMG_Load((std::string("screenshots/first_expedition/") + shot).c_str());
         ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
         EXPECT_EQ(picture->w, 750) << shot;

@@ -36,29 +36,32 @@ TEST_F(ScenarioTest, FirstRunShowsTheNoticeThePagesAndTheFirstBattleThenTheCity)
     std::vector<std::string> scenes;
     std::vector<std::string> firstLines;
     std::vector<std::pair<int, int>> battleLines;
-    ASSERT_TRUE(stepTappingThroughTheFirstBattle([&] {
-        std::string shown;
-        if (Kaichang* page = shownLayer<Kaichang>()) {
-            shown = "page " + std::to_string(page->getPageId());
-            if (scenes.empty() || scenes.back() != shown) {
-                const std::vector<std::string> lines = storyLines(page);
-                firstLines.push_back(lines.empty() ? "" : lines.front());
+    ASSERT_TRUE(stepTappingThroughTheFirstBattle(
+        [&] {
+            std::string shown;
+            if (Kaichang* page = shownLayer<Kaichang>()) {
+                shown = "page " + std::to_string(page->getPageId());
+                if (scenes.empty() || scenes.back() != shown) {
+                    const std::vector<std::string> lines = storyLines(page);
+                    firstLines.push_back(lines.empty() ? "" : lines.front());
+                }
+            } else if (FirstFight* fight = shownLayer<FirstFight>()) {
+                shown = "first battle";
+                const std::pair<int, int> line{fight->getStory(), fight->getNextLine() - 1};
+                if (line.second > 0 && (battleLines.empty() || battleLines.back() != line)) battleLines.push_back(line);
+            } else if (cityShown()) {
+                shown = "city";
             }
-        } else if (FirstFight* fight = shownLayer<FirstFight>()) {
-            shown = "first battle";
-            const std::pair<int, int> line{fight->getStory(), fight->getNextLine() - 1};
-            if (line.second > 0 && (battleLines.empty() || battleLines.back() != line)) battleLines.push_back(line);
-        } else if (cityShown()) {
-            shown = "city";
-        }
-        if (!shown.empty() && (scenes.empty() || scenes.back() != shown)) scenes.push_back(shown);
-        return cityShown();
-    }, 120));
+            if (!shown.empty() && (scenes.empty() || scenes.back() != shown)) scenes.push_back(shown);
+            return cityShown();
+        },
+        120));
     EXPECT_EQ(scenes, (std::vector<std::string>{"page 1", "page 2", "page 3", "first battle", "page 4", "city"}));
     ASSERT_EQ(firstLines.size(), 4u);
     EXPECT_EQ(firstLines[0], "百年之前，");
     EXPECT_EQ(firstLines[3], "宫廷法师梅琳");
-    EXPECT_EQ(battleLines, (std::vector<std::pair<int, int>>{{4, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 1}, {5, 2}, {5, 3}, {5, 4}}));
+    EXPECT_EQ(battleLines,
+              (std::vector<std::pair<int, int>>{{4, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 1}, {5, 2}, {5, 3}, {5, 4}}));
     // The dragon's blow left the opening's army at 0.
     for (int troop = 5001; troop <= 5005; ++troop) {
         EXPECT_EQ(player()->getItemCountOnly(itemtype::kSoldiersMarching, troop), 0) << troop;
@@ -84,7 +87,8 @@ TEST_F(ScenarioTest, EveryStoryLineOfTheOpeningPagesStaysClearOfThePictureFrame)
         std::vector<engine::Label*> lines;
         for (engine::Node* child : page->getChildren()) {
             if (auto* label = dynamic_cast<engine::Label*>(child)) lines.push_back(label);
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite != nullptr && child->getLocalZOrder() == 2) frame = sprite;
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite != nullptr && child->getLocalZOrder() == 2)
+                frame = sprite;
         }
         ASSERT_NE(frame, nullptr);
         ASSERT_FALSE(lines.empty());
@@ -122,10 +126,12 @@ TEST_F(ScenarioTest, ASecondStartGoesStraightToTheCity) {
     driver().step();
     ASSERT_NE(shownLayer<GameNoticeLayer>(), nullptr);
     bool sawOpening = false;
-    ASSERT_TRUE(stepUntil([&] {
-        sawOpening = sawOpening || shownLayer<Kaichang>() != nullptr;
-        return cityShown();
-    }, 4));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            sawOpening = sawOpening || shownLayer<Kaichang>() != nullptr;
+            return cityShown();
+        },
+        4));
     EXPECT_FALSE(sawOpening);
     EXPECT_EQ(player()->getMacrosCount(counter::kLaunchCount), 2);
 }
@@ -142,7 +148,9 @@ struct SavedState {
     int crashInMapAfter;
 };
 
-void PrintTo(const SavedState& state, std::ostream* out) { *out << state.name; }
+void PrintTo(const SavedState& state, std::ostream* out) {
+    *out << state.name;
+}
 
 class PickFirstSceneTest : public ScenarioTest, public ::testing::WithParamInterface<SavedState> {};
 
@@ -161,19 +169,18 @@ TEST_P(PickFirstSceneTest, FollowsTheSavedExpedition) {
     EXPECT_EQ(settings.getInt(kCrashInMapKey), state.crashInMapAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, PickFirstSceneTest,
-    ::testing::Values(
-        // name, showkaichang, x, y, soldiers, map, crashInMap -> scene, crashInMap after
-        SavedState{"OpeningNotSeen", 0, 500, 500, 10, 3, 0, FirstScene::Opening, 0},
-        SavedState{"NoSavedPosition", 1, 0, 0, 10, 3, 0, FirstScene::City, 0},
-        SavedState{"NoSavedY", 1, 500, 0, 10, 3, 0, FirstScene::City, 0},
-        SavedState{"NoMarchingSoldiers", 1, 500, 500, 0, 3, 0, FirstScene::City, 0},
-        SavedState{"PowerScaledMap", 1, 500, 500, 10, 17, 0, FirstScene::City, 0},
-        SavedState{"PowerScaledMapKeepsTheCrashFlag", 1, 500, 500, 10, 17, 1, FirstScene::City, 1},
-        SavedState{"CrashedInTheMap", 1, 500, 500, 10, 3, 1, FirstScene::City, 0},
-        SavedState{"ExpeditionUnderWay", 1, 500, 500, 10, 3, 0, FirstScene::WorldMap, 0}),
-    [](const ::testing::TestParamInfo<SavedState>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, PickFirstSceneTest,
+                         ::testing::Values(
+                             // name, showkaichang, x, y, soldiers, map, crashInMap -> scene, crashInMap after
+                             SavedState{"OpeningNotSeen", 0, 500, 500, 10, 3, 0, FirstScene::Opening, 0},
+                             SavedState{"NoSavedPosition", 1, 0, 0, 10, 3, 0, FirstScene::City, 0},
+                             SavedState{"NoSavedY", 1, 500, 0, 10, 3, 0, FirstScene::City, 0},
+                             SavedState{"NoMarchingSoldiers", 1, 500, 500, 0, 3, 0, FirstScene::City, 0},
+                             SavedState{"PowerScaledMap", 1, 500, 500, 10, 17, 0, FirstScene::City, 0},
+                             SavedState{"PowerScaledMapKeepsTheCrashFlag", 1, 500, 500, 10, 17, 1, FirstScene::City, 1},
+                             SavedState{"CrashedInTheMap", 1, 500, 500, 10, 3, 1, FirstScene::City, 0},
+                             SavedState{"ExpeditionUnderWay", 1, 500, 500, 10, 3, 0, FirstScene::WorldMap, 0}),
+                         [](const ::testing::TestParamInfo<SavedState>& info) { return std::string(info.param.name); });
 
 TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapWhereThePartyStood) {
     playFirstRunToCity();
@@ -183,7 +190,8 @@ TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapWhereThePartyStood) {
     player()->setItemCount(itemtype::kSoldiersMarching, 5001, 20);
 
     relaunch(kStartTime + 600);
-    ASSERT_TRUE(stepUntil([&] { return MapLayer::getMapLayer() != nullptr && MapLayer::getMapLayer()->isRunning(); }, 4));
+    ASSERT_TRUE(
+        stepUntil([&] { return MapLayer::getMapLayer() != nullptr && MapLayer::getMapLayer()->isRunning(); }, 4));
     const engine::Vec2 party = MapLayer::getMapLayer()->getSelfSprite()->getPosition();
     EXPECT_EQ(party, engine::Vec2(700, 900));
     EXPECT_EQ(MapLayer::getMapLayer()->getMapId(), 2);

@@ -241,7 +241,7 @@ TEST_F(HeroDevelopmentScenarioTest, RecruitHeroesStarOneUpRenameItAndMakeItTheHa
     SkillLayer* skills = childOf<SkillLayer>(scene());
     ASSERT_NE(skills, nullptr);
     tapNamed(skills->getLayout(), "Button_1");  // the fusion tab shows the skill cards
-    driver().advance(3);  // the tips of the opened maps have risen away
+    driver().advance(3);                        // the tips of the opened maps have risen away
     screenshot("skills.png");
     tapNamed(skills->getLayout(), "Button_4");
     tapNamed(info->getLayout(), "Button_1");
@@ -256,7 +256,8 @@ TEST_F(HeroDevelopmentScenarioTest, RecruitHeroesStarOneUpRenameItAndMakeItTheHa
     ASSERT_NE(dialog, nullptr);
     tapHero(dialog->getList(), kept);
     tapNamed(dialog->getLayout(), "Button_2");
-    EXPECT_EQ(DBUtil::getInstance()->searchData("select staypos from hero where seq = ?", {kept}).front().at("staypos"), "1");
+    EXPECT_EQ(DBUtil::getInstance()->searchData("select staypos from hero where seq = ?", {kept}).front().at("staypos"),
+              "1");
     // The gold skill's value 2 on a grade-3 hero: 2 x (2 x 3 - 1) x 1.3 = 13 at star 2 (10 at star 1).
     EXPECT_EQ(player()->neizhengBonus, kStarredHallBonus);
     EXPECT_EQ(label(panel->getLayout(), "Label_1"), formatText(localLanguage(17), kNewName));
@@ -265,7 +266,8 @@ TEST_F(HeroDevelopmentScenarioTest, RecruitHeroesStarOneUpRenameItAndMakeItTheHa
     EXPECT_NE(described.find(std::to_string(kStarredHallBonus)), std::string::npos) << described;
     BuildItem* hallRow = buildRow(building::kHall);
     ASSERT_NE(hallRow, nullptr);
-    EXPECT_NE(label(hallRow->getLayout(), "Label_11").find("(+" + std::to_string(kStarredHallBonus) + ")"), std::string::npos)
+    EXPECT_NE(label(hallRow->getLayout(), "Label_11").find("(+" + std::to_string(kStarredHallBonus) + ")"),
+              std::string::npos)
         << "the hall's row shows the bonus per payout";
     driver().advance(2.5);  // the picked hero's details strip has risen away
     screenshot("hall_assistant.png");

@@ -12,13 +12,15 @@
 namespace scenario {
 namespace {
 
-
-int gold() { return PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold); }
+int gold() {
+    return PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold);
+}
 
 // Gold the domestic hall pays per period at its level.
 int hallGold() {
     const int level = std::max(1, PlayData::data()->getItemCount(itemtype::kBuildingLevel, 1));
-    const tagTBuildingLevelCfg* record = DataConfigMgr::GetInstance()->getBuildingLevelCfg(1, static_cast<unsigned short>(level));
+    const tagTBuildingLevelCfg* record =
+        DataConfigMgr::GetInstance()->getBuildingLevelCfg(1, static_cast<unsigned short>(level));
     return (record != nullptr ? record->amount : 0) + PlayData::data()->neizhengBonus;
 }
 

@@ -53,44 +53,54 @@ protected:
 TEST_F(PurchaseScenarioTest, BuyingOnTheGemPageGrantsTheGemsAndTheFirstPurchaseGift) {
     const std::string out = std::string(BRENMARCH_BINARY_DIR) + "/screenshots/";
     std::filesystem::create_directories(out);
-    const char* const shots[] = {"announcement.png", "gem_page.png", "first_purchase.png", "shop.png",
+    const char* const shots[] = {"announcement.png", "gem_page.png",   "first_purchase.png", "shop.png",
                                  "shop_maps.png",    "card_panel.png", "card_detail.png"};
     for (const char* name : shots) {
         std::filesystem::remove(out + name);
     }
-    const int status = run(
-        firstRunToCity() +
-        "screenshot " + out + "announcement.png\n"
-        "tap Button_1\n"   // the second page
-        "tap Button_1\n"   // closed
-        "wait 0.2\n"
-        "tap Button_addgem\n"
-        "wait 0.5\n"
-        "screenshot " + out + "gem_page.png\n"
-        "tap GemItem_7/Button_3\n"
-        "wait 1\n"
-        "tap GemItem_1/Button_3\n"  // the best card
-        "wait 1\n"
-        "tap 375 57\n"     // the page's back button
-        "wait 0.5\n"
-        "tap 202 1204\n"   // the city's first-purchase button, right of the announcement button
-        "wait 0.5\n"
-        "screenshot " + out + "first_purchase.png\n"
-        "tap #123/Button_2\n"
-        "wait 0.5\n"
-        "tap #101/Button_11\n"
-        "wait 0.5\n"
-        "screenshot " + out + "shop.png\n"
-        "tap Button_1\n"   // the map tab
-        "wait 0.5\n"
-        "screenshot " + out + "shop_maps.png\n"
-        "tap 375 57\n"
-        "wait 0.5\n"
-        "screenshot " + out + "card_panel.png\n"
-        "tap #101/#120/Button_1\n"
-        "wait 0.5\n"
-        "screenshot " + out + "card_detail.png\n",
-        engine::RunOptions::Display::Offscreen);
+    const int status = run(firstRunToCity() + "screenshot " + out +
+                               "announcement.png\n"
+                               "tap Button_1\n"  // the second page
+                               "tap Button_1\n"  // closed
+                               "wait 0.2\n"
+                               "tap Button_addgem\n"
+                               "wait 0.5\n"
+                               "screenshot " +
+                               out +
+                               "gem_page.png\n"
+                               "tap GemItem_7/Button_3\n"
+                               "wait 1\n"
+                               "tap GemItem_1/Button_3\n"  // the best card
+                               "wait 1\n"
+                               "tap 375 57\n"  // the page's back button
+                               "wait 0.5\n"
+                               "tap 202 1204\n"  // the city's first-purchase button, right of the announcement button
+                               "wait 0.5\n"
+                               "screenshot " +
+                               out +
+                               "first_purchase.png\n"
+                               "tap #123/Button_2\n"
+                               "wait 0.5\n"
+                               "tap #101/Button_11\n"
+                               "wait 0.5\n"
+                               "screenshot " +
+                               out +
+                               "shop.png\n"
+                               "tap Button_1\n"  // the map tab
+                               "wait 0.5\n"
+                               "screenshot " +
+                               out +
+                               "shop_maps.png\n"
+                               "tap 375 57\n"
+                               "wait 0.5\n"
+                               "screenshot " +
+                               out +
+                               "card_panel.png\n"
+                               "tap #101/#120/Button_1\n"
+                               "wait 0.5\n"
+                               "screenshot " +
+                               out + "card_detail.png\n",
+                           engine::RunOptions::Display::Offscreen);
     EXPECT_EQ(status, 0);
     ASSERT_FALSE(runner_->failed()) << runner_->error();
 

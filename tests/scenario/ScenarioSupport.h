@@ -108,9 +108,7 @@ protected:
     }
 
     // Launch callback of the engine: the notice is the first scene.
-    void launch() {
-        ASSERT_TRUE(app_->applicationDidFinishLaunching()) << app_->launchError();
-    }
+    void launch() { ASSERT_TRUE(app_->applicationDidFinishLaunching()) << app_->launchError(); }
 
     void relaunch(int64_t startTime) {
         endProcess();
@@ -140,20 +138,23 @@ protected:
     // Steps until `done` holds, at most `seconds` of game time, tapping the middle of the screen
     // whenever the first battle waits for a tap on its story line; whether it held.
     bool stepTappingThroughTheFirstBattle(const std::function<bool()>& done, double seconds) {
-        return stepUntil([&] {
-            if (done()) return true;
-            if (FirstFight* fight = shownLayer<FirstFight>(); fight != nullptr && fight->waitsForTap()) {
-                driver().tap({375, 667});
-            }
-            return false;
-        }, seconds);
+        return stepUntil(
+            [&] {
+                if (done()) return true;
+                if (FirstFight* fight = shownLayer<FirstFight>(); fight != nullptr && fight->waitsForTap()) {
+                    driver().tap({375, 667});
+                }
+                return false;
+            },
+            seconds);
     }
 
     // The first run from the notice to the city: notice 2.2 s, three pages of 5 s, the first
     // battle tapped through, page 4.
     void playFirstRunToCity() {
         launch();
-        ASSERT_TRUE(stepTappingThroughTheFirstBattle([&] { return cityShown(); }, 120)) << "the first run never reached the city";
+        ASSERT_TRUE(stepTappingThroughTheFirstBattle([&] { return cityShown(); }, 120))
+            << "the first run never reached the city";
     }
 
     bool render_ = false;

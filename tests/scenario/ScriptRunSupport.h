@@ -23,7 +23,9 @@ inline std::string scenarioScript(const std::string& name) {
 }
 
 // The first run from an empty save to the city, the first battle tapped through.
-inline std::string firstRunToCity() { return scenarioScript("first_run.txt"); }
+inline std::string firstRunToCity() {
+    return scenarioScript("first_run.txt");
+}
 
 // The game run by the desktop frame loop from an empty save, as `brenmarch --script` does.
 class ScriptRunTest : public ::testing::Test {
@@ -51,13 +53,14 @@ protected:
         EXPECT_TRUE(script) << error;
         if (!script) return -1;
         AppDelegate app(AppDelegate::Config{writableDir_, shippedResourceRoots()});
-        runner_ = std::make_unique<ScriptRunner>(std::move(*script), ScriptRunner::Host{
-            [] { deliverKeyBack(false); },
-            [&app] { app.applicationDidEnterBackground(); },
-            [&app] { app.applicationWillEnterForeground(); },
-            worldMapPointToScreen,
-            isGameIdle,
-        });
+        runner_ =
+            std::make_unique<ScriptRunner>(std::move(*script), ScriptRunner::Host{
+                                                                   [] { deliverKeyBack(false); },
+                                                                   [&app] { app.applicationDidEnterBackground(); },
+                                                                   [&app] { app.applicationWillEnterForeground(); },
+                                                                   worldMapPointToScreen,
+                                                                   isGameIdle,
+                                                               });
         engine::RunOptions options;
         options.display = display;
         options.fixedStep = true;

@@ -131,14 +131,14 @@ TEST(ScriptIdleWait, TapMapNeedsAShownMap) {
 }
 
 TEST_F(ScriptRunTest, AScriptPlaysTheGameAndStopsAtTheFirstFailedExpectation) {
-    const int status = run(
-        "wait 23\n"
-        "back\n"
-        "expect #124/Label_1 确定要离开游戏吗？\n"
-        "tap #124/Button_2\n"
-        "wait 0.1\n"
-        "expect #124/Label_1 确定要离开游戏吗？\n"
-        "back\n");
+    const int status =
+        run("wait 23\n"
+            "back\n"
+            "expect #124/Label_1 确定要离开游戏吗？\n"
+            "tap #124/Button_2\n"
+            "wait 0.1\n"
+            "expect #124/Label_1 确定要离开游戏吗？\n"
+            "back\n");
     EXPECT_EQ(status, 0);
     ASSERT_TRUE(runner_->failed());
     EXPECT_EQ(runner_->error(), "run.txt:6: no shown node \"#124/Label_1\"");
@@ -171,25 +171,32 @@ TEST_F(ScriptRunTest, ScreenshotsNeedRendering) {
 TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
     const std::string out = std::string(BRENMARCH_BINARY_DIR) + "/screenshots/";
     std::filesystem::create_directories(out);
-    const int status = run(
-        "wait 1.8\n"
-        "screenshot " + out + "notice.png\n"
-        "wait 4.5\n"
-        "screenshot " + out + "opening.png\n" +
-        firstRunToCity() +
-        "screenshot " + out + "city.png\n"
-        "tap 42 1204\n"
-        "wait 0.2\n"
-        "screenshot " + out + "settings.png\n"
-        "tap #119/Button_1\n"
-        "wait 0.2\n"
-        "tap #101/Button_1\n"
-        "wait 1\n"
-        "screenshot " + out + "hall.png\n"
-        "back\n"
-        "wait 0.1\n"
-        "screenshot " + out + "quit.png\n",
-        engine::RunOptions::Display::Offscreen);
+    const int status =
+        run("wait 1.8\n"
+            "screenshot " +
+                out +
+                "notice.png\n"
+                "wait 4.5\n"
+                "screenshot " +
+                out + "opening.png\n" + firstRunToCity() + "screenshot " + out +
+                "city.png\n"
+                "tap 42 1204\n"
+                "wait 0.2\n"
+                "screenshot " +
+                out +
+                "settings.png\n"
+                "tap #119/Button_1\n"
+                "wait 0.2\n"
+                "tap #101/Button_1\n"
+                "wait 1\n"
+                "screenshot " +
+                out +
+                "hall.png\n"
+                "back\n"
+                "wait 0.1\n"
+                "screenshot " +
+                out + "quit.png\n",
+            engine::RunOptions::Display::Offscreen);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(runner_->failed()) << runner_->error();
     for (const char* name : {"notice.png", "opening.png", "city.png", "settings.png", "hall.png", "quit.png"}) {

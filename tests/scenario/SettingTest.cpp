@@ -24,7 +24,9 @@ protected:
         playFirstRunToCity();
     }
 
-    engine::Node* cityLayer() { return engine::Director::getInstance()->getRunningScene()->getChildByTag(kCityLayerTag); }
+    engine::Node* cityLayer() {
+        return engine::Director::getInstance()->getRunningScene()->getChildByTag(kCityLayerTag);
+    }
 
     // Through the city's settings button, at the top left of the visible area.
     Setting* openSettings() {

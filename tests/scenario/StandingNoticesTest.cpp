@@ -34,16 +34,18 @@ TEST_F(ScenarioTest, TheBanAndTheSaveErrorStayOnEverySceneOfTheOpening) {
         ASSERT_TRUE(stepUntil([&] { return shownScene()->getChildByTag(c.tag) != nullptr; }, 2));
         int scenes = 0;
         engine::Scene* last = nullptr;
-        ASSERT_TRUE(stepUntil([&] {
-            engine::Scene* scene = shownScene();
-            if (scene != last) {
-                ++scenes;
-                last = scene;
-            }
-            EXPECT_NE(scene->getChildByTag(c.tag), nullptr) << "scene " << scenes;
-            FirstFight* fight = shownLayer<FirstFight>();
-            return fight != nullptr && fight->waitsForTap();
-        }, 30));
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                engine::Scene* scene = shownScene();
+                if (scene != last) {
+                    ++scenes;
+                    last = scene;
+                }
+                EXPECT_NE(scene->getChildByTag(c.tag), nullptr) << "scene " << scenes;
+                FirstFight* fight = shownLayer<FirstFight>();
+                return fight != nullptr && fight->waitsForTap();
+            },
+            30));
         EXPECT_EQ(scenes, 4);  // pages 1..3 and the first battle
         // The notice blocks the battle as it blocks the city: its story waits on line 1.
         driver().tap({375, 667});

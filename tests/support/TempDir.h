@@ -30,7 +30,9 @@ public:
     // The directory, with a trailing slash as writable paths and search paths are given.
     const std::string& path() const { return path_; }
     std::string file(const std::string& relative) const { return path_ + relative; }
-    std::filesystem::path operator/(const std::string& relative) const { return std::filesystem::path(path_) / relative; }
+    std::filesystem::path operator/(const std::string& relative) const {
+        return std::filesystem::path(path_) / relative;
+    }
 
     // Writes `content` to `relative`, creating its folders; the file's full path.
     std::string write(const std::string& relative, const std::string& content) const {

@@ -37,8 +37,8 @@ protected:
     }
 
     static void addEquip(int seq, int itemId, int quality) {
-        ASSERT_TRUE(DBUtil::getInstance()->insertData(
-            "insert into equip(seq, id, isown, level) values(?, ?, 1, ?)", {seq, itemId, quality}));
+        ASSERT_TRUE(DBUtil::getInstance()->insertData("insert into equip(seq, id, isown, level) values(?, ?, 1, ?)",
+                                                      {seq, itemId, quality}));
     }
 
     static engine::ui::Widget* widget(engine::ui::WidgetLayer* layout, const std::string& name) {

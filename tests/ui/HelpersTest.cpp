@@ -214,7 +214,9 @@ TEST_F(HelpersTest, TitleBarShowsTheStocksAndRefreshesOnRequest) {
     TitleLayer* title = TitleLayer::create();
     scene()->addChild(title, 100, kTitleLayerTag);
     driver().step();
-    auto text = [&](const char* name) { return dynamic_cast<engine::ui::Text*>(seekWidgetByName(title, name))->getString(); };
+    auto text = [&](const char* name) {
+        return dynamic_cast<engine::ui::Text*>(seekWidgetByName(title, name))->getString();
+    };
     EXPECT_EQ(text("Label_8"), "1200");
     EXPECT_EQ(text("Label_7"), "35");
     EXPECT_FLOAT_EQ(title->getPositionY() + title->getLayout()->getRootWidget()->getContentSize().height, 1334);

@@ -109,9 +109,9 @@ TEST_F(UiTest, GridTapPicksTheWidgetUnderTheFingerAndNothingBetweenWidgets) {
     NumberGrid* grid = show(NumberGrid::create({1, 2, 3, 4, 5, 6}));
     // Row 0 is the top 160 units of the 480-high list placed at y = 300.
     const float rowY = 300 + 480 - 160 + 30 + 50;
-    driver().tap({20 + 160 + 50, rowY});   // inside widget 2
-    driver().tap({20 + 100 + 30, rowY});   // the gap between widgets 1 and 2
-    driver().tap({20 + 50, rowY - 160});   // widget 5, second row
+    driver().tap({20 + 160 + 50, rowY});  // inside widget 2
+    driver().tap({20 + 100 + 30, rowY});  // the gap between widgets 1 and 2
+    driver().tap({20 + 50, rowY - 160});  // widget 5, second row
     EXPECT_EQ(grid->picked, (std::vector<int>{2, 5}));
 }
 

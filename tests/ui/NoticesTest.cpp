@@ -131,7 +131,8 @@ TEST_F(UiTest, ConfirmDialogCallsTheTappedButtonsActionThenCloses) {
     engine::Node* opener = engine::Node::create();
     opener->retain();
     std::vector<std::string> calls;
-    TipLayer* tip = TipLayer::create("确定吗？", TargetAction(opener, [&](engine::Ref*) { calls.push_back("confirm"); }));
+    TipLayer* tip =
+        TipLayer::create("确定吗？", TargetAction(opener, [&](engine::Ref*) { calls.push_back("confirm"); }));
     tip->setCancelCallback(TargetAction(nullptr, [&](engine::Ref*) { calls.push_back("cancel"); }));
     show(tip, 999);
     EXPECT_EQ(opener->getReferenceCount(), 2u);  // held by the dialog until it closes
@@ -148,7 +149,8 @@ TEST_F(UiTest, ConfirmDialogCallsTheTappedButtonsActionThenCloses) {
     EXPECT_EQ(opener->getReferenceCount(), 1u);
     opener->release();
 
-    TipLayer* second = show(TipLayer::create("取消吗？", TargetAction(nullptr, [&](engine::Ref*) { calls.push_back("confirm"); })), 999);
+    TipLayer* second = show(
+        TipLayer::create("取消吗？", TargetAction(nullptr, [&](engine::Ref*) { calls.push_back("confirm"); })), 999);
     second->setCancelCallback(TargetAction(nullptr, [&](engine::Ref*) { calls.push_back("cancel"); }));
     tapWidget(seekWidgetByName(second, "Button_1"));
     EXPECT_EQ(calls, (std::vector<std::string>{"confirm", "cancel"}));

@@ -140,9 +140,10 @@ TEST_F(UiTest, PopupPrioritiesKeepTheNewestOnTop) {
 TEST_F(UiTest, ItemPurchasePopupClosesWithItsOwnSoundAndHandsItselfToTheAction) {
     engine::Director::getInstance()->setClickSoundHook(playGameSound);
     std::vector<engine::Ref*> senders;
-    Tip2Layer* tip = show(Tip2Layer::create(false, 3, "购买木材", "木材的说明",
-                                            TargetAction(nullptr, [&](engine::Ref* sender) { senders.push_back(sender); })),
-                          99);
+    Tip2Layer* tip =
+        show(Tip2Layer::create(false, 3, "购买木材", "木材的说明",
+                               TargetAction(nullptr, [&](engine::Ref* sender) { senders.push_back(sender); })),
+             99);
     tapWidget(seekWidgetByName(tip, "Button_2"));
     EXPECT_EQ(senders, std::vector<engine::Ref*>{tip});
     EXPECT_NE(tip->getParent(), nullptr);
@@ -152,7 +153,8 @@ TEST_F(UiTest, ItemPurchasePopupClosesWithItsOwnSoundAndHandsItselfToTheAction) 
     driver().step();
     EXPECT_EQ(tip->getParent(), nullptr);
     tip->release();
-    EXPECT_EQ(driver().audioCalls(), (std::vector<std::string>{"playEffect ms/anniu.mp3", "playEffect ms/anniubukeyong.mp3"}));
+    EXPECT_EQ(driver().audioCalls(),
+              (std::vector<std::string>{"playEffect ms/anniu.mp3", "playEffect ms/anniubukeyong.mp3"}));
 }
 
 TEST_F(UiTest, MissingLayoutGivesAnEmptyPopupInsteadOfACrash) {

@@ -20,16 +20,16 @@ struct Placement {
 std::vector<Placement> pack(const std::vector<std::pair<std::string, Canvas>>& frames, int& pageW, int& pageH) {
     std::vector<size_t> order(frames.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return frames[a].second.height() > frames[b].second.height();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return frames[a].second.height() > frames[b].second.height(); });
     long area = 0;
     int widest = 0;
     for (const auto& [name, canvas] : frames) {
         area += static_cast<long>(canvas.width() + kPadding) * (canvas.height() + kPadding);
         widest = std::max(widest, canvas.width() + kPadding);
     }
-    pageW = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(area)) * 1.1) + 1, widest, std::max(widest, kMaxPageWidth));
+    pageW = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(area)) * 1.1) + 1, widest,
+                       std::max(widest, kMaxPageWidth));
     std::vector<Placement> placed;
     int x = 0, y = 0, rowH = 0;
     for (size_t i : order) {
@@ -101,7 +101,8 @@ int AtlasWriter::writeAll(const std::string& root, std::vector<std::string>& err
                 << "}}</string>\n"
                 << "      <key>offset</key><string>{0,0}</string>\n"
                 << "      <key>rotated</key><false/>\n"
-                << "      <key>sourceColorRect</key><string>{{0,0},{" << c.width() << "," << c.height() << "}}</string>\n"
+                << "      <key>sourceColorRect</key><string>{{0,0},{" << c.width() << "," << c.height()
+                << "}}</string>\n"
                 << "      <key>sourceSize</key><string>{" << c.width() << "," << c.height() << "}</string>\n"
                 << "    </dict>\n";
         }

@@ -49,7 +49,8 @@ bool writeNumberFont(const std::string& root, const std::string& fntPath, FontCa
     const std::filesystem::path fntFile = std::filesystem::path(root) / fntPath;
     std::filesystem::path pageFile = fntFile;
     pageFile.replace_extension(".png");
-    fnt << "info face=\"numbers\" size=" << kPixelSize << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 "
+    fnt << "info face=\"numbers\" size=" << kPixelSize
+        << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 "
         << "aa=1 padding=0,0,0,0 spacing=2,0\n"
         << "common lineHeight=" << pageH << " base=" << TTF_FontAscent(font) + kOutline << " scaleW=" << pageW
         << " scaleH=" << pageH << " pages=1 packed=0\n"
@@ -63,8 +64,9 @@ bool writeNumberFont(const std::string& root, const std::string& fntPath, FontCa
         SDL_Rect inner{x + (g.edge->w - g.fill->w) / 2, (g.edge->h - g.fill->h) / 2, g.fill->w, g.fill->h};
         SDL_SetSurfaceBlendMode(g.fill, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(g.fill, nullptr, page.surface(), &inner);
-        fnt << "char id=" << static_cast<int>(g.c) << " x=" << x << " y=0 width=" << g.edge->w << " height=" << g.edge->h
-            << " xoffset=0 yoffset=0 xadvance=" << g.edge->w - kOutline << " page=0 chnl=15\n";
+        fnt << "char id=" << static_cast<int>(g.c) << " x=" << x << " y=0 width=" << g.edge->w
+            << " height=" << g.edge->h << " xoffset=0 yoffset=0 xadvance=" << g.edge->w - kOutline
+            << " page=0 chnl=15\n";
         x += g.edge->w + 2;
         SDL_FreeSurface(g.fill);
         SDL_FreeSurface(g.edge);

@@ -12,7 +12,9 @@
 
 namespace {
 
-uint8_t clampByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f)); }
+uint8_t clampByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f));
+}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -59,11 +61,11 @@ TTF_Font* FontCache::get(int pixelSize) {
     return font;
 }
 
-const RenderedLabel& FontCache::label(const std::string& text, int maxWidth, int maxHeight, int preferredSize, Rgba color,
-                                      Rgba outline) {
+const RenderedLabel& FontCache::label(const std::string& text, int maxWidth, int maxHeight, int preferredSize,
+                                      Rgba color, Rgba outline) {
     char key[96];
-    std::snprintf(key, sizeof key, "%d,%d,%d,%02x%02x%02x%02x,%02x%02x%02x%02x|", maxWidth, maxHeight, preferredSize, color.r,
-                  color.g, color.b, color.a, outline.r, outline.g, outline.b, outline.a);
+    std::snprintf(key, sizeof key, "%d,%d,%d,%02x%02x%02x%02x,%02x%02x%02x%02x|", maxWidth, maxHeight, preferredSize,
+                  color.r, color.g, color.b, color.a, outline.r, outline.g, outline.b, outline.a);
     const std::string cacheKey = key + text;
     if (auto it = labels_.find(cacheKey); it != labels_.end()) return it->second;
     RenderedLabel& out = labels_[cacheKey];
@@ -72,8 +74,8 @@ const RenderedLabel& FontCache::label(const std::string& text, int maxWidth, int
         if (!font) break;
         TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
         TTF_SetFontOutline(font, 0);
-        SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a},
-                                                           static_cast<Uint32>(maxWidth));
+        SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(
+            font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a}, static_cast<Uint32>(maxWidth));
         if (!fill) break;
         if ((fill->w > maxWidth || fill->h > maxHeight) && size > 6) {
             SDL_FreeSurface(fill);
@@ -81,8 +83,9 @@ const RenderedLabel& FontCache::label(const std::string& text, int maxWidth, int
         }
         const int outlineWidth = std::max(1, size / 14);
         TTF_SetFontOutline(font, outlineWidth);
-        out.edge = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{outline.r, outline.g, outline.b, outline.a},
-                                                  static_cast<Uint32>(maxWidth + 2 * outlineWidth));
+        out.edge =
+            TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{outline.r, outline.g, outline.b, outline.a},
+                                           static_cast<Uint32>(maxWidth + 2 * outlineWidth));
         TTF_SetFontOutline(font, 0);
         out.fill = fill;
         for (SDL_Surface* s : {out.edge, out.fill})
@@ -106,7 +109,9 @@ Canvas::~Canvas() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-Canvas::Canvas(Canvas&& other) noexcept : surface_(other.surface_) { other.surface_ = nullptr; }
+Canvas::Canvas(Canvas&& other) noexcept : surface_(other.surface_) {
+    other.surface_ = nullptr;
+}
 
 void Canvas::clear(Rgba color) {
     SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a));
@@ -206,11 +211,13 @@ bool Canvas::savePng(const std::string& path) const {
     for (int y = 0; y < h; ++y) {
         unsigned char* row = raw.data() + static_cast<size_t>(y) * (static_cast<size_t>(w) * 4 + 1);
         row[0] = 0;  // filter: none
-        std::memcpy(row + 1, static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch, static_cast<size_t>(w) * 4);
+        std::memcpy(row + 1, static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch,
+                    static_cast<size_t>(w) * 4);
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) return false;
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+        return false;
     std::ofstream out(path, std::ios::binary);
     const auto be32 = [&](uint32_t v) {
         const unsigned char b[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
@@ -227,11 +234,19 @@ bool Canvas::savePng(const std::string& path) const {
     };
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     out.write(reinterpret_cast<const char*>(kSignature), 8);
-    const unsigned char header[13] = {static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
-                                      static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(w),
-                                      static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
-                                      static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h),
-                                      8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    const unsigned char header[13] = {static_cast<unsigned char>(w >> 24),
+                                      static_cast<unsigned char>(w >> 16),
+                                      static_cast<unsigned char>(w >> 8),
+                                      static_cast<unsigned char>(w),
+                                      static_cast<unsigned char>(h >> 24),
+                                      static_cast<unsigned char>(h >> 16),
+                                      static_cast<unsigned char>(h >> 8),
+                                      static_cast<unsigned char>(h),
+                                      8,
+                                      6,
+                                      0,
+                                      0,
+                                      0};  // 8 bits, RGBA, deflate, adaptive filters, no interlace
     chunk("IHDR", header, sizeof header);
     chunk("IDAT", packed.data(), packedSize);
     chunk("IEND", nullptr, 0);

@@ -171,7 +171,8 @@ private:
                 continue;
             }
             std::vector<std::string> tokens;
-            if (!tokenize(expanded, tokens) || tokens.empty()) return error(place, "bad entry after expansion: " + expanded);
+            if (!tokenize(expanded, tokens) || tokens.empty())
+                return error(place, "bad entry after expansion: " + expanded);
             entry(tokens, place);
         }
     }
@@ -182,20 +183,24 @@ private:
         const std::string& kind = t[0];
         if (kind == "family") {
             Family f;
-            if (t.size() != 4 || !parseColor(t[2], f.color)) return error(place, "expected 'family NAME #rrggbb STYLE'");
+            if (t.size() != 4 || !parseColor(t[2], f.color))
+                return error(place, "expected 'family NAME #rrggbb STYLE'");
             f.style = t[3];
             static const std::set<std::string> kStyles = {"box", "ring", "portrait", "icon", "scene", "effect"};
-            if (!kStyles.count(f.style)) return error(place, "unknown style '" + f.style + "' (box, ring, portrait, icon, scene, effect)");
+            if (!kStyles.count(f.style))
+                return error(place, "unknown style '" + f.style + "' (box, ring, portrait, icon, scene, effect)");
             manifest_.families[t[1]] = f;
         } else if (kind == "picture") {
-            if (t.size() != 5 || !parseSize(t[2], e.width, e.height)) return error(place, "expected 'picture PATH WxH FAMILY LABEL'");
+            if (t.size() != 5 || !parseSize(t[2], e.width, e.height))
+                return error(place, "expected 'picture PATH WxH FAMILY LABEL'");
             e.kind = ArtEntry::Kind::Picture;
             e.path = t[1];
             e.family = t[3];
             e.label = t[4];
             add(e);
         } else if (kind == "frame") {
-            if (t.size() != 6 || !parseSize(t[3], e.width, e.height)) return error(place, "expected 'frame ATLAS NAME WxH FAMILY LABEL'");
+            if (t.size() != 6 || !parseSize(t[3], e.width, e.height))
+                return error(place, "expected 'frame ATLAS NAME WxH FAMILY LABEL'");
             e.kind = ArtEntry::Kind::Frame;
             e.atlas = t[1];
             e.path = t[2];
@@ -204,8 +209,8 @@ private:
             add(e);
         } else if (kind == "frames") {
             int first = 0, last = 0;
-            if (t.size() != 8 || !parseInt(t[3], first) || !parseInt(t[4], last) || !parseSize(t[5], e.width, e.height) ||
-                t[2].find("%d") == std::string::npos || last < first)
+            if (t.size() != 8 || !parseInt(t[3], first) || !parseInt(t[4], last) ||
+                !parseSize(t[5], e.width, e.height) || t[2].find("%d") == std::string::npos || last < first)
                 return error(place, "expected 'frames ATLAS PATTERN FIRST LAST WxH FAMILY LABEL'");
             for (int n = first; n <= last; ++n) {
                 ArtEntry f = e;
@@ -231,7 +236,8 @@ private:
             e.label = t[6];
             add(e);
         } else if (kind == "tiles") {
-            if (t.size() != 4 || !parseInt(t[3], e.tileSize) || e.tileSize <= 0) return error(place, "expected 'tiles PATH SET TILE'");
+            if (t.size() != 4 || !parseInt(t[3], e.tileSize) || e.tileSize <= 0)
+                return error(place, "expected 'tiles PATH SET TILE'");
             e.kind = ArtEntry::Kind::Tiles;
             e.path = t[1];
             e.tileSet = t[2];

@@ -11,7 +11,9 @@ namespace {
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kInk{20, 20, 28, 255};
 
-int preferredTextSize(int w, int h) { return std::clamp(std::min(w / 5, h / 3), 10, 64); }
+int preferredTextSize(int w, int h) {
+    return std::clamp(std::min(w / 5, h / 3), 10, 64);
+}
 
 void paintBox(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts) {
     const int w = c.width(), h = c.height();
@@ -27,7 +29,8 @@ void paintRing(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts) 
     const int w = c.width(), h = c.height();
     const int thickness = std::clamp(std::min(w, h) / 12, 3, 16);
     c.strokeRoundRect(0, 0, w, h, std::min(w, h) / 8, thickness, f.color);
-    c.label(fonts, e.label, w - thickness * 2.0f - 8, thickness * 2.0f + 4, w / 2, std::max(12, h / 5), 14, kWhite, kInk);
+    c.label(fonts, e.label, w - thickness * 2.0f - 8, thickness * 2.0f + 4, w / 2, std::max(12, h / 5), 14, kWhite,
+            kInk);
 }
 
 // FNV-1a of the picture's path: the same picture always varies the same way.
@@ -59,8 +62,8 @@ void paintPortrait(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fon
     const float cx = w / 2.0f;
     const float head = 0.13f + 0.01f * static_cast<float>((hash >> 8) % 6);   // 0.13 .. 0.18 of the width
     const float body = 0.30f + 0.02f * static_cast<float>((hash >> 16) % 6);  // 0.30 .. 0.40
-    c.fillEllipse(cx, h * 0.30f, w * head, w * head, figure);       // head
-    c.fillEllipse(cx, h * 0.72f, w * body, h * 0.30f, figure);      // shoulders and body
+    c.fillEllipse(cx, h * 0.30f, w * head, w * head, figure);                 // head
+    c.fillEllipse(cx, h * 0.72f, w * body, h * 0.30f, figure);                // shoulders and body
     c.fillRect(0, static_cast<int>(h * 0.78f), w, h - static_cast<int>(h * 0.78f), kInk.withAlpha(150));
     c.label(fonts, e.label, cx, h * 0.89f, w - 6, static_cast<int>(h * 0.2f), std::clamp(w / 6, 10, 48), kWhite, kInk);
     c.strokeRoundRect(0, 0, w, h, 0, std::max(2, w / 40), color.scaled(0.35f));
@@ -113,7 +116,8 @@ struct Pose {
     const char* word;
     int frames;
 };
-const Pose kPoses[] = {{"daiji", "待机", 4}, {"xingzou", "行走", 6}, {"gongji", "攻击", 6}, {"shouji", "受击", 2}, {"siwang", "死亡", 6}};
+const Pose kPoses[] = {
+    {"daiji", "待机", 4}, {"xingzou", "行走", 6}, {"gongji", "攻击", 6}, {"shouji", "受击", 2}, {"siwang", "死亡", 6}};
 
 Canvas troopFrame(const ArtEntry& e, const Pose& pose, int n, FontCache& fonts) {
     const int w = e.body + 40, h = e.head + 30;
@@ -131,14 +135,15 @@ Canvas troopFrame(const ArtEntry& e, const Pose& pose, int n, FontCache& fonts) 
     const float feet = h - 14.0f;
     const float bodyH = e.head * 0.62f * squash;
     const float cx = w / 2.0f + dx;
-    c.fillEllipse(w / 2.0f, feet, e.body * 0.45f, 6, kInk.withAlpha(90));                       // shadow
+    c.fillEllipse(w / 2.0f, feet, e.body * 0.45f, 6, kInk.withAlpha(90));                         // shadow
     c.fillEllipse(cx, feet - bodyH / 2 + dy, e.body * 0.42f, bodyH / 2, color.withAlpha(alpha));  // body
     const float headR = std::min(e.body * 0.24f, e.head * 0.16f);
-    c.fillEllipse(cx + e.body * 0.08f, feet - bodyH - headR * 0.8f + dy, headR, headR * squash, color.scaled(1.3f).withAlpha(alpha));
+    c.fillEllipse(cx + e.body * 0.08f, feet - bodyH - headR * 0.8f + dy, headR, headR * squash,
+                  color.scaled(1.3f).withAlpha(alpha));
     // The weapon points right, towards the enemy side.
     const float reach = folder == "gongji" ? e.body * (0.35f + 0.3f * std::sin(t * 3.14f)) : e.body * 0.3f;
-    c.fillRect(static_cast<int>(cx + e.body * 0.2f), static_cast<int>(feet - bodyH * 0.6f + dy), static_cast<int>(reach), 4,
-               kInk.withAlpha(alpha));
+    c.fillRect(static_cast<int>(cx + e.body * 0.2f), static_cast<int>(feet - bodyH * 0.6f + dy),
+               static_cast<int>(reach), 4, kInk.withAlpha(alpha));
     char caption[64];
     std::snprintf(caption, sizeof caption, "%s%d", pose.word, n);
     c.label(fonts, e.label, w / 2.0f, 10, w - 2, 18, 14, kWhite, kInk);
@@ -172,10 +177,11 @@ Canvas fogTile(int gid, int size) {
 // Ground tiles in the order the world maps use: grass, flowers, dirt road, forest floor, sand,
 // dunes, snow, ice, ash, lava crack, swamp, mud, ruin stone, cobble, rock, tree.
 Canvas groundTile(int index, int size, FontCache& fonts) {
-    static const Rgba colors[16] = {{96, 160, 72, 255},  {110, 170, 80, 255}, {150, 116, 74, 255}, {58, 110, 56, 255},
-                                    {222, 196, 130, 255}, {206, 176, 110, 255}, {236, 240, 246, 255}, {190, 220, 240, 255},
-                                    {84, 78, 76, 255},   {110, 60, 50, 255},  {82, 104, 70, 255},  {104, 86, 60, 255},
-                                    {150, 146, 136, 255}, {128, 124, 118, 255}, {96, 96, 100, 255},  {40, 86, 44, 255}};
+    static const Rgba colors[16] = {
+        {96, 160, 72, 255},   {110, 170, 80, 255},  {150, 116, 74, 255},  {58, 110, 56, 255},
+        {222, 196, 130, 255}, {206, 176, 110, 255}, {236, 240, 246, 255}, {190, 220, 240, 255},
+        {84, 78, 76, 255},    {110, 60, 50, 255},   {82, 104, 70, 255},   {104, 86, 60, 255},
+        {150, 146, 136, 255}, {128, 124, 118, 255}, {96, 96, 100, 255},   {40, 86, 44, 255}};
     static const char* names[16] = {"草地", "花草", "土路", "林地", "沙地", "沙丘", "雪地", "冰面",
                                     "灰烬", "熔岩", "沼泽", "泥地", "遗迹", "石路", "岩石", "树木"};
     Canvas c(size, size);
@@ -183,7 +189,8 @@ Canvas groundTile(int index, int size, FontCache& fonts) {
     // A few deterministic speckles so repeated tiles do not look flat.
     for (int k = 0; k < size / 6; ++k) {
         const int x = (k * 53 + index * 17) % size, y = (k * 29 + index * 41) % size;
-        c.fillEllipse(static_cast<float>(x), static_cast<float>(y), size / 24.0f, size / 32.0f, colors[index].scaled(0.8f));
+        c.fillEllipse(static_cast<float>(x), static_cast<float>(y), size / 24.0f, size / 32.0f,
+                      colors[index].scaled(0.8f));
     }
     if (index == 14) c.fillEllipse(size / 2.0f, size * 0.55f, size * 0.38f, size * 0.3f, Rgba{70, 70, 76, 255});
     if (index == 15) {
@@ -196,7 +203,7 @@ Canvas groundTile(int index, int size, FontCache& fonts) {
 }
 
 Canvas markerTile(int gid, int size, FontCache& fonts) {
-    static const std::pair<int, const char*> kinds[] = {{5, "阴影"}, {9, "障碍"}, {10, "怪物"}, {11, "装备箱"},
+    static const std::pair<int, const char*> kinds[] = {{5, "阴影"},    {9, "障碍"},    {10, "怪物"}, {11, "装备箱"},
                                                         {13, "传送门"}, {14, "资源箱"}, {16, "据点"}};
     std::string name = "gid " + std::to_string(gid);
     bool used = false;
@@ -228,7 +235,8 @@ std::vector<std::pair<std::string, Canvas>> paintTroop(const ArtEntry& entry, Fo
     const std::string prefix = "guaiwu/" + std::to_string(entry.image) + "/";
     for (const Pose& pose : kPoses)
         for (int n = 1; n <= pose.frames; ++n)
-            frames.emplace_back(prefix + pose.folder + "/" + std::to_string(n) + ".png", troopFrame(entry, pose, n, fonts));
+            frames.emplace_back(prefix + pose.folder + "/" + std::to_string(n) + ".png",
+                                troopFrame(entry, pose, n, fonts));
     if (entry.ranged) {
         Canvas bolt(40, 14);
         bolt.fillEllipse(26, 7, 12, 5, troopColor(entry.image).scaled(1.4f));

@@ -34,12 +34,20 @@ int main(int argc, char** argv) {
     CLI::App& app = *parser;
     std::string manifestPath, tablesDir, outDir, fontPath = kDefaultFont;
     app.add_option("--manifest", manifestPath, "the art manifest (content/art/manifest.txt)")
-        ->type_name("FILE")->required()->check(cli::kNonEmpty);
+        ->type_name("FILE")
+        ->required()
+        ->check(cli::kNonEmpty);
     app.add_option("--tables", tablesDir, "the game-data CSV tables the manifest reads names from")
-        ->type_name("DIR")->required()->check(cli::kNonEmpty);
-    app.add_option("--out", outDir, "the resource root to draw into")->type_name("DIR")->required()->check(cli::kNonEmpty);
+        ->type_name("DIR")
+        ->required()
+        ->check(cli::kNonEmpty);
+    app.add_option("--out", outDir, "the resource root to draw into")
+        ->type_name("DIR")
+        ->required()
+        ->check(cli::kNonEmpty);
     app.add_option("--font", fontPath, std::string("the font of the labels (default ") + kDefaultFont + ")")
-        ->type_name("FILE")->check(cli::kNonEmpty);
+        ->type_name("FILE")
+        ->check(cli::kNonEmpty);
     if (auto status = cli::parse(app, argc, argv)) {
         return *status;
     }
@@ -85,7 +93,8 @@ int main(int argc, char** argv) {
                     const Canvas sheet = paintTileset(e, fonts, why);
                     const std::string path = outDir + "/" + e.path;
                     if (!why.empty()) errors.push_back(where + why);
-                    else if (!makeParentDirectories(path) || !sheet.savePng(path)) errors.push_back(where + "cannot write " + path);
+                    else if (!makeParentDirectories(path) || !sheet.savePng(path))
+                        errors.push_back(where + "cannot write " + path);
                     ++files;
                     break;
                 }

@@ -28,7 +28,8 @@ constexpr int kLastStronghold = 1000;
 bool checkTroops(const std::vector<EnemyInfo>& groups, const std::string& where, std::string& error) {
     for (size_t i = 0; i < groups.size(); ++i) {
         if (DataConfigMgr::GetInstance()->getBingzhongCfg(groups[i].troop) == nullptr) {
-            error = where + "[" + std::to_string(i) + "].troop: troop " + std::to_string(groups[i].troop) + " is not in the troop table";
+            error = where + "[" + std::to_string(i) + "].troop: troop " + std::to_string(groups[i].troop) +
+                    " is not in the troop table";
             return false;
         }
     }
@@ -72,7 +73,8 @@ BattleSim::~BattleSim() {
 }
 
 bool BattleSim::prepareSave(std::string& error) {
-    std::filesystem::path root = options_.saveRoot.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(options_.saveRoot);
+    std::filesystem::path root =
+        options_.saveRoot.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(options_.saveRoot);
     std::string pattern = (root / "battlesim-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         error = "cannot make a temporary directory for the save";

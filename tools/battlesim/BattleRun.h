@@ -15,10 +15,10 @@ class Driver;
 }
 
 struct SimOptions {
-    bool draw = false;  // render every frame offscreen
-    int speed = 0;      // 1, 2 or 4 overrides the saved battle speed; 0 keeps it
+    bool draw = false;                                     // render every frame offscreen
+    int speed = 0;                                         // 1, 2 or 4 overrides the saved battle speed; 0 keeps it
     std::function<void(const std::string& line)> logSink;  // the battle log; empty = off
-    int maxFrames = 60 * 60 * 30;  // a battle still running after this is reported
+    int maxFrames = 60 * 60 * 30;                          // a battle still running after this is reported
     // Asset roots (tables, art, layouts); empty: the build's and the source tree's Resources.
     std::vector<std::string> searchPaths;
     // Where the temporary save directory is made; empty: the system's temporary directory.

@@ -11,8 +11,8 @@ namespace {
 
 using Value = rapidjson::Value;
 
-constexpr const char* kAttributeNames[] = {"hit", "dodge", "health", "resistance", "damage",
-                                           "leadership", "luck", "critical", "heal", "speed"};
+constexpr const char* kAttributeNames[] = {"hit",        "dodge", "health",   "resistance", "damage",
+                                           "leadership", "luck",  "critical", "heal",       "speed"};
 
 class Reader {
 public:
@@ -72,7 +72,9 @@ public:
         }
         const Value& values = object["attributes"];
         std::string here = where + ".attributes";
-        if (!onlyKeys(values, here, {"hit", "dodge", "health", "resistance", "damage", "leadership", "luck", "critical", "heal", "speed"})) {
+        if (!onlyKeys(values, here,
+                      {"hit", "dodge", "health", "resistance", "damage", "leadership", "luck", "critical", "heal",
+                       "speed"})) {
             return false;
         }
         for (size_t i = 0; i < out.size(); ++i) {
@@ -91,7 +93,8 @@ public:
             std::string here = where + "[" + std::to_string(i) + "]";
             EnemyInfo group;
             group.count = 0;
-            if (!onlyKeys(list[i], here, {"troop", "count"}) || !integer(list[i], "troop", here, 1, 65535, group.troop) ||
+            if (!onlyKeys(list[i], here, {"troop", "count"}) ||
+                !integer(list[i], "troop", here, 1, 65535, group.troop) ||
                 !integer(list[i], "count", here, 1, 1000000, group.count)) {
                 return false;
             }
@@ -114,8 +117,10 @@ public:
         for (rapidjson::SizeType i = 0; i < list.Size(); ++i) {
             std::string here = where + "[" + std::to_string(i) + "]";
             SetupEquipment piece;
-            if (!onlyKeys(list[i], here, {"slot", "item", "enhance", "attributes"}) || !integer(list[i], "slot", here, 1, 6, piece.slot) ||
-                !integer(list[i], "item", here, 1, 65535, piece.item) || !integer(list[i], "enhance", here, 0, 6, piece.enhance) ||
+            if (!onlyKeys(list[i], here, {"slot", "item", "enhance", "attributes"}) ||
+                !integer(list[i], "slot", here, 1, 6, piece.slot) ||
+                !integer(list[i], "item", here, 1, 65535, piece.item) ||
+                !integer(list[i], "enhance", here, 0, 6, piece.enhance) ||
                 !attributes(list[i], here, piece.attributes)) {
                 return false;
             }
@@ -140,7 +145,8 @@ public:
             const Value& item = list[i];
             SetupHero hero;
             if (!onlyKeys(item, here, {"position", "template", "grade", "star", "attributes", "skills", "equipment"}) ||
-                !integer(item, "position", here, 1, 6, hero.position) || !integer(item, "template", here, 1, 65535, hero.templateId) ||
+                !integer(item, "position", here, 1, 6, hero.position) ||
+                !integer(item, "template", here, 1, 65535, hero.templateId) ||
                 !integer(item, "grade", here, 1, 5, hero.grade) || !integer(item, "star", here, 1, 6, hero.star) ||
                 !attributes(item, here, hero.attributes)) {
                 return false;
@@ -179,18 +185,21 @@ public:
             std::string here = "touches[" + std::to_string(i) + "]";
             SetupTouch touch;
             touch.frame = -1;
-            if (!onlyKeys(list[i], here, {"frame", "button"}) || !integer(list[i], "frame", here, 0, 100000000, touch.frame)) {
+            if (!onlyKeys(list[i], here, {"frame", "button"}) ||
+                !integer(list[i], "frame", here, 0, 100000000, touch.frame)) {
                 return false;
             }
             const Value& item = list[i];
-            std::string button = item.HasMember("button") && item["button"].IsString() ? item["button"].GetString() : "";
+            std::string button =
+                item.HasMember("button") && item["button"].IsString() ? item["button"].GetString() : "";
             if (touch.frame < 0 || (button != "potion" && button != "speed")) {
                 return fail(here, "needs \"frame\" and \"button\" (\"potion\" or \"speed\")");
             }
             touch.button = button == "potion" ? SetupTouch::kPotion : SetupTouch::kSpeed;
             out.push_back(touch);
         }
-        std::stable_sort(out.begin(), out.end(), [](const SetupTouch& a, const SetupTouch& b) { return a.frame < b.frame; });
+        std::stable_sort(out.begin(), out.end(),
+                         [](const SetupTouch& a, const SetupTouch& b) { return a.frame < b.frame; });
         return true;
     }
 
@@ -211,8 +220,9 @@ std::optional<BattleSetup> parseBattleSetup(const std::string& json, std::string
     }
     Reader reader(error);
     BattleSetup setup;
-    if (!reader.onlyKeys(document, "setup", {"seed", "heroes", "soldiers", "waves", "wall", "enemyHeroes", "eternalFloor",
-                                             "bossHealth", "map", "potions", "touches"})) {
+    if (!reader.onlyKeys(document, "setup",
+                         {"seed", "heroes", "soldiers", "waves", "wall", "enemyHeroes", "eternalFloor", "bossHealth",
+                          "map", "potions", "touches"})) {
         return std::nullopt;
     }
     if (!document.HasMember("soldiers") || !document.HasMember("waves")) {

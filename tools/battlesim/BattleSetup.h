@@ -23,8 +23,8 @@ struct SetupEquipment {
 struct SetupHero {
     int position = 0;  // fight position 1..6
     int templateId = 1;
-    int grade = 1;     // 1..5
-    int star = 1;      // 1..6
+    int grade = 1;  // 1..5
+    int star = 1;   // 1..6
     SetupAttributes attributes{};
     std::array<int, 5> skills{};
     std::vector<SetupEquipment> equipment;
@@ -39,14 +39,14 @@ struct SetupTouch {
 struct BattleSetup {
     uint32_t seed = 1;
     std::vector<SetupHero> heroes;
-    std::vector<EnemyInfo> soldiers;                // troop and count of each party stack
-    std::vector<std::vector<EnemyInfo>> waves;      // 1..5 waves of enemy groups
+    std::vector<EnemyInfo> soldiers;            // troop and count of each party stack
+    std::vector<std::vector<EnemyInfo>> waves;  // 1..5 waves of enemy groups
     bool wall = false;
     bool enemyHeroes = false;
     int eternalFloor = 0;
     int bossHealth = 0;
     int map = 1;
-    int potions = 3;                                // battle potions held (item 106)
+    int potions = 3;  // battle potions held (item 106)
     std::vector<SetupTouch> touches;
 };
 

@@ -31,7 +31,8 @@ bool checkHero(const SetupHero& hero, const std::string& where, std::string& err
     }
     for (size_t k = 0; k < hero.skills.size(); ++k) {
         if (hero.skills[k] != 0 && tables->getHeroSkillCfg(hero.skills[k]) == nullptr) {
-            error = where + ".skills[" + std::to_string(k) + "]: skill " + std::to_string(hero.skills[k]) + " is not in the skill table";
+            error = where + ".skills[" + std::to_string(k) + "]: skill " + std::to_string(hero.skills[k]) +
+                    " is not in the skill table";
             return false;
         }
     }
@@ -39,8 +40,8 @@ bool checkHero(const SetupHero& hero, const std::string& where, std::string& err
         const SetupEquipment& piece = hero.equipment[e];
         const tagTItemCfg* item = tables->getItemCfg(piece.item);
         if (item == nullptr || item->slot != piece.slot) {
-            error = where + ".equipment[" + std::to_string(e) + "]: item " + std::to_string(piece.item) + " is not equipment of slot " +
-                    std::to_string(piece.slot);
+            error = where + ".equipment[" + std::to_string(e) + "]: item " + std::to_string(piece.item) +
+                    " is not equipment of slot " + std::to_string(piece.slot);
             return false;
         }
     }

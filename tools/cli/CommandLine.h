@@ -17,7 +17,8 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 // A program's parser with the shared help layout. `footer` follows the option list in --help.
-std::unique_ptr<CLI::App> makeApp(const std::string& name, const std::string& description, const std::string& footer = "");
+std::unique_ptr<CLI::App> makeApp(const std::string& name, const std::string& description,
+                                  const std::string& footer = "");
 
 // Refuses an empty value ("--script ''").
 extern const CLI::Validator kNonEmpty;

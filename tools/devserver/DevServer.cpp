@@ -140,14 +140,17 @@ bool DevServer::start(std::string& error) {
     route(*wallet_, "wallet");
 
     auto bind = [&](httplib::Server& server, int port, int& bound, const char* name) {
-        bound = port == 0 ? server.bind_to_any_port(options_.host) : (server.bind_to_port(options_.host, port) ? port : -1);
+        bound =
+            port == 0 ? server.bind_to_any_port(options_.host) : (server.bind_to_port(options_.host, port) ? port : -1);
         if (bound < 0) {
-            error = std::string("cannot listen for the ") + name + " server on " + options_.host + ":" + std::to_string(port);
+            error = std::string("cannot listen for the ") + name + " server on " + options_.host + ":" +
+                    std::to_string(port);
             return false;
         }
         return true;
     };
-    if (!bind(*game_, options_.gamePort, gamePort_, "game") || !bind(*wallet_, options_.walletPort, walletPort_, "wallet")) {
+    if (!bind(*game_, options_.gamePort, gamePort_, "game") ||
+        !bind(*wallet_, options_.walletPort, walletPort_, "wallet")) {
         return false;
     }
     gameThread_ = std::thread([this] { game_->listen_after_bind(); });
@@ -215,7 +218,8 @@ void DevServer::handle(const char* server, Handler handler, const httplib::Reque
         std::lock_guard<std::mutex> lock(mutex_);
         (this->*handler)(req, res);
     }
-    std::string line = std::string("[") + server + "] " + req.method + " " + req.path + " -> " + std::to_string(res.status);
+    std::string line =
+        std::string("[") + server + "] " + req.method + " " + req.path + " -> " + std::to_string(res.status);
     if (res.status >= 400) {
         line += " " + res.body;
     }

@@ -133,8 +133,8 @@ void DevStore::fail(const char* what) {
     std::fprintf(stderr, "devserver: %s\n", error_.c_str());
 }
 
-std::optional<DevStore::Account> DevStore::login(int id, const std::string& deviceId, const std::string& qudao,
-                                                 int gem, int64_t now) {
+std::optional<DevStore::Account> DevStore::login(int id, const std::string& deviceId, const std::string& qudao, int gem,
+                                                 int64_t now) {
     if (!exec("begin immediate")) {
         return std::nullopt;
     }
@@ -172,8 +172,8 @@ std::optional<DevStore::Account> DevStore::account(int id) {
     if (!s.row()) {
         return std::nullopt;
     }
-    return Account{static_cast<int>(s.integer(0)), s.text(1), s.text(2), static_cast<int>(s.integer(3)),
-                   s.integer(5) != 0, static_cast<int>(s.integer(4))};
+    return Account{static_cast<int>(s.integer(0)), s.text(1),         s.text(2),
+                   static_cast<int>(s.integer(3)), s.integer(5) != 0, static_cast<int>(s.integer(4))};
 }
 
 std::vector<DevStore::Account> DevStore::accounts() {
@@ -261,7 +261,8 @@ DevStore::Redemption DevStore::redeem(const std::string& code, int accountId, in
                              {code, int64_t{accountId}, now})
                        .run() &&
                    (usesLeft < 0 ||
-                    Statement(*this, "update redeem_codes set uses_left = uses_left - 1 where code = ?", {code}).run())) {
+                    Statement(*this, "update redeem_codes set uses_left = uses_left - 1 where code = ?", {code})
+                        .run())) {
             result.granted = true;
             result.items = items;
         } else {

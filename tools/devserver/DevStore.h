@@ -64,8 +64,8 @@ public:
     // Duplicates (same account and message number) are kept once; true when stored or known.
     bool logGemChange(int accountId, int seq, int gemCount, int addGem, int64_t time, int64_t utime,
                       const std::string& reason, int64_t now);
-    bool logReceipt(int accountId, int seq, int test, const std::string& receipt, const std::string& item,
-                    int64_t time, int64_t utime, int64_t now);
+    bool logReceipt(int accountId, int seq, int test, const std::string& receipt, const std::string& item, int64_t time,
+                    int64_t utime, int64_t now);
     int64_t gemLogCount();
     int64_t receiptCount();
 

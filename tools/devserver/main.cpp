@@ -66,8 +66,7 @@ struct Commands {
         CLI::App* addCode = app.add_subcommand("add-code", "add a redeem code");
         addCode->add_option("CODE", redeemCode, "the code players type")->required();
         addCode->add_option("ITEMS", items, "what it grants, like 1:5000,2:100")->required();
-        addCode->add_option("USES", uses, "how often it can be used (default unlimited)")
-            ->check(cli::kNotNegative);
+        addCode->add_option("USES", uses, "how often it can be used (default unlimited)")->check(cli::kNotNegative);
         all.emplace_back(addCode, [this](DevStore& store) {
             return store.addRedeemCode(redeemCode, items, uses) ? cli::kExitOk : fail(store.error());
         });
@@ -94,11 +93,14 @@ int main(int argc, char** argv) {
     DevServerOptions options;
     app.add_option("--host", options.host, "address to listen on (default 127.0.0.1)")->type_name("ADDR");
     app.add_option("--game-port", options.gamePort, "game server port (default 3598; 0 = any free port)")
-        ->type_name("N")->check(CLI::Range(0, 65535));
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--wallet-port", options.walletPort, "wallet server port (default 4001; 0 = any free port)")
-        ->type_name("N")->check(CLI::Range(0, 65535));
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--db", options.dbPath, "state database (default devserver.db)")
-        ->type_name("FILE")->check(cli::kNonEmpty);
+        ->type_name("FILE")
+        ->check(cli::kNonEmpty);
     app.add_option("--config", options.configPath,
                    "announcements, system parameters and activity (JSON, re-read at each login)")
         ->type_name("FILE");

@@ -36,7 +36,8 @@ int generate(const std::string& planPath, const std::string& resourcesDir) {
         files.push_back({worldmap::kFogMapFile, fogMapXml()});
         files.push_back({worldmap::kOverviewFile, overviewXml(plans)});
         for (const auto& [file, text] : files) writeFile(resourcesDir + "/" + file, text);
-        std::printf("mapgen: wrote %zu world maps, %s and %s\n", plans.size(), worldmap::kFogMapFile, worldmap::kOverviewFile);
+        std::printf("mapgen: wrote %zu world maps, %s and %s\n", plans.size(), worldmap::kFogMapFile,
+                    worldmap::kOverviewFile);
         return 0;
     } catch (const MapgenError& error) {
         std::fprintf(stderr, "mapgen: %s: %s\n", error.where.c_str(), error.why.c_str());

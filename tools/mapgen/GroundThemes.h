@@ -8,8 +8,22 @@ namespace mapgen {
 
 // Ground tileset (firstgid 17), local tile indices; artgen draws them in this order.
 enum Ground {
-    kGrass, kGrassFlowers, kDirtRoad, kForestFloor, kSand, kDunes, kSnow, kIce,
-    kAsh, kLavaCrack, kSwamp, kMud, kRuinStone, kCobble, kRock, kTree
+    kGrass,
+    kGrassFlowers,
+    kDirtRoad,
+    kForestFloor,
+    kSand,
+    kDunes,
+    kSnow,
+    kIce,
+    kAsh,
+    kLavaCrack,
+    kSwamp,
+    kMud,
+    kRuinStone,
+    kCobble,
+    kRock,
+    kTree
 };
 constexpr int kGroundFirstGid = 17;
 

@@ -82,8 +82,8 @@ std::vector<MapPlan> readPlan(const std::string& path) {
                     const auto colon = value.find(':');
                     const auto comma = value.find(',');
                     if (colon == std::string::npos || comma == std::string::npos) fail(where, "fixed must be ID:X,Y");
-                    plan.fixed[std::stoi(value.substr(0, colon))] = {std::stoi(value.substr(colon + 1, comma - colon - 1)),
-                                                                     std::stoi(value.substr(comma + 1))};
+                    plan.fixed[std::stoi(value.substr(0, colon))] = {
+                        std::stoi(value.substr(colon + 1, comma - colon - 1)), std::stoi(value.substr(comma + 1))};
                 } else {
                     fail(where, "unknown key " + key);
                 }

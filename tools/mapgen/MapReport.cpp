@@ -106,7 +106,8 @@ int inspect(const std::string& file) {
     engine::TmxReader reader;
     // Through the file service, which decrypts maps stored like the other assets.
     engine::FileService& files = engine::FileService::instance();
-    auto map = reader.readFile(ec ? file : absolute, [&files](const std::string& path) { return files.readText(path); });
+    auto map =
+        reader.readFile(ec ? file : absolute, [&files](const std::string& path) { return files.readText(path); });
     if (!map) {
         std::fprintf(stderr, "mapgen: %s\n", reader.error().c_str());
         return 1;

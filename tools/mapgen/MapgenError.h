@@ -10,6 +10,8 @@ struct MapgenError {
     std::string why;
 };
 
-[[noreturn]] inline void fail(const std::string& where, const std::string& why) { throw MapgenError{where, why}; }
+[[noreturn]] inline void fail(const std::string& where, const std::string& why) {
+    throw MapgenError{where, why};
+}
 
 }  // namespace mapgen

@@ -24,9 +24,10 @@ std::string tilesetXml(int firstGid, const std::string& name, int tileW, int til
                        const std::string& image) {
     const int rows = (count + columns - 1) / columns;
     std::ostringstream out;
-    out << " <tileset firstgid=\"" << firstGid << "\" name=\"" << name << "\" tilewidth=\"" << tileW << "\" tileheight=\""
-        << tileH << "\" tilecount=\"" << count << "\" columns=\"" << columns << "\">\n"
-        << "  <image source=\"" << image << "\" width=\"" << columns * tileW << "\" height=\"" << rows * tileH << "\"/>\n"
+    out << " <tileset firstgid=\"" << firstGid << "\" name=\"" << name << "\" tilewidth=\"" << tileW
+        << "\" tileheight=\"" << tileH << "\" tilecount=\"" << count << "\" columns=\"" << columns << "\">\n"
+        << "  <image source=\"" << image << "\" width=\"" << columns * tileW << "\" height=\"" << rows * tileH
+        << "\"/>\n"
         << " </tileset>\n";
     return out.str();
 }
@@ -46,11 +47,13 @@ std::string worldMapXml(const MapPlan& plan, const std::vector<Placed>& objects,
     const int pixelHeight = plan.height * worldmap::kTileSize;
     const int shift = worldmap::objectYShift(plan.id);
     std::ostringstream out;
-    out << mapHeader(plan.width, plan.height, worldmap::kTileSize, worldmap::kTileSize, 3, static_cast<int>(objects.size()) + 1)
+    out << mapHeader(plan.width, plan.height, worldmap::kTileSize, worldmap::kTileSize, 3,
+                     static_cast<int>(objects.size()) + 1)
         << tilesetXml(1, "markers", worldmap::kTileSize, worldmap::kTileSize, 16, 4, "markers.png")
         << tilesetXml(kGroundFirstGid, "ground", worldmap::kTileSize, worldmap::kTileSize, 16, 4, "ground.png")
         << " <layer id=\"1\" name=\"ground\" width=\"" << plan.width << "\" height=\"" << plan.height << "\">\n"
-        << "  <data encoding=\"csv\">\n" << csvRows(ground, plan.width) << "</data>\n </layer>\n"
+        << "  <data encoding=\"csv\">\n"
+        << csvRows(ground, plan.width) << "</data>\n </layer>\n"
         << " <objectgroup id=\"2\" name=\"" << worldmap::kObjectGroup << "\">\n";
     int id = 1;
     for (const Placed& o : objects) {
@@ -68,8 +71,8 @@ std::string fogMapXml() {
     out << mapHeader(kFogSize, kFogSize, worldmap::kTileSize, worldmap::kTileSize, 2, 1)
         << tilesetXml(1, "fog", worldmap::kTileSize, worldmap::kTileSize, 16, 4, "blackCloud2.png")
         << " <layer id=\"1\" name=\"cloudLayer\" width=\"" << kFogSize << "\" height=\"" << kFogSize << "\">\n"
-        << "  <data encoding=\"csv\">\n" << csvRows(std::vector<int>(kFogSize * kFogSize, 1), kFogSize)
-        << "</data>\n </layer>\n</map>\n";
+        << "  <data encoding=\"csv\">\n"
+        << csvRows(std::vector<int>(kFogSize * kFogSize, 1), kFogSize) << "</data>\n </layer>\n</map>\n";
     return out.str();
 }
 
@@ -81,10 +84,11 @@ std::string overviewXml(const std::vector<MapPlan>& plans) {
     for (const MapPlan& p : plans) themeOf[p.id] = p.theme;
     // Button positions in overview coordinates (y up), hand-placed along the campaign road.
     const std::map<int, std::pair<int, int>> buttons = {
-        {1, {230, 180}}, {2, {430, 250}}, {3, {620, 200}}, {4, {820, 290}}, {5, {1010, 230}}, {6, {1210, 300}},
-        {7, {1400, 420}}, {8, {1230, 560}}, {9, {1020, 520}}, {10, {820, 600}}, {11, {610, 560}}, {12, {420, 660}},
-        {13, {300, 850}}, {14, {500, 960}}, {15, {710, 900}}, {16, {910, 1000}}, {17, {1600, 240}}, {18, {1110, 1080}},
-        {19, {1310, 1220}}, {20, {1320, 990}}, {21, {1520, 1080}}, {22, {1700, 1230}}, {23, {1780, 1470}}, {24, {180, 420}},
+        {1, {230, 180}},    {2, {430, 250}},    {3, {620, 200}},    {4, {820, 290}},    {5, {1010, 230}},
+        {6, {1210, 300}},   {7, {1400, 420}},   {8, {1230, 560}},   {9, {1020, 520}},   {10, {820, 600}},
+        {11, {610, 560}},   {12, {420, 660}},   {13, {300, 850}},   {14, {500, 960}},   {15, {710, 900}},
+        {16, {910, 1000}},  {17, {1600, 240}},  {18, {1110, 1080}}, {19, {1310, 1220}}, {20, {1320, 990}},
+        {21, {1520, 1080}}, {22, {1700, 1230}}, {23, {1780, 1470}}, {24, {180, 420}},
     };
     // Ground of the overview: each region painted with the theme of its maps (nearest button).
     std::vector<int> ground(w * h);
@@ -102,14 +106,15 @@ std::string overviewXml(const std::vector<MapPlan>& plans) {
         }
     std::ostringstream out;
     out << mapHeader(w, h, tile, tile, 3, static_cast<int>(buttons.size()) + 1)
-        << tilesetXml(1, "overview", tile, tile, 16, 4, "bigmap.png")
-        << " <layer id=\"1\" name=\"ground\" width=\"" << w << "\" height=\"" << h << "\">\n"
-        << "  <data encoding=\"csv\">\n" << csvRows(ground, w) << "</data>\n </layer>\n"
+        << tilesetXml(1, "overview", tile, tile, 16, 4, "bigmap.png") << " <layer id=\"1\" name=\"ground\" width=\""
+        << w << "\" height=\"" << h << "\">\n"
+        << "  <data encoding=\"csv\">\n"
+        << csvRows(ground, w) << "</data>\n </layer>\n"
         << " <objectgroup id=\"2\" name=\"objects\">\n";
     int id = 1;
     for (const auto& [map, pos] : buttons)
-        out << "  <object id=\"" << id++ << "\" name=\"" << map << "\" x=\"" << pos.first << "\" y=\"" << h * tile - pos.second
-            << "\">\n   <point/>\n  </object>\n";
+        out << "  <object id=\"" << id++ << "\" name=\"" << map << "\" x=\"" << pos.first << "\" y=\""
+            << h * tile - pos.second << "\">\n   <point/>\n  </object>\n";
     out << " </objectgroup>\n</map>\n";
     return out.str();
 }

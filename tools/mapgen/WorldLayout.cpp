@@ -35,8 +35,9 @@ private:
 // Cell bookkeeping for one map: what is placed where, and the road.
 class Layout {
 public:
-    Layout(const MapPlan& plan) : plan_(plan), rng_(static_cast<uint32_t>(plan.id) * 7919u), used_(plan.width * plan.height, 0),
-                                  road_(plan.width * plan.height, 0) {}
+    Layout(const MapPlan& plan)
+        : plan_(plan), rng_(static_cast<uint32_t>(plan.id) * 7919u), used_(plan.width * plan.height, 0),
+          road_(plan.width * plan.height, 0) {}
 
     std::vector<Placed> build(std::vector<int>& ground);
 

@@ -28,34 +28,29 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 
 void writeColumn(Writer& out, sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        out.Int64(sqlite3_column_int64(statement, column));
-        break;
-    case SQLITE_FLOAT: {
-        const double value = sqlite3_column_double(statement, column);
-        if (std::isfinite(value)) {
-            out.Double(value);
-        } else {
-            writeString(out, columnText(statement, column));  // JSON has no infinities
+        case SQLITE_INTEGER: out.Int64(sqlite3_column_int64(statement, column)); break;
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_column_double(statement, column);
+            if (std::isfinite(value)) {
+                out.Double(value);
+            } else {
+                writeString(out, columnText(statement, column));  // JSON has no infinities
+            }
+            break;
         }
-        break;
-    }
-    case SQLITE_TEXT:
-        writeString(out, columnText(statement, column));
-        break;
-    case SQLITE_BLOB: {
-        static const char* digits = "0123456789abcdef";
-        const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
-        std::string hex;
-        for (int i = 0; i < sqlite3_column_bytes(statement, column); ++i) {
-            hex += digits[bytes[i] >> 4];
-            hex += digits[bytes[i] & 15];
+        case SQLITE_TEXT: writeString(out, columnText(statement, column)); break;
+        case SQLITE_BLOB: {
+            static const char* digits = "0123456789abcdef";
+            const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
+            std::string hex;
+            for (int i = 0; i < sqlite3_column_bytes(statement, column); ++i) {
+                hex += digits[bytes[i] >> 4];
+                hex += digits[bytes[i] & 15];
+            }
+            writeString(out, hex);
+            break;
         }
-        writeString(out, hex);
-        break;
-    }
-    default:
-        out.Null();
+        default: out.Null();
     }
 }
 
@@ -150,10 +145,11 @@ bool SaveReader::dumpJson(std::string& json, std::string& error) {
     // One read transaction: a consistent picture even while the game writes.
     sqlite3_exec(db_, "begin transaction", nullptr, nullptr, nullptr);
     std::vector<std::string> tables;
-    bool ok = forEachRow(db_,
-                         "select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\' "
-                         "order by name",
-                         error, [&](sqlite3_stmt* statement) { tables.push_back(columnText(statement, 0)); });
+    bool ok =
+        forEachRow(db_,
+                   "select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\' "
+                   "order by name",
+                   error, [&](sqlite3_stmt* statement) { tables.push_back(columnText(statement, 0)); });
     if (!ok) {
         return false;
     }

@@ -13,8 +13,7 @@ namespace {
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-constexpr const char* kDescription =
-    "savetool: reads DIR/gamedb, the game's encrypted save, without changing it.";
+constexpr const char* kDescription = "savetool: reads DIR/gamedb, the game's encrypted save, without changing it.";
 
 constexpr const char* kFooter =
     "The key is found as the game finds it: $BRENMARCH_DB_KEY, else the \"dbKey\" setting in\n"
@@ -39,10 +38,10 @@ int main(int argc, char** argv) {
         ->check(cli::kNonEmpty);
     app.require_subcommand(1);
     app.fallthrough();
-    CLI::App* dumpCommand = app.add_subcommand(
-        "dump", "the whole save as one JSON object: counters (macros), stocks\n"
-                "(items), every table and the settings store (the dbKey setting\n"
-                "is shown redacted)");
+    CLI::App* dumpCommand = app.add_subcommand("dump",
+                                               "the whole save as one JSON object: counters (macros), stocks\n"
+                                               "(items), every table and the settings store (the dbKey setting\n"
+                                               "is shown redacted)");
     CLI::App* sqlCommand = app.add_subcommand("sql", "one read-only query; its rows as a JSON array of objects");
     sqlCommand->add_option("QUERY", query, "the query (quote it)")->required();
     if (auto status = cli::parse(app, argc, argv)) {

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* kDescription = "tablec: compiles the game-data tables from CSV, prints them back and checks them.";
+constexpr const char* kDescription =
+    "tablec: compiles the game-data tables from CSV, prints them back and checks them.";
 
 constexpr const char* kFooter =
     "CSV: UTF-8, a header row of field names, one row per record, RFC 4180 quoting.\n"
@@ -100,14 +101,14 @@ int runTablec(const std::vector<std::string>& args, std::ostream& out, std::ostr
     app.require_subcommand(1);
     std::string csvDirectory, binDirectory, binFile, contentRoot;
 
-    CLI::App* buildCommand = app.add_subcommand(
-        "build", "compile every <table>.csv of DIR_CSV into DIR_BIN/<table>.bin;\n"
-                 "nothing is written when a table has errors");
+    CLI::App* buildCommand = app.add_subcommand("build",
+                                                "compile every <table>.csv of DIR_CSV into DIR_BIN/<table>.bin;\n"
+                                                "nothing is written when a table has errors");
     buildCommand->add_option("DIR_CSV", csvDirectory, "the folder of the CSV tables")->required();
     buildCommand->add_option("DIR_BIN", binDirectory, "the folder the table files are written to")->required();
 
-    CLI::App* csvCommand = app.add_subcommand(
-        "csv", "print a table file as CSV; compiling that CSV gives the\nsame file byte for byte");
+    CLI::App* csvCommand =
+        app.add_subcommand("csv", "print a table file as CSV; compiling that CSV gives the\nsame file byte for byte");
     csvCommand->add_option("FILE.bin", binFile, "a table file")->required();
 
     CLI::App* checkCommand = app.add_subcommand("check", "validate every <table>.csv (fields and keys)");

@@ -14,10 +14,10 @@
 
 struct CompiledTable {
     const TableSchema* schema = nullptr;
-    std::string sourceFile;                   // the CSV (or .bin) it was read from
-    std::vector<std::vector<uint8_t>> rows;   // schema->rowSize bytes each, in file order
-    std::vector<int> rowLines;                // line of each row in sourceFile (0 for a .bin)
-    std::vector<std::string> columns;         // CSV header, field names in file order
+    std::string sourceFile;                  // the CSV (or .bin) it was read from
+    std::vector<std::vector<uint8_t>> rows;  // schema->rowSize bytes each, in file order
+    std::vector<int> rowLines;               // line of each row in sourceFile (0 for a .bin)
+    std::vector<std::string> columns;        // CSV header, field names in file order
 
     size_t rowCount() const { return rows.size(); }
 

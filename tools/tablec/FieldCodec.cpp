@@ -116,7 +116,8 @@ bool isIdList(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t end = text.find('#', start);
-        const std::string_view id = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view id =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         int64_t value = 0;
         if (!isDigits(id) || !parseInteger(id, value) || value > 0xFFFF) {
             return false;
@@ -133,7 +134,8 @@ bool isPairList(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t end = text.find(':', start);
-        const std::string_view pair = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view pair =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         const size_t mark = pair.find('#');
         if (mark == std::string_view::npos) {
             return false;
@@ -260,16 +262,12 @@ std::string encodeField(const TableField& field, std::string_view cell, uint8_t*
         case FieldType::U16:
         case FieldType::U32:
         case FieldType::I16:
-        case FieldType::I32:
-            return encodeInteger(field, cell, out);
-        case FieldType::F32:
-            return encodeFloat(field, cell, out);
+        case FieldType::I32: return encodeInteger(field, cell, out);
+        case FieldType::F32: return encodeFloat(field, cell, out);
         case FieldType::Text:
         case FieldType::IdList:
-        case FieldType::PairList:
-            return encodeText(field, cell, out);
-        case FieldType::Raw:
-            return encodeRaw(field, cell, out);
+        case FieldType::PairList: return encodeText(field, cell, out);
+        case FieldType::Raw: return encodeRaw(field, cell, out);
     }
     return "unknown field type";
 }
@@ -278,10 +276,30 @@ std::string decodeField(const TableField& field, const uint8_t* row, std::string
     const uint8_t* in = row + field.offset;
     switch (field.type) {
         case FieldType::U8: cell = std::to_string(in[0]); return {};
-        case FieldType::U16: { uint16_t v; std::memcpy(&v, in, 2); cell = std::to_string(v); return {}; }
-        case FieldType::U32: { uint32_t v; std::memcpy(&v, in, 4); cell = std::to_string(v); return {}; }
-        case FieldType::I16: { int16_t v; std::memcpy(&v, in, 2); cell = std::to_string(v); return {}; }
-        case FieldType::I32: { int32_t v; std::memcpy(&v, in, 4); cell = std::to_string(v); return {}; }
+        case FieldType::U16: {
+            uint16_t v;
+            std::memcpy(&v, in, 2);
+            cell = std::to_string(v);
+            return {};
+        }
+        case FieldType::U32: {
+            uint32_t v;
+            std::memcpy(&v, in, 4);
+            cell = std::to_string(v);
+            return {};
+        }
+        case FieldType::I16: {
+            int16_t v;
+            std::memcpy(&v, in, 2);
+            cell = std::to_string(v);
+            return {};
+        }
+        case FieldType::I32: {
+            int32_t v;
+            std::memcpy(&v, in, 4);
+            cell = std::to_string(v);
+            return {};
+        }
         case FieldType::F32: {
             float value;
             std::memcpy(&value, in, 4);

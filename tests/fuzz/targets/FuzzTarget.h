@@ -27,15 +27,15 @@ void prepareEngine();
 }  // namespace fuzz
 
 #ifdef BRENMARCH_LIBFUZZER
-#define FUZZ_TARGET(name)                                                        \
-    static int fuzz_##name(const uint8_t* data, size_t size);                    \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {    \
-        return fuzz_##name(data, size);                                          \
-    }                                                                            \
+#define FUZZ_TARGET(name)                                                     \
+    static int fuzz_##name(const uint8_t* data, size_t size);                 \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { \
+        return fuzz_##name(data, size);                                       \
+    }                                                                         \
     static int fuzz_##name(const uint8_t* data, size_t size)
 #else
-#define FUZZ_TARGET(name)                                                        \
-    static int fuzz_##name(const uint8_t* data, size_t size);                    \
-    static const fuzz::Registration registration_##name(#name, fuzz_##name);     \
+#define FUZZ_TARGET(name)                                                    \
+    static int fuzz_##name(const uint8_t* data, size_t size);                \
+    static const fuzz::Registration registration_##name(#name, fuzz_##name); \
     static int fuzz_##name(const uint8_t* data, size_t size)
 #endif
