@@ -14,12 +14,12 @@ int scaledAttribute(const CreatureInfo& stack, int type, double k) {
 }  // namespace
 
 int CreatureInfo::getAttrSpeed() const {
-    int speed = scaledAttribute(*this, attr::kSpeed, 800.0);
+    int speed = scaledAttribute(*this, attrtype::kSpeed, 800.0);
     return speed < 0 ? 0 : speed;
 }
 
 int CreatureInfo::getAttrMaxHp() const {
-    return scaledAttribute(*this, attr::kMaxHealth, 300.0);
+    return scaledAttribute(*this, attrtype::kMaxHealth, 300.0);
 }
 
 float CreatureInfo::actionInterval() const {

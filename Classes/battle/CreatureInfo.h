@@ -5,29 +5,13 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
+#include "heroes/HeroAttributes.h"
 
 namespace engine {
 class Label;
 class Node;
 class Sprite;
 }
-
-namespace attr {
-// Attribute types used by the battle arrays.
-constexpr int kHit = 1;
-constexpr int kDodge = 4;
-constexpr int kHealth = 5;
-constexpr int kResistance = 6;
-constexpr int kDamage = 7;
-constexpr int kHeal = 8;
-constexpr int kSpeed = 9;
-constexpr int kLuck = 11;
-constexpr int kCritical = 12;
-constexpr int kMaxHealth = 13;
-constexpr int kAttack = 14;
-constexpr int kStun = 15;
-constexpr int kCount = 17;
-}  // namespace attr
 
 struct CreatureInfo {
     enum State { kIdle = 1, kWalking = 2, kAttacking = 3, kBeingHit = 4, kDying = 5 };
@@ -43,10 +27,10 @@ struct CreatureInfo {
     int32_t initialCount = 0;
     int32_t count = 0;
     int32_t level = 1;
-    int32_t base[attr::kCount] = {};
-    int32_t bonus[attr::kCount] = {};
-    int32_t buff[attr::kCount] = {};
-    float buffTime[attr::kCount] = {};
+    int32_t base[attrtype::kCount] = {};
+    int32_t bonus[attrtype::kCount] = {};
+    int32_t buff[attrtype::kCount] = {};
+    float buffTime[attrtype::kCount] = {};
     float interval = 0;  // ms between two actions
     float elapsed = 0;   // ms gathered toward the next action
     engine::Sprite* sprite = nullptr;

@@ -29,29 +29,29 @@ int criticalChance(int critical) {
 }
 
 int stackAttack(const CreatureInfo& stack) {
-    return std::max(1,
-                    stack.base[attr::kAttack] * stack.count + stack.bonus[attr::kAttack] + stack.buff[attr::kAttack]);
+    return std::max(1, stack.base[attrtype::kAttack] * stack.count + stack.bonus[attrtype::kAttack] +
+                           stack.buff[attrtype::kAttack]);
 }
 
 int wallDamage(const CreatureInfo& attacker) {
-    float m = float(atLeastZero(attacker.effective(attr::kDamage)));
+    float m = float(atLeastZero(attacker.effective(attrtype::kDamage)));
     float b = float(stackAttack(attacker));
     return int(b * (1.0f + m / (m + 300.0f)));
 }
 
 BlowRoll rollBlow(const CreatureInfo& attacker, const CreatureInfo& defender, bool canMiss, double resistanceScale) {
     BlowRoll roll;
-    if (canMiss && engine::Random::below(100) < missChance(defender.effective(attr::kDodge))) {
+    if (canMiss && engine::Random::below(100) < missChance(defender.effective(attrtype::kDodge))) {
         roll.miss = true;
         return roll;
     }
-    roll.critical = engine::Random::below(100) < criticalChance(attacker.effective(attr::kCritical));
+    roll.critical = engine::Random::below(100) < criticalChance(attacker.effective(attrtype::kCritical));
 
-    roll.resistance = atLeastZero(defender.effective(attr::kResistance));
+    roll.resistance = atLeastZero(defender.effective(attrtype::kResistance));
     float r = float(roll.resistance) / float(roll.resistance + 600);
     r = float(double(r) * resistanceScale);
 
-    int luck = atLeastZero(attacker.effective(attr::kLuck));
+    int luck = atLeastZero(attacker.effective(attrtype::kLuck));
     float p = float(luck) * 100.0f / float(luck + 300);
     float x = 0;
     if (p > 0.02f) {
@@ -61,7 +61,7 @@ BlowRoll rollBlow(const CreatureInfo& attacker, const CreatureInfo& defender, bo
     }
     roll.luckX = x;
 
-    roll.damageBonus = atLeastZero(attacker.effective(attr::kDamage));
+    roll.damageBonus = atLeastZero(attacker.effective(attrtype::kDamage));
     roll.attack = stackAttack(attacker);
     float dm = float(roll.damageBonus);
     float value =
@@ -71,7 +71,7 @@ BlowRoll rollBlow(const CreatureInfo& attacker, const CreatureInfo& defender, bo
 }
 
 int skillDamage(const tagTHeroSkillCfg& skill, const SkillCaster& caster, const CreatureInfo& stack) {
-    float r = float(atLeastZero(stack.effective(attr::kResistance)));
+    float r = float(atLeastZero(stack.effective(attrtype::kResistance)));
     float c = r / (r + 2000.0f);
     int value = skill.value;
     int d = skill.valueKind == kSkillValueAbsolute ? int((8.0 * caster.grade - 7.0) * double(value) * caster.multiplier)
@@ -90,15 +90,15 @@ int skillHeal(const tagTHeroSkillCfg& skill, const SkillCaster& caster, const Cr
 int skillBuffValue(const tagTHeroSkillCfg& skill, const SkillCaster& caster, const CreatureInfo& stack) {
     int value = skill.value;
     double x = double(value) * gradeFactor(caster.grade) * caster.multiplier;
-    if (skill.effect == attr::kAttack) {
-        return int(x / (std::fabs(x) + 600.0) * double(stack.base[attr::kAttack]));
+    if (skill.effect == attrtype::kAttack) {
+        return int(x / (std::fabs(x) + 600.0) * double(stack.base[attrtype::kAttack]));
     }
     return int(x);
 }
 
 void applyPassive(const tagTHeroSkillCfg& skill, const SkillCaster& caster, CreatureInfo& stack) {
     int effect = skill.effect;
-    if (effect <= 0 || effect >= attr::kCount) {
+    if (effect <= 0 || effect >= attrtype::kCount) {
         return;
     }
     int value = skill.value;

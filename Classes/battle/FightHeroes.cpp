@@ -150,11 +150,11 @@ void FightLayer::initHeroData(int index, bool playerSide) {
     // set; hit, heal and leadership have no part in battle, and health adds to maximum health.
     AttrByType totals = heroAttrTotals(slot.hero);
     for (CreatureInfo& stack : own) {
-        for (int type : {attr::kDodge, attr::kResistance, attr::kDamage, attr::kSpeed, attr::kLuck, attr::kCritical,
-                         attr::kMaxHealth, attr::kAttack, attr::kStun}) {
+        for (int type : {attrtype::kDodge, attrtype::kResistance, attrtype::kDamage, attrtype::kSpeed, attrtype::kLuck,
+                         attrtype::kCritical, attrtype::kMaxHealth, attrtype::kAttack, attrtype::kStun}) {
             stack.bonus[type] += totals[size_t(type)];
         }
-        stack.bonus[attr::kMaxHealth] += totals[size_t(attr::kHealth)];
+        stack.bonus[attrtype::kMaxHealth] += totals[size_t(attrtype::kHealth)];
     }
 
     for (int id : slot.hero.skill) {

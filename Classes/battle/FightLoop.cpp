@@ -124,7 +124,7 @@ void FightLayer::offerTurns(float dt) {
 void FightLayer::creatureAct(Side& side, float dt, bool isEnemySide) {
     for (size_t i = 0; i < side.size(); ++i) {
         CreatureInfo& stack = side[i];
-        for (int t = 0; t < attr::kCount; ++t) {
+        for (int t = 0; t < attrtype::kCount; ++t) {
             if (stack.buff[t] != 0) {
                 stack.buffTime[t] -= dt;
                 if (stack.buffTime[t] <= 0) {
@@ -138,7 +138,7 @@ void FightLayer::creatureAct(Side& side, float dt, bool isEnemySide) {
                 continue;
             }
         }
-        if (stack.buff[attr::kStun] >= 1) {
+        if (stack.buff[attrtype::kStun] >= 1) {
             continue;
         }
         stack.elapsed += float(int(dt * 1000));

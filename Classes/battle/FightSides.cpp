@@ -33,16 +33,16 @@ CreatureInfo FightLayer::getInitCreatureInfo(int troop, int count, int level) co
         engine::log("FightLayer: troop %d is not in the troop table", troop);
     } else {
         stack.rank = cfg->battleRank;
-        stack.base[attr::kMaxHealth] = count * cfg->health;
-        stack.base[attr::kAttack] = cfg->attack;
-        stack.base[attr::kSpeed] = cfg->speed;
-        stack.base[attr::kResistance] = cfg->resistance;
-        stack.base[attr::kHit] = cfg->hit;
-        stack.base[attr::kDodge] = cfg->dodge;
-        stack.base[attr::kLuck] = cfg->luck;
-        stack.base[attr::kCritical] = cfg->critical;
+        stack.base[attrtype::kMaxHealth] = count * cfg->health;
+        stack.base[attrtype::kAttack] = cfg->attack;
+        stack.base[attrtype::kSpeed] = cfg->speed;
+        stack.base[attrtype::kResistance] = cfg->resistance;
+        stack.base[attrtype::kHit] = cfg->hit;
+        stack.base[attrtype::kDodge] = cfg->dodge;
+        stack.base[attrtype::kLuck] = cfg->luck;
+        stack.base[attrtype::kCritical] = cfg->critical;
     }
-    stack.hp = stack.base[attr::kMaxHealth];
+    stack.hp = stack.base[attrtype::kMaxHealth];
     if (troop == CreatureInfo::kBossTroop) {
         int saved = PlayData::data()->getMacrosCount(counter::kBossHealth);
         if (saved > 0) {

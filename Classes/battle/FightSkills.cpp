@@ -280,7 +280,7 @@ void FightLayer::creatureActBySkill(int seq) {
                                   .add("miss", false)
                                   .add("crit", false)
                                   .add("luckX", 0.0)
-                                  .add("R", std::max(0, stack->effective(attr::kResistance)))
+                                  .add("R", std::max(0, stack->effective(attrtype::kResistance)))
                                   .add("skill", int(skill->id))
                                   .add("L", caster.grade)
                                   .add("M", caster.multiplier)
@@ -292,7 +292,7 @@ void FightLayer::creatureActBySkill(int seq) {
         creatureGetHp(seq, delta);
     } else if (effect == kEffectHeal) {
         creatureGetHp(seq, getHeal(*skill, *stack));
-    } else if (effect > 0 && effect < attr::kCount) {
+    } else if (effect > 0 && effect < attrtype::kCount) {
         applyBuff(*stack, effect, getBuffValue(*skill, *stack), skill->duration);
     }
 }
@@ -300,7 +300,7 @@ void FightLayer::creatureActBySkill(int seq) {
 void FightLayer::applyBuff(CreatureInfo& stack, int type, int value, float seconds) {
     stack.buff[type] = value;
     stack.buffTime[type] = seconds;
-    if (type == attr::kSpeed) {
+    if (type == attrtype::kSpeed) {
         stack.interval = stack.actionInterval();
         stack.elapsed = std::min(stack.elapsed, stack.interval);
     }
@@ -309,7 +309,7 @@ void FightLayer::applyBuff(CreatureInfo& stack, int type, int value, float secon
     if (skill != nullptr && skill->buffIcon[0] != '\0' && stack.barFrame != nullptr && stack.sprite != nullptr) {
         stack.sprite->removeChildByTag(type);
         int others = 0;
-        for (int t = 0; t < attr::kCount; ++t) {
+        for (int t = 0; t < attrtype::kCount; ++t) {
             others += t != type && stack.buff[t] != 0 ? 1 : 0;
         }
         auto* icon = engine::Sprite::create(engine::formatString("data/texiao/BUFF/%s.jpg", skill->buffIcon));
@@ -332,7 +332,7 @@ void FightLayer::expireBuff(CreatureInfo& stack, int type) {
     if (stack.sprite != nullptr) {
         stack.sprite->removeChildByTag(type);
     }
-    if (type == attr::kSpeed) {
+    if (type == attrtype::kSpeed) {
         stack.interval = stack.actionInterval();
     }
     if (battle_log::enabled()) {

@@ -52,7 +52,7 @@ constexpr int kHeroGrade = 5;
 
 // Only health, attack, resistance and speed come from the troop record.
 void clearChanceAttributes(CreatureInfo& stack) {
-    for (int type : {attr::kHit, attr::kDodge, attr::kLuck, attr::kCritical}) {
+    for (int type : {attrtype::kHit, attrtype::kDodge, attrtype::kLuck, attrtype::kCritical}) {
         stack.base[type] = 0;
     }
 }
@@ -118,12 +118,12 @@ void FirstFight::initFixedEnemy() {
     CreatureInfo dragon = getInitCreatureInfo(kDragonTroop, 1, 1);
     dragon.seq = kDragonSeq;
     clearChanceAttributes(dragon);
-    dragon.base[attr::kMaxHealth] = 999999;
-    dragon.base[attr::kAttack] = 10000;
-    dragon.base[attr::kSpeed] = 25;
-    dragon.base[attr::kHit] = 1000;
-    dragon.base[attr::kResistance] = 0;
-    dragon.hp = dragon.base[attr::kMaxHealth];
+    dragon.base[attrtype::kMaxHealth] = 999999;
+    dragon.base[attrtype::kAttack] = 10000;
+    dragon.base[attrtype::kSpeed] = 25;
+    dragon.base[attrtype::kHit] = 1000;
+    dragon.base[attrtype::kResistance] = 0;
+    dragon.hp = dragon.base[attrtype::kMaxHealth];
     enemies_ = {dragon};
     placeSide(enemies_, true);
 }
@@ -135,7 +135,7 @@ void FirstFight::initFixedSoldiers() {
         CreatureInfo stack = getInitCreatureInfo(fixed.troop, fixed.count, 1);
         stack.seq = seq++;
         clearChanceAttributes(stack);
-        stack.base[attr::kAttack] *= fixed.count;
+        stack.base[attrtype::kAttack] *= fixed.count;
         players_.push_back(stack);
     }
     placeSide(players_, false);
@@ -259,7 +259,7 @@ void FirstFight::creatureAttackWork(int seq) {
         }
         if (battle_log::enabled()) {
             BlowRoll roll;
-            roll.attack = attacker->effective(attr::kAttack);
+            roll.attack = attacker->effective(attrtype::kAttack);
             logBlow(*attacker, *stack, roll, kDragonBlow);
         }
         creatureGetHp(defender, kDragonBlow);

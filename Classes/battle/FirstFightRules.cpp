@@ -10,7 +10,7 @@ namespace {
 constexpr int kLuckyAbove = 39;
 
 double resistanceReduction(const CreatureInfo& stack) {
-    double r = std::max(0, stack.effective(attr::kResistance));
+    double r = std::max(0, stack.effective(attrtype::kResistance));
     return r / (r + 100.0);
 }
 
@@ -24,16 +24,16 @@ double skillAmount(const tagTHeroSkillCfg& skill, const CreatureInfo& stack) {
 
 BlowRoll firstFightBlow(const CreatureInfo& attacker, const CreatureInfo& defender, int damagePercent) {
     BlowRoll roll;
-    roll.attack = attacker.effective(attr::kAttack);
-    roll.resistance = std::max(0, defender.effective(attr::kResistance));
+    roll.attack = attacker.effective(attrtype::kAttack);
+    roll.resistance = std::max(0, defender.effective(attrtype::kResistance));
     roll.damageBonus = damagePercent;
-    int dodge = defender.effective(attr::kDodge);
+    int dodge = defender.effective(attrtype::kDodge);
     if (dodge >= 0 && engine::Random::below(100) < dodge) {
         roll.miss = true;
         return roll;
     }
-    roll.critical = engine::Random::below(100) < attacker.effective(attr::kCritical);
-    int luck = attacker.effective(attr::kLuck);
+    roll.critical = engine::Random::below(100) < attacker.effective(attrtype::kCritical);
+    int luck = attacker.effective(attrtype::kLuck);
     double luckFactor = luck > kLuckyAbove ? 1.2 : 0.8 + 0.01 * std::max(0, luck);
     double value = double(attacker.count) * double(roll.attack) * (1.0 - resistanceReduction(defender)) *
                    (double(damagePercent) / 100.0 + 1.0) * (roll.critical ? 2.0 : 1.0) * luckFactor;
@@ -52,7 +52,7 @@ int firstFightSkillHeal(const tagTHeroSkillCfg& skill, const CreatureInfo& stack
 
 int firstFightBuffValue(const tagTHeroSkillCfg& skill, const CreatureInfo& stack) {
     int effect = skill.effect;
-    if (skill.valueKind == kSkillValueAbsolute || effect <= 0 || effect >= attr::kCount) {
+    if (skill.valueKind == kSkillValueAbsolute || effect <= 0 || effect >= attrtype::kCount) {
         return skill.value;
     }
     return int(double(stack.base[effect]) * double(skill.value) / 100.0);

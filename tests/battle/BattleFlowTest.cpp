@@ -241,7 +241,7 @@ TEST_F(BattleTest, ASpeedBuffChangesTheIntervalAtOnceUntilItExpires) {
     float normal = fight()->getEnemyStacks().front().interval;
     ASSERT_TRUE(stepUntil([&] { return hasEvent("buff"); }, 60 * 60));
     const CreatureInfo& buffed = fight()->getEnemyStacks().front();
-    EXPECT_EQ(buffed.buff[attr::kSpeed], 55);
+    EXPECT_EQ(buffed.buff[attrtype::kSpeed], 55);
     EXPECT_LT(buffed.interval, normal);
     EXPECT_LE(buffed.elapsed, buffed.interval);
     ASSERT_TRUE(stepUntil([&] { return hasEvent("expire"); }, 60 * 60));
@@ -253,11 +253,11 @@ TEST_F(BattleTest, PassivesReachLaterWavesAndTheBossDelayStartsWithTheSecond) {
     setup.heroes = {heroAt(1, 2, 1, {84, 41, 0, 0, 0})};
     start(setup);
     int dodge = int(5 * 3 * 1.0);
-    EXPECT_EQ(fight()->getEnemyStacks().front().bonus[attr::kDodge], dodge);
+    EXPECT_EQ(fight()->getEnemyStacks().front().bonus[attrtype::kDodge], dodge);
     EXPECT_FLOAT_EQ(fight()->getBossStartDelay(), 0);
     ASSERT_TRUE(stepUntil([&] { return hasEvent("wave"); }));
     EXPECT_EQ(fight()->getEnemyStacks().front().troop, 999);
-    EXPECT_EQ(fight()->getEnemyStacks().front().bonus[attr::kDodge], dodge);
+    EXPECT_EQ(fight()->getEnemyStacks().front().bonus[attrtype::kDodge], dodge);
     EXPECT_FLOAT_EQ(fight()->getBossStartDelay(), 3);
     int waveAt = field(events("wave").front(), "t");
     ASSERT_TRUE(stepUntil([&] {

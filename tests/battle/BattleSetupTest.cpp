@@ -37,19 +37,19 @@ TEST_F(BattleTest, HeroesAddTheirScaledAttributesToEveryStackOfTheirSide) {
     start(setup);
     double m = starMultiplier(3);
     for (const CreatureInfo& stack : fight()->getPlayerStacks()) {
-        EXPECT_EQ(stack.bonus[attr::kDodge], int(10 * m));
-        EXPECT_EQ(stack.bonus[attr::kMaxHealth], int(20 * m));
-        EXPECT_EQ(stack.bonus[attr::kResistance], int(30 * m));
-        EXPECT_EQ(stack.bonus[attr::kDamage], int(40 * m));
-        EXPECT_EQ(stack.bonus[attr::kLuck], int(60 * m));
-        EXPECT_EQ(stack.bonus[attr::kCritical], int(70 * m));
-        EXPECT_EQ(stack.bonus[attr::kSpeed], int(5 * m));
-        EXPECT_EQ(stack.bonus[attr::kHit], 0);
-        EXPECT_EQ(stack.bonus[attr::kHeal], 0);
-        EXPECT_LT(stack.interval, 100000.0f / float(stack.base[attr::kSpeed]));
+        EXPECT_EQ(stack.bonus[attrtype::kDodge], int(10 * m));
+        EXPECT_EQ(stack.bonus[attrtype::kMaxHealth], int(20 * m));
+        EXPECT_EQ(stack.bonus[attrtype::kResistance], int(30 * m));
+        EXPECT_EQ(stack.bonus[attrtype::kDamage], int(40 * m));
+        EXPECT_EQ(stack.bonus[attrtype::kLuck], int(60 * m));
+        EXPECT_EQ(stack.bonus[attrtype::kCritical], int(70 * m));
+        EXPECT_EQ(stack.bonus[attrtype::kSpeed], int(5 * m));
+        EXPECT_EQ(stack.bonus[attrtype::kHit], 0);
+        EXPECT_EQ(stack.bonus[attrtype::kHeal], 0);
+        EXPECT_LT(stack.interval, 100000.0f / float(stack.base[attrtype::kSpeed]));
     }
     for (const CreatureInfo& stack : fight()->getEnemyStacks()) {
-        EXPECT_EQ(stack.bonus[attr::kSpeed], 0);
+        EXPECT_EQ(stack.bonus[attrtype::kSpeed], 0);
     }
 }
 

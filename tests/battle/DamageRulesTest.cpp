@@ -17,9 +17,9 @@ CreatureInfo stackWith(int attack, int count, int resistance = 0) {
     stack.seq = 1;
     stack.count = count;
     stack.initialCount = count;
-    stack.base[attr::kAttack] = attack;
-    stack.base[attr::kResistance] = resistance;
-    stack.base[attr::kMaxHealth] = 10000;
+    stack.base[attrtype::kAttack] = attack;
+    stack.base[attrtype::kResistance] = resistance;
+    stack.base[attrtype::kMaxHealth] = 10000;
     stack.hp = 10000;
     return stack;
 }
@@ -41,19 +41,20 @@ TEST(DamageRulesTest, DerivedSpeedAndHealthApproachTwiceTheBaseAndZero) {
         int bonus;
         int expected;
     };
-    for (const Case& c : {Case{attr::kSpeed, 0, 100}, Case{attr::kSpeed, 800, 150}, Case{attr::kSpeed, 1000000, 199},
-                          Case{attr::kSpeed, -800, 50}, Case{attr::kSpeed, -1000000, 0},
-                          Case{attr::kMaxHealth, 300, 150}, Case{attr::kMaxHealth, -300, 50}}) {
+    for (const Case& c :
+         {Case{attrtype::kSpeed, 0, 100}, Case{attrtype::kSpeed, 800, 150}, Case{attrtype::kSpeed, 1000000, 199},
+          Case{attrtype::kSpeed, -800, 50}, Case{attrtype::kSpeed, -1000000, 0}, Case{attrtype::kMaxHealth, 300, 150},
+          Case{attrtype::kMaxHealth, -300, 50}}) {
         CreatureInfo stack;
-        stack.base[attr::kSpeed] = 100;
-        stack.base[attr::kMaxHealth] = 100;
+        stack.base[attrtype::kSpeed] = 100;
+        stack.base[attrtype::kMaxHealth] = 100;
         stack.bonus[c.type] = c.bonus;
-        int value = c.type == attr::kSpeed ? stack.getAttrSpeed() : stack.getAttrMaxHp();
+        int value = c.type == attrtype::kSpeed ? stack.getAttrSpeed() : stack.getAttrMaxHp();
         EXPECT_EQ(value, c.expected) << "type " << c.type << " bonus " << c.bonus;
     }
     CreatureInfo slow;
-    slow.base[attr::kSpeed] = 100;
-    slow.buff[attr::kSpeed] = -1000000000;
+    slow.base[attrtype::kSpeed] = 100;
+    slow.buff[attrtype::kSpeed] = -1000000000;
     EXPECT_EQ(slow.getAttrSpeed(), 0);
     EXPECT_TRUE(std::isinf(slow.actionInterval()));
 }
@@ -83,8 +84,8 @@ TEST(DamageRulesTest, BlowScalesWithLivingUnitsAndResistanceAndIsAtLeastOne) {
     }
     // Bonus attack is added once, not per unit; the damage bonus follows dm / (dm + 300).
     CreatureInfo attacker = stackWith(10, 10);
-    attacker.bonus[attr::kAttack] = 50;
-    attacker.bonus[attr::kDamage] = 300;
+    attacker.bonus[attrtype::kAttack] = 50;
+    attacker.bonus[attrtype::kDamage] = 300;
     BlowRoll roll = rollBlow(attacker, stackWith(1, 1), true, 1.0);
     EXPECT_EQ(roll.attack, 150);
     EXPECT_EQ(roll.damageBonus, 300);
@@ -96,7 +97,7 @@ TEST(DamageRulesTest, BlowScalesWithLivingUnitsAndResistanceAndIsAtLeastOne) {
 TEST(DamageRulesTest, LuckAddsBetweenHalfAndAllOfItsPercentAndCriticalDoubles) {
     engine::Random::seed(11);
     CreatureInfo lucky = stackWith(100, 100);
-    lucky.base[attr::kLuck] = 300;  // p = 50 %: x in 0.25 .. 0.5
+    lucky.base[attrtype::kLuck] = 300;  // p = 50 %: x in 0.25 .. 0.5
     for (int i = 0; i < 50; ++i) {
         BlowRoll roll = rollBlow(lucky, stackWith(1, 1), true, 1.0);
         EXPECT_GE(roll.luckX, 0.25);
@@ -104,7 +105,7 @@ TEST(DamageRulesTest, LuckAddsBetweenHalfAndAllOfItsPercentAndCriticalDoubles) {
         EXPECT_EQ(roll.result, -int(10000.0f * (1.0f + float(roll.luckX))));
     }
     CreatureInfo sharp = stackWith(100, 100);
-    sharp.base[attr::kCritical] = 1000000;
+    sharp.base[attrtype::kCritical] = 1000000;
     int criticals = 0;
     for (int i = 0; i < 50; ++i) {
         BlowRoll roll = rollBlow(sharp, stackWith(1, 1), true, 1.0);
@@ -119,7 +120,7 @@ TEST(DamageRulesTest, LuckAddsBetweenHalfAndAllOfItsPercentAndCriticalDoubles) {
 TEST(DamageRulesTest, ABlowThatCannotMissNeverDoes) {
     engine::Random::seed(5);
     CreatureInfo nimble = stackWith(1, 1);
-    nimble.base[attr::kDodge] = 100000;
+    nimble.base[attrtype::kDodge] = 100000;
     int misses = 0;
     for (int i = 0; i < 100; ++i) {
         misses += rollBlow(stackWith(10, 10), nimble, true, 1.0).miss ? 1 : 0;
@@ -132,7 +133,7 @@ TEST(DamageRulesTest, ABlowThatCannotMissNeverDoes) {
 TEST(DamageRulesTest, WallTakesAttackWithTheDamageBonus) {
     CreatureInfo attacker = stackWith(10, 10);
     EXPECT_EQ(wallDamage(attacker), 100);
-    attacker.bonus[attr::kDamage] = 300;
+    attacker.bonus[attrtype::kDamage] = 300;
     EXPECT_EQ(wallDamage(attacker), 150);
 }
 
@@ -152,7 +153,7 @@ TEST(DamageRulesTest, SkillValuesScaleWithGradeAndStar) {
     EXPECT_EQ(skillBuffValue(skillWith(14, 2, 200), SkillCaster{2, 1.0}, stackWith(1000, 1)), 500);
     CreatureInfo passive = stackWith(1, 1);
     applyPassive(skillWith(4, 1, 5), SkillCaster{3, 1.3}, passive);
-    EXPECT_EQ(passive.bonus[attr::kDodge], 32);
+    EXPECT_EQ(passive.bonus[attrtype::kDodge], 32);
 }
 
 TEST(DamageRulesTest, TheFirstBattlesBlowHasItsOwnChancesResistanceAndLuck) {
@@ -170,10 +171,10 @@ TEST(DamageRulesTest, TheFirstBattlesBlowHasItsOwnChancesResistanceAndLuck) {
     };
     for (const Case& c : cases) {
         CreatureInfo attacker = stackWith(20, 10);
-        attacker.base[attr::kCritical] = c.critical;
-        attacker.base[attr::kLuck] = c.luck;
+        attacker.base[attrtype::kCritical] = c.critical;
+        attacker.base[attrtype::kLuck] = c.luck;
         CreatureInfo defender = stackWith(1, 1, c.resistance);
-        defender.base[attr::kDodge] = c.dodge;
+        defender.base[attrtype::kDodge] = c.dodge;
         for (int draw = 0; draw < 20; ++draw) {
             BlowRoll roll = firstFightBlow(attacker, defender, c.damagePercent);
             EXPECT_EQ(roll.result, c.expected) << c.name;
@@ -184,14 +185,14 @@ TEST(DamageRulesTest, TheFirstBattlesBlowHasItsOwnChancesResistanceAndLuck) {
 
 TEST(DamageRulesTest, TheFirstBattlesSkillsIgnoreGradeAndStar) {
     CreatureInfo stack = stackWith(1, 1, 100);
-    stack.base[attr::kSpeed] = 100;
+    stack.base[attrtype::kSpeed] = 100;
     EXPECT_EQ(firstFightSkillDamage(skillWith(7, kSkillValueAbsolute, 60), stack), -30);
-    stack.base[attr::kResistance] = 0;
+    stack.base[attrtype::kResistance] = 0;
     EXPECT_EQ(firstFightSkillDamage(skillWith(7, 1, 10), stack), -1000);  // 10 % of 10000 health
     EXPECT_EQ(firstFightSkillHeal(skillWith(5, kSkillValueAbsolute, 100), stack, 50), 150);
     EXPECT_EQ(firstFightSkillHeal(skillWith(5, 1, 1), stack, 0), 100);
-    EXPECT_EQ(firstFightBuffValue(skillWith(attr::kSpeed, kSkillValueAbsolute, 30), stack), 30);
-    EXPECT_EQ(firstFightBuffValue(skillWith(attr::kSpeed, 1, 50), stack), 50);  // half the base speed
+    EXPECT_EQ(firstFightBuffValue(skillWith(attrtype::kSpeed, kSkillValueAbsolute, 30), stack), 30);
+    EXPECT_EQ(firstFightBuffValue(skillWith(attrtype::kSpeed, 1, 50), stack), 50);  // half the base speed
 }
 
 }  // namespace

@@ -134,12 +134,12 @@ TEST_F(FirstFightTest, BuildsItsFixedParticipantsFromNothingOfTheSave) {
     std::vector<std::pair<int, int>> troops;
     for (const CreatureInfo& stack : army) {
         troops.push_back({stack.troop, stack.count});
-        EXPECT_EQ(stack.effective(attr::kHit), 0) << stack.troop;
-        EXPECT_EQ(stack.effective(attr::kDodge), 0) << stack.troop;
-        EXPECT_EQ(stack.effective(attr::kLuck), 0) << stack.troop;
-        EXPECT_EQ(stack.effective(attr::kCritical), 0) << stack.troop;
+        EXPECT_EQ(stack.effective(attrtype::kHit), 0) << stack.troop;
+        EXPECT_EQ(stack.effective(attrtype::kDodge), 0) << stack.troop;
+        EXPECT_EQ(stack.effective(attrtype::kLuck), 0) << stack.troop;
+        EXPECT_EQ(stack.effective(attrtype::kCritical), 0) << stack.troop;
         const tagTBingzhongCfg* record = DataConfigMgr::GetInstance()->getBingzhongCfg(stack.troop);
-        EXPECT_EQ(stack.base[attr::kAttack], int(record->attack) * stack.count) << stack.troop;
+        EXPECT_EQ(stack.base[attrtype::kAttack], int(record->attack) * stack.count) << stack.troop;
     }
     std::sort(troops.begin(), troops.end());
     EXPECT_EQ(troops, (std::vector<std::pair<int, int>>{{5001, 10}, {5002, 10}, {5003, 10}, {5004, 10}, {5005, 5}}));
