@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "BenchDirectory.h"
 #include "city/CastleLoop.h"
 #include "data/DataConfigMgr.h"
@@ -131,12 +132,9 @@ BENCHMARK(BM_CitySecondWithTick)->Iterations(300)->Unit(benchmark::kMicrosecond)
 
 int main(int argc, char** argv) {
     engine::Log::setEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (!bench_main::runBenchmarks(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (g_withTick.p50 > 0 && g_withoutTick.p50 > 0) {
         // The pass runs inside one frame: its slowest second is what that frame pays on top.
         std::printf(

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "ShippedGame.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
@@ -96,12 +97,9 @@ BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityFrameHeadless)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (!bench_main::runBenchmarks(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     std::printf("city frame (update and draw, offscreen): %.3f ms; without drawing: %.3f ms; empty scene: %.3f ms\n",
                 g_cityMs, g_cityHeadlessMs, g_emptyMs);
     if (g_emptyMs > 0) {

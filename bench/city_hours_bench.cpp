@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "DesktopHostBridge.h"
 #include "DevServer.h"
 #include "BenchDirectory.h"
@@ -83,12 +84,9 @@ BENCHMARK(BM_TenHoursInTheCity)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     engine::Log::setEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (!bench_main::runBenchmarks(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (g_speed > 0) {
         std::printf(
             "ten headless hours in the city, launch included: %.0f game seconds per wall second "

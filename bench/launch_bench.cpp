@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "BenchDirectory.h"
 #include "app/AppDelegate.h"
 #include "city/CastleLoop.h"
@@ -153,12 +154,9 @@ int main(int argc, char** argv) {
     engine::Log::setEcho(false);
     ServerConfig::instance().gameServer.clear();
     ServerConfig::instance().walletServer.clear();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (!bench_main::runBenchmarks(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (g_floorMs > 0 && g_existingMs > 0) {
         std::printf(
             "launch on an existing save: %.1f ms; floor (open, key, read one row): %.1f ms; ratio %.2f "

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "ShippedGame.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
@@ -150,12 +151,9 @@ BENCHMARK(BM_FogRevealStored)->Iterations(900)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FogRevealUnstored)->Iterations(900)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (!bench_main::runBenchmarks(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     std::printf("map frame, party walking under the fog (update and draw, offscreen): %.3f ms; empty scene: %.3f ms\n",
                 g_mapMs, g_emptyMs);
     if (g_emptyMs > 0) {

@@ -23,6 +23,7 @@
 #endif
 #include <sqlcipher/sqlite3.h>
 
+#include "BenchMain.h"
 #include "BenchDirectory.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
@@ -258,12 +259,9 @@ void printRatio(const char* what, double writeThrough, double baseline) {
 
 int main(int argc, char** argv) {
     engine::Log::setEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    if (!bench_main::runBenchmarks(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     printRatio("setMacros", g_setMacrosP50, g_baselineSetMacrosP50);
     printRatio("setItemCount", g_setItemCountP50, g_baselineSetItemCountP50);
     std::error_code error;
