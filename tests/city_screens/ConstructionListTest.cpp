@@ -19,6 +19,7 @@
 #include "heroes/ZhushouHeroLayer.h"
 #include "save/SaveIds.h"
 #include "ui/RowList.h"
+#include "support/Toasts.h"
 
 namespace city_test {
 namespace {
@@ -63,26 +64,9 @@ protected:
     }
 
     // What the newest centred toast says.
-    std::string toast() const {
-        engine::Node* strip = nullptr;
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-            if (child->getTag() == 19221) {
-                strip = child;
-            }
-        }
-        std::string said;
-        std::function<void(engine::Node*)> collect = [&](engine::Node* node) {
-            if (auto shown = node->getDisplayedText()) {
-                said += *shown;
-            }
-            for (engine::Node* child : node->getChildren()) {
-                collect(child);
-            }
-        };
-        if (strip != nullptr) {
-            collect(strip);
-        }
-        return said;
+    static std::string toast() {
+        const std::vector<std::string> all = test_support::shownToasts();
+        return all.empty() ? std::string() : all.back();
     }
 
     std::vector<int> listed() const { return hall()->getList()->getIds(); }

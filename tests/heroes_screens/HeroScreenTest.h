@@ -3,6 +3,8 @@
 // centred toasts.
 #pragma once
 
+#include "support/Toasts.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,21 +29,7 @@ protected:
         return label == nullptr ? "<none>" : label->getString();
     }
 
-    // The texts of the centred toasts on the running scene, oldest first.
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> said;
-        std::function<void(engine::Node*, std::string&)> collect = [&](engine::Node* node, std::string& text) {
-            if (auto shown = node->getDisplayedText()) text += *shown;
-            for (engine::Node* child : node->getChildren()) collect(child, text);
-        };
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-            if (child->getTag() != 19221) continue;
-            std::string text;
-            collect(child, text);
-            said.push_back(text);
-        }
-        return said;
-    }
+    static std::vector<std::string> toasts() { return test_support::shownToasts(); }
 
     template <typename T>
     static T* childOf(engine::Node* parent) {

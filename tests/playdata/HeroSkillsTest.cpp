@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "PlayDataTestSupport.h"
+#include "support/Toasts.h"
 
 namespace playdata_test {
 namespace {
@@ -22,20 +23,8 @@ std::vector<int> slots(int seq) {
     return skills;
 }
 
-// The texts of the centred toasts on the running scene, oldest first.
 std::vector<std::string> toasts() {
-    std::vector<std::string> said;
-    std::function<void(engine::Node*, std::string&)> collect = [&](engine::Node* node, std::string& text) {
-        if (auto shown = node->getDisplayedText()) text += *shown;
-        for (engine::Node* child : node->getChildren()) collect(child, text);
-    };
-    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-        if (child->getTag() != 19221) continue;
-        std::string text;
-        collect(child, text);
-        said.push_back(text);
-    }
-    return said;
+    return test_support::shownToasts();
 }
 
 class HeroSkillsTest : public PlayDataTest {
