@@ -7,6 +7,7 @@
 #include "battle/FailLayer.h"
 #include "battle/RewardPages.h"
 #include "battle/VictoryRewards.h"
+#include "battle/BattleHooks.h"
 #include "battle/WinLayer.h"
 #include "city/MainScene.h"
 #include "engine/base/Random.h"
@@ -17,7 +18,9 @@
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/HeroData.h"
 #include "ui/LayoutLoader.h"
+#include "support/LogCommits.h"
 
+#include <functional>
 #include <typeinfo>
 
 namespace battle_test {
@@ -48,6 +51,26 @@ TEST_F(BattleTest, AWinWithoutLossesShowsEntry62AndThreeStars) {
     EXPECT_TRUE(win->getLayout()->getWidgetByName("ImageView_7")->isVisible());
     EXPECT_EQ(field(events("end").front(), "stars"), 3);
     EXPECT_EQ(textOf(win->getLayout(), "Label_2222"), "L313");
+}
+
+TEST_F(BattleTest, AWonBattleRemovesItsMapObjectInTheCommitOfItsRewards) {
+    constexpr int kRemovedMark = 990;  // what the stand-in for the map's removal writes
+    // The commits of the frame that shows the victory: the log is emptied before every frame.
+    const auto commitsOfTheWinningFrame = [&](std::function<void()> removal) {
+        start(setupOf({{5013, 1000}}, {{{13, 1}}}));
+        fight()->setFightLevel(1, true);
+        battleHooks().removeTiled = std::move(removal);
+        EXPECT_TRUE(stepUntil([&] {
+            if (resultLayer<WinLayer>(fight()) != nullptr) return true;
+            return !DBUtil::getInstance()->checkpoint();
+        }));
+        return test_support::logCommits(DBUtil::getInstance()->path());
+    };
+    const int withoutWrites = commitsOfTheWinningFrame([] {});
+    const int withTheRemoval = commitsOfTheWinningFrame([] { PlayData::data()->setMacros(kRemovedMark, 1); });
+    EXPECT_GE(withoutWrites, 1);
+    EXPECT_EQ(withTheRemoval, withoutWrites) << "the removal committed on its own";
+    EXPECT_EQ(player()->getMacrosCount(kRemovedMark), 1);
 }
 
 TEST_F(BattleTest, StarsFollowTheShareOfUnitsLost) {
