@@ -20,7 +20,6 @@
 namespace {
 
 constexpr float kPotionSeconds = 5;
-constexpr int kAchievePotions = 11;
 constexpr int kSpeedMap = 4;
 constexpr int kFastSpeedMap = 18;
 
@@ -75,7 +74,7 @@ void FightLayer::touchPotion() {
     }
     playSoundEffect("ms/heyaoshui.mp3");
     player->addMacros(counter::kPotionsUsed, 1);
-    player->checkAchieve(kAchievePotions, 0);
+    player->checkAchieve(achievekind::kPotionsUsed, 0);
 }
 
 void FightLayer::touchSpeed() {

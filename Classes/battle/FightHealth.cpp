@@ -34,7 +34,6 @@ namespace {
 
 constexpr const char* kTickKey = "fightLoop";
 constexpr float kTickSeconds = 0.05f;
-constexpr int kAchieveEnemyStacks = 9;
 constexpr float kBossHealShare = 0.2f;
 
 int headHeightOf(const CreatureInfo& stack) {
@@ -190,7 +189,7 @@ void FightLayer::stackDies(int seq) {
     } else {
         stack->count = 0;
         PlayData::data()->addMacros(counter::kEnemyStacksDestroyed, 1);
-        PlayData::data()->checkAchieve(kAchieveEnemyStacks, 0);
+        PlayData::data()->checkAchieve(achievekind::kEnemyStacksDestroyed, 0);
         if (stack->isBoss()) {
             PlayData::data()->setMacros(counter::kBossHealth, 0);
         }

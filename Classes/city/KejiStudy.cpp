@@ -98,7 +98,7 @@ void completeKeji(PlayData* player, int id) {
     }
     addOneTips(formatText(localLanguage(162), getKejiLocal(keji, DATA_CONFIG_TYPE_NAME)).c_str());
     applyEffect(*player, keji->effectType, keji->effectValue);
-    player->checkAchieve(4, 0);
+    player->checkAchieve(achievekind::kTechnologyStudied, 0);
 
     for (int successor : idList(recordText(keji->successors, sizeof(keji->successors)).c_str())) {
         const tagTKejiCfg* next = tables->getKejiCfg(static_cast<unsigned short>(successor));

@@ -27,16 +27,22 @@ bool goalMet(PlayData& player, const tagTAchieveCfg& record, int value) {
     const int param = record.param;
     long long progress = 0;
     switch (record.type) {
-        case 1: progress = player.getMacrosCount(counter::kTrialWins + param - 1); break;  // trial kind param - 1
-        case 2: progress = player.getSumCount(itemtype::kMapExplored); break;
-        case 3: progress = player.getMacrosCount(counter::kGamblesWon); break;
-        case 4: return player.getItemCountOnly(itemtype::kTechState, param + 4) == 3;
-        case 5: progress = livingHeroes(); break;
-        case 6: return value == param;
-        case 7: progress = player.getMacrosCount(counter::kAltarGoldRefreshesAll + param - 1); break;  // 1 gold, 2 gems
-        case 8: return value == param;
-        case 9: progress = player.getMacrosCount(counter::kEnemyStacksDestroyed); break;
-        case 10:
+        case achievekind::kTrialWins:
+            progress = player.getMacrosCount(counter::kTrialWins + param - 1);
+            break;  // trial kind param - 1
+        case achievekind::kMapsExplored: progress = player.getSumCount(itemtype::kMapExplored); break;
+        case achievekind::kGamblesWon: progress = player.getMacrosCount(counter::kGamblesWon); break;
+        case achievekind::kTechnologyStudied: return player.getItemCountOnly(itemtype::kTechState, param + 4) == 3;
+        case achievekind::kLivingHeroes: progress = livingHeroes(); break;
+        case achievekind::kHeroBought: return value == param;
+        case achievekind::kAltarRefreshes:
+            progress = player.getMacrosCount(counter::kAltarGoldRefreshesAll + param - 1);
+            break;  // 1 gold, 2 gems
+        case achievekind::kHeroRevived: return value == param;
+        case achievekind::kEnemyStacksDestroyed:
+            progress = player.getMacrosCount(counter::kEnemyStacksDestroyed);
+            break;
+        case achievekind::kResourcePointsWon:
             if (param == 0) {
                 for (int kind = 1; kind <= kResourceKinds; ++kind) {
                     progress += player.getMacrosCount(counter::kResourcePointsWon + kind - 1);
@@ -45,10 +51,10 @@ bool goalMet(PlayData& player, const tagTAchieveCfg& record, int value) {
                 progress = player.getMacrosCount(counter::kResourcePointsWon + param - 1);
             }
             break;
-        case 11: progress = player.getMacrosCount(counter::kPotionsUsed); break;
-        case 12: progress = player.getMacrosCount(counter::kMarketPurchases); break;
-        case 13: progress = player.getMacrosCount(counter::kShares); break;
-        case 14:
+        case achievekind::kPotionsUsed: progress = player.getMacrosCount(counter::kPotionsUsed); break;
+        case achievekind::kMarketPurchases: progress = player.getMacrosCount(counter::kMarketPurchases); break;
+        case achievekind::kShares: progress = player.getMacrosCount(counter::kShares); break;
+        case achievekind::kGemsAndVip:
             if (target <= 4) {
                 return player.getMacrosCount(counter::kVipLevel) >= 1;
             }

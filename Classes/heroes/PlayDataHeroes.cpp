@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kHeroLeftAssistantPost = 161;
-constexpr int kNewHeroAchievement = 5;
 
 bool isAssistantPosition(int staypos) {
     return staypos >= 1 && staypos < kStayFightBase;
@@ -168,7 +167,7 @@ int PlayData::ownInitHero(const JiuguanHeroData* candidate) {
              c.baoji, c.skill[0], c.skill[1], c.skill[2], c.skill[3], c.skill[4]});
         return stored;
     });
-    checkAchieve(kNewHeroAchievement, 0);
+    checkAchieve(achievekind::kLivingHeroes, 0);
     return seq;
 }
 

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kNeedGold[] = {100, 1000, 3000, 8000, 12000, 100000};
-constexpr int kReviveAchievement = 8;
 constexpr int kCountedFromStar = 3;
 
 }  // namespace
@@ -38,7 +37,7 @@ bool reviveHero(int seq) {
         return true;
     });
     if (revived && hero.star >= kCountedFromStar) {
-        player->checkAchieve(kReviveAchievement, hero.star);
+        player->checkAchieve(achievekind::kHeroRevived, hero.star);
     }
     return revived;
 }

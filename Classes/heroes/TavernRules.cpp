@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kGoldPerRebuild = 1000;
 constexpr int kGemsPerRebuild = 10;
-constexpr int kRebuildAchievement = 7;
-constexpr int kPurchaseAchievement = 6;
 constexpr int kGoldGradeCounted = 3;
 constexpr int kGemGradeCountedAbove = 3;
 constexpr const char* kReviewLimitText = "每日刷新次数最多20次\n请明天再刷新";
@@ -53,7 +51,7 @@ bool rebuildTavern(TavernPayment payment) {
         return true;
     });
     if (done) {
-        player->checkAchieve(kRebuildAchievement, gold ? 1 : 2);
+        player->checkAchieve(achievekind::kAltarRefreshes, gold ? 1 : 2);
     }
     return done;
 }
@@ -81,7 +79,7 @@ TavernPurchase buyJiuguanHero(int candidateSeq) {
         return {};
     }
     if (((gold && candidate.level == kGoldGradeCounted) || (!gold && candidate.level > kGemGradeCountedAbove))) {
-        player->checkAchieve(kPurchaseAchievement, candidate.level);
+        player->checkAchieve(achievekind::kHeroBought, candidate.level);
     }
     return purchase;
 }

@@ -218,6 +218,6 @@ void MapLayer::addOneTansuodu() {
     if (exploreDone_ == exploreTotal_) {
         PlayData* player = PlayData::data();
         player->setItemCount(itemtype::kMapExplored, mapId_, 1);
-        player->checkAchieve(2, 0);
+        player->checkAchieve(achievekind::kMapsExplored, 0);
     }
 }

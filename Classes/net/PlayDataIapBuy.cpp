@@ -177,7 +177,7 @@ void PlayData::iapBuy(int buyType, bool) {
     }
     if (cardGranted) {
         net_notice::cardGranted();
-        checkAchieve(14, 0);
+        checkAchieve(achievekind::kGemsAndVip, 0);
     }
     if (granted) {
         net_notice::refreshTitle(true);

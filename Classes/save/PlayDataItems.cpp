@@ -65,7 +65,7 @@ void PlayData::addItem(int type, int id, int delta, const char* reason) {
     const bool gems = type == itemtype::kGoods && id == goods::kGems;
     if (gems && delta > 0 && isSceneRunning()) {
         addMacros(counter::kGemsGained, delta);
-        checkAchieve(14, 0);
+        checkAchieve(achievekind::kGemsAndVip, 0);
     }
     // Read after the achievement check: a points reward it paid in gems stays in the stock.
     setItemCount(type, id, clampToInt(static_cast<long long>(getItemCountOnly(type, id)) + delta));

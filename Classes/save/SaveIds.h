@@ -1,5 +1,6 @@
-// The one place where counter ids (`macros`), item types and the goods ids of item type 1 are
-// named. Every rule reads and writes counters and stocks through these names.
+// The one place where counter ids (`macros`), item types, the goods ids of item type 1 and the
+// achievement kinds that `PlayData::checkAchieve` is told about are named. Every rule reads and
+// writes counters and stocks through these names.
 #pragma once
 
 namespace counter {
@@ -128,3 +129,21 @@ constexpr int kDragonToken = 345;
 constexpr int kDragonTotem = 346;
 constexpr int kRedEnvelope = 347;
 }  // namespace goods
+
+// The `type` of an achievement record: what a rule reports through PlayData::checkAchieve.
+namespace achievekind {
+constexpr int kTrialWins = 1;
+constexpr int kMapsExplored = 2;
+constexpr int kGamblesWon = 3;
+constexpr int kTechnologyStudied = 4;
+constexpr int kLivingHeroes = 5;
+constexpr int kHeroBought = 6;  // the value reported is the hero's grade
+constexpr int kAltarRefreshes = 7;
+constexpr int kHeroRevived = 8;  // the value reported is the hero's star
+constexpr int kEnemyStacksDestroyed = 9;
+constexpr int kResourcePointsWon = 10;
+constexpr int kPotionsUsed = 11;
+constexpr int kMarketPurchases = 12;
+constexpr int kShares = 13;
+constexpr int kGemsAndVip = 14;
+}  // namespace achievekind
