@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kBattleSkill = 2;
-constexpr int kEffectHeal = 5;
 constexpr int kPassiveOnOpposing = 2;
 constexpr int kPassiveOnOwn = 4;
 constexpr int kEnemyTemplates = 50;
@@ -106,7 +105,7 @@ void FightLayer::initEnemyHero() {
                 id = getRandomSkillId(false);
                 const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(id);
                 if (std::find(skills.begin(), skills.end(), id) == skills.end() &&
-                    (skill == nullptr || skill->effect != kEffectHeal)) {
+                    (skill == nullptr || skill->effect != attrtype::kHealth)) {
                     break;
                 }
             } while (true);

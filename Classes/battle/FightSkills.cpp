@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kEffectHeal = 5;
-constexpr int kEffectDamage = 7;
 constexpr int kTargetOneOpposing = 1;
 constexpr int kTargetOpposingSide = 2;
 constexpr int kTargetOneOwn = 3;
@@ -178,7 +176,7 @@ void FightLayer::skillStart(FightHero& hero) {
         CreatureInfo* target = nullptr;
         if (targetType == kTargetOneOpposing) {
             target = getRandomCreature(opposing);
-        } else if (skill->effect == kEffectHeal) {
+        } else if (skill->effect == attrtype::kHealth) {
             target = own.empty() ? nullptr : &own.front();
         } else {
             target = getRandomCreature(own);
@@ -266,7 +264,7 @@ void FightLayer::creatureActBySkill(int seq) {
     }
     SkillCaster caster = casterOf(*caster_);
     int effect = skill->effect;
-    if (effect == kEffectDamage) {
+    if (effect == attrtype::kDamage) {
         int delta = getDamage(*skill, *stack);
         if (battle_log::enabled()) {
             int hp = std::clamp(stack->hp + delta, 0, stack->getAttrMaxHp());
@@ -290,7 +288,7 @@ void FightLayer::creatureActBySkill(int seq) {
                                   .add("count", count));
         }
         creatureGetHp(seq, delta);
-    } else if (effect == kEffectHeal) {
+    } else if (effect == attrtype::kHealth) {
         creatureGetHp(seq, getHeal(*skill, *stack));
     } else if (effect > 0 && effect < attrtype::kCount) {
         applyBuff(*stack, effect, getBuffValue(*skill, *stack), skill->duration);

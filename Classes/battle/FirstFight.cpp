@@ -33,8 +33,6 @@ constexpr const char* kPortraitFrame = "ui/kuangti/touxiangjiesuo.png";
 constexpr int kPortraitDepth = 11;
 constexpr float kDragonStartOffset = 400;
 constexpr float kDragonWalkSeconds = 1;
-constexpr int kEffectDamagePercent = 7;
-constexpr int kEffectHealPercent = 8;
 
 struct FixedStack {
     int troop;
@@ -159,8 +157,8 @@ void FirstFight::initFixedHeroes() {
         healPercent_ += int(slot.hero.heal * m * 100);
         if (const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(kHeroes[i].skill);
             skill != nullptr && skill->passive != 0) {
-            damagePercent_ += skill->effect == kEffectDamagePercent ? int(skill->value) : 0;
-            healPercent_ += skill->effect == kEffectHealPercent ? int(skill->value) : 0;
+            damagePercent_ += skill->effect == attrtype::kDamage ? int(skill->value) : 0;
+            healPercent_ += skill->effect == attrtype::kHeal ? int(skill->value) : 0;
         }
         engine::ui::Widget* portrait = layout_->getWidgetByName(engine::formatString("ImageView_%d", i + 1));
         if (auto* image = dynamic_cast<engine::ui::ImageView*>(portrait)) {
@@ -234,7 +232,7 @@ int FirstFight::getBuffValue(const tagTHeroSkillCfg& skill, const CreatureInfo& 
 
 void FirstFight::initPassiveForOne(const FightHero&, const tagTHeroSkillCfg& skill, CreatureInfo& stack) {
     // The damage and heal percents are the battle's, added once per hero in initFixedHeroes.
-    if (skill.effect == kEffectDamagePercent || skill.effect == kEffectHealPercent) {
+    if (skill.effect == attrtype::kDamage || skill.effect == attrtype::kHeal) {
         return;
     }
     applyPassive(skill, SkillCaster{}, stack);

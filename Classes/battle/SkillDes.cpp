@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kAssistantSkill = 1;
 constexpr int kPercentValue = 1;
-constexpr int kEffectDamage = 7;
 constexpr int kNoEffectLineSkill = 84;
 constexpr int kTouchPriority = -1001;
 
@@ -91,7 +90,7 @@ void SkillDes::setSkill(int skillId, int level, int star) {
         effect_->setString("");
         return;
     }
-    int g = skill->effect == kEffectDamage ? 8 * (level - 1) + 1 : 2 * (level - 1) + 1;
+    int g = skill->effect == attrtype::kDamage ? 8 * (level - 1) + 1 : 2 * (level - 1) + 1;
     effect_->setString(formatText("%s: %s%s%d", getTargetName(skill->target), getAttrName(skill->effect),
                                   skillValueSign(*skill), std::abs(int(double(value) * g * m))));
 }
