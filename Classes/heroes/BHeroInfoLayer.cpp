@@ -39,7 +39,6 @@ constexpr int kTextLocked = 47;
 constexpr int kTextSkillsClosed = 436;
 constexpr int kFirstSkillMap = 5;
 constexpr int kLastSkillMap = 13;
-constexpr int kTopStar = 6;
 constexpr float kTopStarScrollHeight = 300;
 constexpr float kTabletScale = 0.9f;
 constexpr engine::Vec2 kTabletOffset{37.5f, 66.7f};
@@ -171,7 +170,7 @@ void BHeroInfoLayer::initHero(int seq) {
             skills.push_back(skill);
         }
     }
-    const bool top = hero.star >= kTopStar;
+    const bool top = hero.star >= HeroData::kTopStar;
     if (top) {
         if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(layout_->getWidgetByName("ScrollView_1"))) {
             scroll->setContentSize({scroll->getContentSize().width, kTopStarScrollHeight});

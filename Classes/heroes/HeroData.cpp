@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kTopStar = 6;
 constexpr int kUnreachable = 999999;
 
 // The ten attribute columns shared by the three records (heal and speed of `equip` are float

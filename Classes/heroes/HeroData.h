@@ -19,6 +19,8 @@ constexpr int kStayFightBase = 100;
 
 // An owned hero (table `hero`).
 struct HeroData {
+    static constexpr int kTopStar = 6;  // stars run 1..6
+
     int seq = 0;
     int id = 0;     // hero template; -1 when the row was not found
     int star = 0;   // 1..6

@@ -2,12 +2,6 @@
 #include "data/AssertLine.h"
 #include "save/PlayData.h"
 
-namespace {
-
-constexpr int kStarBeforeTop = 5;
-
-}  // namespace
-
 bool PlayData::heroGetExp(int seq, int gained) {
     const HeroData hero = getHero(seq);
     if (hero.id == -1) {
@@ -16,7 +10,7 @@ bool PlayData::heroGetExp(int seq, int gained) {
     }
     int exp = hero.exp + gained;
     int stars = 0;
-    while (hero.star + stars <= kStarBeforeTop && exp >= hero.getStarupExp(stars + 1)) {
+    while (hero.star + stars <= HeroData::kTopStar - 1 && exp >= hero.getStarupExp(stars + 1)) {
         exp -= hero.getStarupExp(stars + 1);
         ++stars;
     }

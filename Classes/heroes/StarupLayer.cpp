@@ -29,7 +29,6 @@ constexpr int kTextTopStar = 38;
 constexpr int kTextNoMaterial = 55;
 constexpr int kTextStarGained = 56;
 constexpr int kTextNoStar = 57;
-constexpr int kTopStar = 6;
 constexpr int kBlinkTag = 8101;
 constexpr int kListDepth = 10;
 constexpr float kTabletScale = 0.9f;
@@ -102,7 +101,7 @@ void StarupLayer::showHero() {
     if (auto* picture = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_hero"))) {
         picture->loadTexture(formatText("data/npc_quanshen/%d.png", hero.id));
     }
-    for (int star = 1; star <= kTopStar; ++star) {
+    for (int star = 1; star <= HeroData::kTopStar; ++star) {
         if (engine::ui::Widget* mark = layout_->getWidgetByName(formatText("ImageView_star8%d", star))) {
             mark->stopActionByTag(kBlinkTag);
             mark->setVisible(star <= hero.star);
@@ -121,7 +120,7 @@ void StarupLayer::showHero() {
 // The bars and the text from the stored hero, as on opening.
 void StarupLayer::showStoredExp() {
     const HeroData hero = PlayData::data()->getHero(seq_);
-    const bool top = hero.star >= kTopStar;
+    const bool top = hero.star >= HeroData::kTopStar;
     const int percent = top ? 100 : hero.exp * 100 / hero.getStarupExp(1);
     if (auto* green = bar(layout_, "LoadingBar_green")) green->setPercent(static_cast<float>(percent));
     if (auto* yellow = bar(layout_, "LoadingBar_yellow")) {
@@ -165,7 +164,7 @@ void StarupLayer::selectionChanged() {
 void StarupLayer::setBlinkStar(int stars) {
     blinkStars_ = stars;
     const int star = PlayData::data()->getHeroStar(seq_);
-    for (int k = 1; k <= kTopStar; ++k) {
+    for (int k = 1; k <= HeroData::kTopStar; ++k) {
         engine::ui::Widget* mark = layout_->getWidgetByName(formatText("ImageView_star8%d", k));
         if (mark == nullptr) {
             continue;

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kStarBeforeTop = 5;
 constexpr int kHallPosition = 1;
 constexpr int kLastAssistantPosition = 99;
 
@@ -14,7 +13,7 @@ StarupPreview previewStarup(const HeroData& target, int materialExp) {
     StarupPreview preview;
     int exp = target.exp + materialExp;
     for (int k = 0;; ++k) {
-        if (target.star + k > kStarBeforeTop) {
+        if (target.star + k > HeroData::kTopStar - 1) {
             preview.stars = k;
             preview.full = true;
             preview.nextCost = 0;

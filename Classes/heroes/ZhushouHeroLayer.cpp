@@ -32,7 +32,6 @@ constexpr int kEmptyPostHero = 21;
 constexpr int kTextAssistant = 17;
 constexpr int kTextNoAssistant = 18;
 constexpr int kTextNobodyFree = 19;
-constexpr int kTopStar = 6;
 constexpr int kBarracksKind = 6;
 constexpr int kExpeditionGuideStep = 22;
 constexpr float kTextMargin = 10;
@@ -126,7 +125,7 @@ void ZhushouHeroLayer::setHeroType(int kind, bool titleDone) {
     if (auto* picture = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_hero"))) {
         picture->loadTexture(formatText("data/npc_quanshen/%d.png", templateId));
     }
-    for (int star = 1; star <= kTopStar; ++star) {
+    for (int star = 1; star <= HeroData::kTopStar; ++star) {
         if (auto* mark =
                 dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName(formatText("ImageView_star%d", star)))) {
             mark->loadTexture(star <= stars ? "ui/kuangti/xingji.png" : "ui/kuangti/xingjiditu.png",

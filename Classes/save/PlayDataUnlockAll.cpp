@@ -20,7 +20,6 @@ constexpr int kHeroTemplates[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12
                                   41, 43, 44, 45, 46, 47, 48, 50, 51, 52, 53, 56, 57, 58, 59, 60};
 static_assert(sizeof kHeroTemplates / sizeof kHeroTemplates[0] == 50);
 constexpr int kHeroGrade = 5;
-constexpr int kHeroStars = 6;
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void PlayData::specialUnlockAll() {
         for (int hero : kHeroTemplates) {
             const int seq = grantHero(hero, kHeroGrade);
             if (seq > 0) {
-                db->updateData("update hero set star = ? where seq = ?", {kHeroStars, seq});
+                db->updateData("update hero set star = ? where seq = ?", {HeroData::kTopStar, seq});
             }
         }
         return true;
