@@ -48,7 +48,7 @@ void FightLayer::initHero() {
             HeroItem* item = HeroItem::create();
             item->setHeroSeq(seq);
             item->setStatus(HeroItem::kIdle);
-            item->setPosition(convertToNodeSpace(portrait->getWorldPosition()) - engine::Vec2(100, 100));
+            item->centreOn(convertToNodeSpace(portrait->getWorldPosition()));
             addChild(item, kPortraitDepth);
         }
         initHeroData(p - 1, true);
@@ -119,7 +119,7 @@ void FightLayer::initEnemyHero() {
             HeroItem* item = HeroItem::create();
             item->setHeroLook(hero);
             item->setScale(0.5f);
-            item->setPosition(convertToNodeSpace(portrait->getWorldPosition()) - engine::Vec2(50, 50));
+            item->centreOn(convertToNodeSpace(portrait->getWorldPosition()));
             addChild(item, kPortraitDepth);
             auto* ring = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("ui/kuangti/CD3.png"));
             ring->setType(engine::ProgressTimer::Type::Radial);

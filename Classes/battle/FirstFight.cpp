@@ -167,7 +167,7 @@ void FirstFight::initFixedHeroes() {
         if (portrait != nullptr) {
             HeroItem* item = HeroItem::create();
             item->setHeroLook(slot.hero);
-            item->setPosition(convertToNodeSpace(portrait->getWorldPosition()) - engine::Vec2(100, 100));
+            item->centreOn(convertToNodeSpace(portrait->getWorldPosition()));
             addChild(item, kPortraitDepth);
         }
         initHeroData(i, true);

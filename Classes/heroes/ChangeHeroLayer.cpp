@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kEmptyPostHero = 21;
 constexpr int kTextCurrent = 305;
 constexpr int kTextChoose = 306;
 constexpr engine::Vec2 kCurrentAt{264, 800};
@@ -58,7 +57,7 @@ void ChangeHeroLayer::setSeq(int current, int kind) {
     std::string name;
     if (current != 0) {
         name = getHeroName(current);
-    } else if (const tagTHeroCfg* hero = DataConfigMgr::GetInstance()->getHeroCfg(kEmptyPostHero)) {
+    } else if (const tagTHeroCfg* hero = DataConfigMgr::GetInstance()->getHeroCfg(HeroItem::kEmptySlotPortrait)) {
         name = getHeroLocal(hero, DATA_CONFIG_TYPE_NAME);
     }
     setLabelText(layout_, "Label_1", name);

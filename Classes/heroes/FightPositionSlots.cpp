@@ -26,7 +26,7 @@ engine::ui::Widget* FightPositionSlots::slot(int position) const {
 
 engine::Vec2 FightPositionSlots::portraitPlace(int position) const {
     const engine::Vec2 world = slots_[position - 1]->getWorldPosition();
-    return page_->convertToNodeSpace(world) - engine::Vec2(kPortraitOffset, kPortraitOffset);
+    return page_->convertToNodeSpace(world) - engine::Vec2(HeroItem::kCentreOffset, HeroItem::kCentreOffset);
 }
 
 void FightPositionSlots::refresh() {

@@ -1,5 +1,5 @@
 // The six fight positions shown on both lineup pages: each unlocked position's frame and a
-// portrait of the hero standing there, 100 left of and below the position's centre.
+// portrait of the hero standing there, centred on the position.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -17,7 +17,6 @@ class HeroItem;
 class FightPositionSlots {
 public:
     static constexpr int kPositions = 6;
-    static constexpr float kPortraitOffset = 100;
     static constexpr int kPortraitDepth = 20;
 
     // Finds "ImageView_1".."ImageView_6" in the layout; portraits go onto `page`. False (logged)

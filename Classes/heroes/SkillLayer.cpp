@@ -88,8 +88,7 @@ void SkillLayer::setSeq(int seq) {
         anchor->setVisible(false);
         HeroItem* portrait = HeroItem::create();
         portrait->setHeroSeq(seq);
-        const engine::Vec2 at = convertToNodeSpace(anchor->getWorldPosition());
-        portrait->setPosition(at.x - 100, at.y - 100);
+        portrait->centreOn(convertToNodeSpace(anchor->getWorldPosition()));
         addChild(portrait, kLayoutDepth + 1);
     }
     if (engine::ui::Widget* holder = layout_->getWidgetByName("ImageView_2")) {

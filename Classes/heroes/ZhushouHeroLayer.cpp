@@ -22,13 +22,13 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "ui/HeroItem.h"
 #include "ui/Notices.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
 
 namespace {
 
-constexpr int kEmptyPostHero = 21;
 constexpr int kTextAssistant = 17;
 constexpr int kTextNoAssistant = 18;
 constexpr int kTextNobodyFree = 19;
@@ -120,7 +120,7 @@ void ZhushouHeroLayer::setHeroType(int kind, bool titleDone) {
     PlayData* player = PlayData::data();
     const int seq = player->getZhushouHero(kind);
     const HeroData hero = seq != 0 ? player->getHero(seq) : HeroData{};
-    const int templateId = seq != 0 ? hero.id : kEmptyPostHero;
+    const int templateId = seq != 0 ? hero.id : HeroItem::kEmptySlotPortrait;
     const int stars = seq != 0 ? hero.star : 1;
     if (auto* picture = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_hero"))) {
         picture->loadTexture(formatText("data/npc_quanshen/%d.png", templateId));

@@ -125,6 +125,10 @@ void HeroItem::selected(bool on) {
     }
 }
 
+void HeroItem::centreOn(const engine::Vec2& centre) {
+    setPosition(centre - engine::Vec2(kCentreOffset * getScaleX(), kCentreOffset * getScaleY()));
+}
+
 engine::Rect HeroItem::getRect() const {
     const engine::ui::Widget* frame = layout_->getWidgetByName("ImageView_color");
     if (frame == nullptr) {

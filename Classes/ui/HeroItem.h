@@ -1,5 +1,5 @@
 // A hero portrait cell: head picture, quality frame, six stars, status badge, lock marker and
-// selection mark. Its origin sits 100 left of and below the portrait's centre.
+// selection mark. Its origin sits kCentreOffset left of and below the portrait's centre.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -15,6 +15,7 @@ class HeroItem : public engine::Node {
 public:
     enum Status { kIdle = 0, kAtWork = 1, kInLineup = 2, kTraining = 3 };
     static constexpr int kEmptySlotPortrait = 21;
+    static constexpr float kCentreOffset = 100;  // at scale 1
 
     static HeroItem* create();
     bool init() override;
@@ -24,6 +25,9 @@ public:
     // Shows a hero that is not in the save (a battle's enemy heroes).
     void setHeroLook(const HeroData& hero);
     int getHeroSeq() const { return seq_; }
+    // Places the item, at its current scale, so that its portrait is centred on `centre` (in its
+    // parent's space).
+    void centreOn(const engine::Vec2& centre);
     void setStatus(int status);
     void initStar(int stars);
     void initLevel(int quality);
