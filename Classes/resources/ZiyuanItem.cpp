@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
+#include "heroes/LineupStart.h"
 #include "net/NetTime.h"
 #include "resources/Kuangchang.h"
 #include "resources/ZiyuanConquest.h"
@@ -120,11 +121,11 @@ void ZiyuanItem::touchTarget(engine::ui::Widget* sender) {
     if (sender != button_ || owned_ || pointId_ < 1) {
         return;
     }
-    chooseHeroAndSolider();
+    startWithLineup(ZiyuanLayer::getOpen(), {this, &ZiyuanItem::startFight});
 }
 
 void ZiyuanItem::chooseHeroAndSolider() {
-    startFight();
+    openLineupSelection(ZiyuanLayer::getOpen(), {this, &ZiyuanItem::startFight});
 }
 
 void ZiyuanItem::startFight() {

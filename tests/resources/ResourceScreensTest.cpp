@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "battle/FightLayer.h"
 #include "city_screens/CityScreenTest.h"
+#include "data/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TableView.h"
@@ -39,6 +41,15 @@ protected:
     Row* firstRow(BaseList* list) {
         engine::TableViewCell* cell = list->getTableView()->cellAtIndex(0);
         return cell == nullptr ? nullptr : dynamic_cast<Row*>(cell->getChildByTag(RowList::kItemTag));
+    }
+
+    template <typename T>
+    T* shownLayerOf() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        }
+        return nullptr;
     }
 
     std::string text(engine::ui::WidgetLayer* layout, const char* name) {
@@ -154,6 +165,29 @@ TEST_F(ResourceScreensTest, TheResourceStripShowsTheStockOrTheBag) {
     strip->setType(false);
     EXPECT_EQ(text(strip->getLayout(), "Label_1"), "5");
     EXPECT_EQ(text(strip->getLayout(), "Label_12"), "0");
+}
+
+TEST_F(ResourceScreensTest, AttackingFollowsTheLineupRuleAndTheBattleIsOneWaveOfThePointsMap) {
+    player_->refreshZiyuandian(false);
+    showCity();
+    driver_->step();
+    ZiyuanLayer* screen = ZiyuanLayer::create();
+    city()->addChild(screen, 99, MainCityLayer::kResourceOfficeTag);
+    driver_->step();
+    ZiyuanItem* row = firstRow<ZiyuanItem>(screen->getList());
+    ASSERT_NE(row, nullptr);
+    row->touchTarget(row->getLayout()->getWidgetByName("Button_1"));
+    ASSERT_FALSE(test_support::shownToasts().empty());
+    EXPECT_EQ(test_support::shownToasts().back(), localLanguage(58));  // neither party nor soldiers
+
+    const int map =
+        DataConfigMgr::GetInstance()
+            ->getResCfg(static_cast<unsigned short>(rowInt(player_->getZiyuandianVector(row->getId()).front(), "id")))
+            ->mapNumber;
+    row->startFight();
+    driver_->step();
+    EXPECT_EQ(player_->getMacrosCount(counter::kRewardLevel1), map);
+    EXPECT_NE(shownLayerOf<FightLayer>(), nullptr);
 }
 
 class WorkshopCountdownTest : public ResourceScreensTest {
