@@ -97,7 +97,7 @@ void PlayData::refreshKuangchang() {
     for (const DbRow& row : DBUtil::getInstance()->searchData("select * from ziyuandian where isowning = 1")) {
         const OwningKuang point{rowInt(row, "seq"), rowInt(row, "id"), rowInt(row, "owntime")};
         if (tables->getResCfg(static_cast<unsigned short>(point.id)) == nullptr) {
-            reportOnce(point.seq, "Owned resource point %d has no record %d: ignored", point.seq, point.id);
+            reportOnce(point.seq, "Owned resource point %d has no record (row %d): ignored", point.id, point.seq);
             continue;
         }
         if (now > 0 && (point.owntime < 1 || point.owntime > now)) {

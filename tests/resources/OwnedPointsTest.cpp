@@ -93,7 +93,7 @@ TEST_F(OwnedPointsTest, UnsoundRowsAreLoggedOnceAndReadSoundly) {
     EXPECT_EQ(isOwning(unknown), 1);  // left as it is
     EXPECT_EQ(isOwning(future), 0);
     EXPECT_EQ(isOwning(before1970), 0);
-    EXPECT_EQ(warningsAbout("has no record 77"), 1);
+    EXPECT_EQ(warningsAbout("Owned resource point 77 has no record"), 1);
     EXPECT_EQ(warningsAbout("was conquered at"), 2);
     EXPECT_EQ(goods(goods::kGold), 1234);  // nothing else touched
 }
