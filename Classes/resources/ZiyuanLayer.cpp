@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/GameSwitches.h"
-#include "city/TimeText.h"
+#include "save/GameSwitches.h"
+#include "ui/TimeText.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
