@@ -22,6 +22,8 @@
 #include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
 #include "net/HostCalls.h"
+#include "resources/GongfangLayer.h"
+#include "resources/ZiyuanLayer.h"
 #include "net/HttpHandler.h"
 #include "save/BuildingIds.h"
 #include "save/PlayData.h"
@@ -344,6 +346,12 @@ void MainCityLayer::openTarget(int number) {
                 addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
             } else if (entry->panelTag == kBarracksTag) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
+            } else if (entry->panelTag == kWorkshopTag) {
+                GongfangLayer* workshops = GongfangLayer::create();
+                workshops->setCityRefresh([this] { refresh(); });
+                addChild(workshops, kPanelDepth, kWorkshopTag);
+            } else if (entry->panelTag == kResourceOfficeTag) {
+                addChild(ZiyuanLayer::create(), kPanelDepth, kResourceOfficeTag);
             } else if (training) {
                 openTrainingPage();
             } else {
