@@ -31,6 +31,7 @@
 #include "save/TextFormat.h"
 #include "ui/Badges.h"
 #include "ui/GameSound.h"
+#include "ui/GuideHooks.h"
 #include "ui/LayoutLoader.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
@@ -395,9 +396,9 @@ void MainCityLayer::onEnterTransitionDidFinish() {
 }
 
 void MainCityLayer::checkGuideOver() {
-    // No tutorial guide is built yet, so none is ever due and the announcement check runs.
-    logScreenNotBuilt("the city's guide chain (BaseGuide)");
-    GonggaoLayer::check();
+    if (!guide_hooks::startDueCityGuide()) {
+        GonggaoLayer::check();
+    }
     refreshVIP();
 
     PlayData* player = PlayData::data();

@@ -5,7 +5,6 @@
 
 #include "app/GameSwitches.h"
 #include "app/HostCalls.h"
-#include "city/LaterScreens.h"
 #include "city/TimeText.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
@@ -25,6 +24,7 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/GameSound.h"
+#include "ui/GuideHooks.h"
 #include "ui/Notices.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
@@ -306,7 +306,7 @@ JiuguanHeroData BJitanLayer::getHeroData(int seq) {
 
 void BJitanLayer::removeSelf() {
     if (!PlayData::data()->isLeadFinish(kFirstFightGuideStep)) {
-        logScreenNotBuilt("FirstFightGuide");
+        guide_hooks::startGuide(GuideName::FirstFight);
     }
     LayerBg::removeSelf();
 }

@@ -5,7 +5,6 @@
 
 #include "battle/SkillTexts.h"
 #include "city/BuildingIds.h"
-#include "city/LaterScreens.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -23,6 +22,7 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/HeroItem.h"
+#include "ui/GuideHooks.h"
 #include "ui/Notices.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
@@ -161,7 +161,7 @@ void ZhushouHeroLayer::refreshHero() {
 
 void ZhushouHeroLayer::removeSelf() {
     if (kind_ == kBarracksKind && !PlayData::data()->isLeadFinish(kExpeditionGuideStep)) {
-        logScreenNotBuilt("ChuzhengGuide");
+        guide_hooks::startGuide(GuideName::Yuanzheng);
     }
     if (engine::Node* panel = getParent()) {
         panel->removeFromParent();
