@@ -96,11 +96,7 @@ engine::Rect BaseGuide::highlightTarget(engine::ui::Widget* widget, bool rectang
 engine::Rect BaseGuide::highlightTarget(engine::Node* node, bool rectangular) {
     forgetTarget();
     replaceRetained(targetItem_, dynamic_cast<engine::MenuItem*>(node));
-    const engine::Size& size = node->getContentSize();
-    const engine::Vec2 corner = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 far = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    const engine::Rect rect(std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
-                            std::abs(far.y - corner.y));
+    const engine::Rect rect = guide_geometry::onScreen(*node, engine::Rect(engine::Vec2(0, 0), node->getContentSize()));
     setHighlightRange(rect, rectangular);
     return rect;
 }
@@ -120,9 +116,10 @@ void BaseGuide::setHighlightRange(const engine::Rect& rect, bool rectangular) {
     }
     stencil_->clear();
     if (rectangular) {
-        stencil_->drawPolygon({rect.origin, engine::Vec2(rect.getMaxX(), rect.getMinY()),
-                               engine::Vec2(rect.getMaxX(), rect.getMaxY()), engine::Vec2(rect.getMinX(), rect.getMaxY())},
-                              kStencilColor, 1, kStencilColor);
+        stencil_->drawPolygon(
+            {rect.origin, engine::Vec2(rect.getMaxX(), rect.getMinY()), engine::Vec2(rect.getMaxX(), rect.getMaxY()),
+             engine::Vec2(rect.getMinX(), rect.getMaxY())},
+            kStencilColor, 1, kStencilColor);
     } else {
         stencil_->drawPolygon(guide_geometry::circleCorners(rect), kStencilColor, 1, kStencilColor);
     }
@@ -168,8 +165,9 @@ void BaseGuide::showDialogue(int step) {
     } else if ((bubble_ = engine::Sprite::createWithSpriteFrameName(kBubbleFrame)) != nullptr) {
         bubble_->setPosition(guide_geometry::kScreenWidth / 2, guide_geometry::kScreenHeight / 2);
         addChild(bubble_, kBubbleDepth);
-        engine::Label* label = engine::Label::createWithSystemFont(
-            text, kBubbleFont, kBubbleFontSize, kBubbleTextBox, engine::TextHAlignment::Left, engine::TextVAlignment::Center);
+        engine::Label* label =
+            engine::Label::createWithSystemFont(text, kBubbleFont, kBubbleFontSize, kBubbleTextBox,
+                                                engine::TextHAlignment::Left, engine::TextVAlignment::Center);
         label->setPosition(kBubbleTextPlace);
         bubble_->addChild(label, 0, kBubbleTextTag);
     }

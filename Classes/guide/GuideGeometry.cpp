@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Node.h"
+
 namespace guide_geometry {
 namespace {
 
@@ -35,7 +37,8 @@ engine::Rect holeAround(const engine::Vec2& centre, const engine::Size& size, bo
     switch (kind) {
         case -1: return engine::Rect(left, bottom, w + 4, h + 2);
         case 0:
-            return tablet ? engine::Rect(left + 40, bottom - 20, w, w) : engine::Rect(left - 20, bottom - 40, w + 40, w + 40);
+            return tablet ? engine::Rect(left + 40, bottom - 20, w, w)
+                          : engine::Rect(left - 20, bottom - 40, w + 40, w + 40);
         case 2: return engine::Rect(left - 20, bottom + 20, h, h);
         case 3:
             return tablet ? engine::Rect(left - 60, bottom - 10, h - 10, h - 10)
@@ -75,6 +78,13 @@ BubblePlace bubbleBeside(const engine::Rect& hole, const engine::Size& bubble, i
     }
     place.position = engine::Vec2(x, y);
     return place;
+}
+
+engine::Rect onScreen(const engine::Node& node, const engine::Rect& own) {
+    const engine::Vec2 corner = node.convertToWorldSpace(own.origin);
+    const engine::Vec2 far = node.convertToWorldSpace(engine::Vec2(own.getMaxX(), own.getMaxY()));
+    return engine::Rect(std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+                        std::abs(far.y - corner.y));
 }
 
 std::vector<engine::Vec2> circleCorners(const engine::Rect& hole) {

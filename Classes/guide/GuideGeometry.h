@@ -6,6 +6,10 @@
 
 #include "engine/base/Geometry.h"
 
+namespace engine {
+class Node;
+}
+
 namespace guide_geometry {
 
 constexpr float kScreenWidth = 750;
@@ -35,6 +39,9 @@ struct BubblePlace {
 };
 // Right of a hole left of the centre (mirrored), else left of it.
 BubblePlace bubbleBeside(const engine::Rect& hole, const engine::Size& bubble, int step, bool tablet);
+
+// A rectangle of a node's own space on the screen.
+engine::Rect onScreen(const engine::Node& node, const engine::Rect& own);
 
 // The 100 corners of the circle inscribed in the hole's longer side, around its centre.
 std::vector<engine::Vec2> circleCorners(const engine::Rect& hole);

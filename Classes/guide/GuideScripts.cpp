@@ -42,7 +42,7 @@ GuideStep text(int id) {
 }
 
 GuideStep cityButton(int id, int number, bool rectangular, int kind) {
-    return GuideStep{id, [number] { return widget(targets::cityButton(number)); }, rectangular, kind, Missing::Wait,
+    return GuideStep{id,     [number] { return widget(targets::cityButton(number)); }, rectangular, kind, Missing::Wait,
                      nullptr};
 }
 
@@ -55,8 +55,8 @@ GuideStep closeAssistant(int id) {
 }
 
 GuideStep panelButton(int id, int tag, const char* name, bool rectangular = true, int kind = 0) {
-    return GuideStep{id, [tag, name] { return widget(targets::panelWidget(tag, name)); }, rectangular, kind,
-                     Missing::Wait, nullptr};
+    return GuideStep{
+        id, [tag, name] { return widget(targets::panelWidget(tag, name)); }, rectangular, kind, Missing::Wait, nullptr};
 }
 
 bool altarOpen() {
@@ -92,14 +92,15 @@ std::vector<GuideScript> makeScripts() {
                         panelButton(15, kRecruitPanelTag, "Button_3"), closeAssistant(73)},
                        {12, 13, 14}});
     GuideStep chooseMap{18, [] { return node(targets::mapButton(kFirstMap)); }, true, 0, Missing::Wait, nullptr};
-    GuideStep firstHero{19, [] { return area(targets::firstGridHero(kHeroLineupTag)); }, true, 0, Missing::Wait,
+    GuideStep firstHero{19,     [] { return area(targets::firstGridHero(kHeroLineupTag)); }, true, 0, Missing::Wait,
                         nullptr};
-    scripts.push_back({GuideName::Yuanzheng,
-                       "YuanzhengGuide",
-                       {text(16), cityButton(17, kWorldMapButton, true, 0), chooseMap, firstHero,
-                        panelButton(20, kHeroLineupTag, "Button_1"), panelButton(21, SoliderChooseLayer::kTag, "Button_2"),
-                        panelButton(22, SoliderChooseLayer::kTag, "Button_1")},
-                       {16, 17, 18, 19, 20, 21}});
+    scripts.push_back(
+        {GuideName::Yuanzheng,
+         "YuanzhengGuide",
+         {text(16), cityButton(17, kWorldMapButton, true, 0), chooseMap, firstHero,
+          panelButton(20, kHeroLineupTag, "Button_1"), panelButton(21, SoliderChooseLayer::kTag, "Button_2"),
+          panelButton(22, SoliderChooseLayer::kTag, "Button_1")},
+         {16, 17, 18, 19, 20, 21}});
     scripts.push_back({GuideName::BuildMinzai,
                        "BuildMinzaiGuide",
                        {text(23), cityButton(24, kHallButton, false, 0), hallRow(25, 0)},
@@ -115,20 +116,22 @@ std::vector<GuideScript> makeScripts() {
                         panelButton(30, MainCityLayer::kWorkshopTag, "Button_2")},
                        {28, 29},
                        "GongfangLayer"});
-    GuideStep pickHero{34, [] { return area(targets::firstGridHero(kChangeHeroTag)); }, true, 0, Missing::Wait,
+    GuideStep pickHero{34,     [] { return area(targets::firstGridHero(kChangeHeroTag)); }, true, 0, Missing::Wait,
                        nullptr};
     scripts.push_back({GuideName::ZhushouHero,
                        "ZhushouHeroGuide",
                        {text(31), cityButton(32, kHallButton, false, 0),
-                        GuideStep{33, [] { return widget(targets::hallAssistantButton("Button_2")); }, false, -1, Missing::Wait, nullptr}, pickHero,
-                        panelButton(35, kChangeHeroTag, "Button_2")},
+                        GuideStep{33, [] { return widget(targets::hallAssistantButton("Button_2")); }, false, -1,
+                                  Missing::Wait, nullptr},
+                        pickHero, panelButton(35, kChangeHeroTag, "Button_2")},
                        {31, 32, 33, 34}});
-    scripts.push_back({GuideName::Xueyuan,
-                       "XueyuanGuide",
-                       {text(36), cityButton(37, kAcademyButton, true, 0),
-                        panelButton(38, MainCityLayer::kAcademyTag, "Button_1"), panelButton(39, kChangeHeroTag, "Button_2")},
-                       {36, 37, 38},
-                       "XueYuanLayer"});
+    scripts.push_back(
+        {GuideName::Xueyuan,
+         "XueyuanGuide",
+         {text(36), cityButton(37, kAcademyButton, true, 0), panelButton(38, MainCityLayer::kAcademyTag, "Button_1"),
+          panelButton(39, kChangeHeroTag, "Button_2")},
+         {36, 37, 38},
+         "XueYuanLayer"});
     scripts.push_back({GuideName::Kuangchang, "KuangchangGuide", {text(40)}, {}});
     scripts.push_back({GuideName::Shilianchang, "ShilianchangGuide", {text(41)}, {}});
     return scripts;

@@ -1,8 +1,5 @@
 #include "guide/GuideTargets.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "city/BNeizhengLayer.h"
 #include "city/BuildingList.h"
 #include "city/MainCityLayer.h"
@@ -12,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/WidgetLayer.h"
+#include "guide/GuideGeometry.h"
 #include "heroes/BJitanLayer.h"
 #include "heroes/BingyingLayer.h"
 #include "heroes/ChangeHeroLayer.h"
@@ -72,11 +70,7 @@ std::optional<engine::Rect> firstOf(GridList* list) {
     if (!isShown(hero)) {
         return std::nullopt;
     }
-    const engine::Rect own = hero->getRect();
-    const engine::Vec2 corner = hero->convertToWorldSpace(own.origin);
-    const engine::Vec2 far = hero->convertToWorldSpace(engine::Vec2(own.getMaxX(), own.getMaxY()));
-    return engine::Rect(std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
-                        std::abs(far.y - corner.y));
+    return guide_geometry::onScreen(*hero, hero->getRect());
 }
 
 }  // namespace

@@ -97,12 +97,18 @@ TEST(GuideGeometry, EveryKindOfHoleAroundTheTarget) {
         Rect hole;
     };
     const Case cases[] = {
-        {true, 0, false, {70, 180, 64, 42}},  {true, 14, false, {70, 180, 64, 42}},
-        {true, 14, true, {110, 200, -22, 2}}, {false, -1, false, {70, 180, 64, 42}},
-        {false, 0, false, {50, 140, 100, 100}}, {false, 0, true, {110, 160, 60, 60}},
-        {false, 2, false, {50, 200, 40, 40}},  {false, 2, true, {50, 200, 40, 40}},
-        {false, 3, false, {40, 190, 30, 30}},  {false, 3, true, {10, 170, 30, 30}},
-        {false, 5, false, {70, 160, 60, 60}},  {false, 5, true, {100, 170, 60, 60}},
+        {true, 0, false, {70, 180, 64, 42}},
+        {true, 14, false, {70, 180, 64, 42}},
+        {true, 14, true, {110, 200, -22, 2}},
+        {false, -1, false, {70, 180, 64, 42}},
+        {false, 0, false, {50, 140, 100, 100}},
+        {false, 0, true, {110, 160, 60, 60}},
+        {false, 2, false, {50, 200, 40, 40}},
+        {false, 2, true, {50, 200, 40, 40}},
+        {false, 3, false, {40, 190, 30, 30}},
+        {false, 3, true, {10, 170, 30, 30}},
+        {false, 5, false, {70, 160, 60, 60}},
+        {false, 5, true, {100, 170, 60, 60}},
         {false, 7, false, previous},
     };
     for (const Case& c : cases) {

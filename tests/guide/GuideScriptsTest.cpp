@@ -32,7 +32,7 @@ protected:
     ScriptedGuide* resume(GuideName name) {
         ScriptedGuide* guide = ScriptedGuide::create(guideScript(name));
         engine::Director::getInstance()->getRunningScene()->addChild(guide, BaseGuide::kSceneDepth,
-                                                                      BaseGuide::kSceneTag);
+                                                                     BaseGuide::kSceneTag);
         guide->activeGuide();
         return guide;
     }
