@@ -1,6 +1,6 @@
 #include "city/CityGuides.h"
 
-#include "city/BuildingIds.h"
+#include "save/BuildingIds.h"
 #include "ui/GuideHooks.h"
 
 void startGuideAfterBuilding(int id) {

@@ -1,6 +1,6 @@
 #include "guide/BaseGuide.h"
 
-#include "app/HostCalls.h"
+#include "net/HostCalls.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableTexts.h"
 #include "engine/actions/CompositeActions.h"
@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "guide/Dialogue.h"
+#include "story/Dialogue.h"
 #include "guide/GuideGeometry.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"

@@ -3,7 +3,7 @@
 #include "city/MainCityLayer.h"
 #include "engine/ui/Widget.h"
 #include "guide/GuideTargets.h"
-#include "heroes/SoliderChooseLayer.h"
+#include "troops/SoliderChooseLayer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "city/LaterScreens.h"
+#include "ui/LaterScreens.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/SkillTexts.h"
-#include "city/BuildingIds.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -15,9 +13,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/ChangeHeroLayer.h"
-#include "heroes/HeroData.h"
 #include "heroes/HeroNames.h"
+#include "heroes/SkillTexts.h"
 #include "heroes/StarupLayer.h"
+#include "save/BuildingIds.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

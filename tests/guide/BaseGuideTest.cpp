@@ -7,7 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "guide/BaseGuide.h"
-#include "guide/Dialogue.h"
+#include "story/Dialogue.h"
 #include "guide/GuideGeometry.h"
 #include "guide/SwalowLayer.h"
 #include "ui/UiTestSupport.h"

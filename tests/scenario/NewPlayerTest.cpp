@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
-#include "city/BuildingIds.h"
+#include "save/BuildingIds.h"
 #include "guide/BaseGuide.h"
 #include "save/SaveIds.h"
 
