@@ -8,6 +8,7 @@
 #include "guide/GuideStarter.h"
 #include "heroes/BJitanLayer.h"
 #include "heroes/JiuguanHeroInfo.h"
+#include "save/HeroData.h"
 #include "save/SaveIds.h"
 
 namespace {
@@ -104,6 +105,30 @@ TEST_F(GuideScriptsTest, TheScriptedFirstBattleStartsOncePerRun) {
     guide->activeGuide();
     guide->activeGuide();
     EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), scenes + 1) << "no second battle";
+}
+
+TEST_F(GuideScriptsTest, TheAssistantGuideLeadsFromTheHallToAnAppointedAssistant) {
+    finishSteps(1, 30);
+    JiuguanHeroData candidate;
+    candidate.id = 1;
+    candidate.level = 1;
+    const int hero = player_->ownInitHero(&candidate);
+    BaseGuide* guide = startGuide(GuideName::ZhushouHero);
+    ASSERT_NE(guide, nullptr);
+    // Each step is followed where the player would tap: the story, the hall, the change button,
+    // the first hero of the dialog, its confirm button.
+    for (int step : {31, 32, 33, 34, 35}) {
+        SCOPED_TRACE(step);
+        for (int frame = 0; frame < 30 && guide->isBetweenSteps(); ++frame) driver_->step();
+        engine::Vec2 point;
+        ASSERT_TRUE(guide->followPoint(point));
+        EXPECT_EQ(guide->getCurrentStep(), step);
+        driver_->tap(point);
+        driver_->step();
+        EXPECT_TRUE(player_->isLeadFinish(step));
+    }
+    EXPECT_EQ(BaseGuide::running(), nullptr);
+    EXPECT_EQ(player_->getZhushouHero(1), hero) << "the hall's assistant";
 }
 
 }  // namespace
