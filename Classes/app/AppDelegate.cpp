@@ -12,6 +12,7 @@
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
 #include "resources/ResourceScreens.h"
+#include "guide/GuideStarter.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
@@ -104,6 +105,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installPurchaseFlow();
     installEventScreens();
     installResourceScreens();
+    installGuides();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;

@@ -32,6 +32,7 @@
 #include "troops/BingyingLayer.h"
 #include "ui/Badges.h"
 #include "ui/GameSound.h"
+#include "ui/GuideHooks.h"
 #include "ui/LaterScreens.h"
 #include "ui/LayoutLoader.h"
 #include "ui/VisibleRect.h"
@@ -403,9 +404,9 @@ void MainCityLayer::onEnterTransitionDidFinish() {
 }
 
 void MainCityLayer::checkGuideOver() {
-    // No tutorial guide is built yet, so none is ever due and the announcement check runs.
-    logScreenNotBuilt("the city's guide chain (BaseGuide)");
-    GonggaoLayer::check();
+    if (!guide_hooks::startDueCityGuide()) {
+        GonggaoLayer::check();
+    }
     refreshVIP();
 
     PlayData* player = PlayData::data();
