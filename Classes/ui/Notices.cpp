@@ -27,8 +27,15 @@ constexpr int kBlockingPriority = -999999;
 // The vertical slot of the next centred toast, 0..5.
 int showCenterSeq = 0;
 
+// Wider texts wrap: the strip grows to 1.2 times its size, and the screen is 750 wide.
+constexpr float kToastTextWidth = 560;
+
 engine::Label* toastLabel(const char* text) {
     engine::Label* label = engine::Label::createWithSystemFont(text, kToastFont, kToastFontSize);
+    if (label->getContentSize().width > kToastTextWidth) {
+        label = engine::Label::createWithSystemFont(text, kToastFont, kToastFontSize, engine::Size(kToastTextWidth, 0),
+                                                    engine::TextHAlignment::Center);
+    }
     label->enableOutline(engine::Color4B::BLACK, 1);
     return label;
 }

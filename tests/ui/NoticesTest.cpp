@@ -52,6 +52,16 @@ TEST_F(UiTest, SevenCentredToastsStackInSixSlotsAndLeaveAfterTheirRise) {
     EXPECT_TRUE(childrenTagged(scene(), kCentreToastTag).empty());
 }
 
+TEST_F(UiTest, ALongCentredToastWrapsInsideTheScreenThroughItsGrowth) {
+    showStringCenter("开启古橡林地到霜牙雪原的所有地图后，才能学习技能");
+    for (int frame = 0; frame < 40; ++frame) {  // through the growth to 1.2 times and back
+        driver().step();
+        EXPECT_EQ(driver().screenFaults(), "") << "frame " << frame;
+    }
+    EXPECT_EQ(childrenTagged(scene(), kCentreToastTag)[0]->getChildren()[0]->getDisplayedText(),
+              "开启古橡林地到霜牙雪原的所有地图后，才能学习技能");
+}
+
 TEST_F(UiTest, CentredToastGoesOnTheGivenParent) {
     engine::Node* parent = show(engine::Node::create());
     showStringCenter("在这里", parent);
