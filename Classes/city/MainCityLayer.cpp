@@ -26,6 +26,7 @@
 #include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
 #include "net/HttpHandler.h"
+#include "rewards/Chengjiu.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
@@ -344,6 +345,8 @@ void MainCityLayer::openTarget(int number) {
                 addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
             } else if (entry->panelTag == kBarracksTag) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
+            } else if (entry->panelTag == kAchievementsTag) {
+                addChild(Chengjiu::create(), kPanelDepth, kAchievementsTag);
             } else if (training) {
                 openTrainingPage();
             } else {

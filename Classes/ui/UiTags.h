@@ -3,6 +3,7 @@
 
 constexpr int kMainSceneTag = 1101;     // the running scene is the city
 constexpr int kTitleLayerTag = 100;     // the title bar, a child of the city scene
+constexpr int kCityLayerTag = 101;      // the city layer, a child of the city scene
 constexpr int kGemPageTag = 111;        // the gem page, a child of its pushed scene
 constexpr int kCentreToastTag = 19221;  // centred toasts on the running scene
 constexpr int kTopDepth = 9999;         // toasts and tips
