@@ -1,0 +1,49 @@
+// Shared fixture of the sign-in and achievement tests: a fresh game with the city's art and
+// layouts (see CityScreenTest), the game clock trusted and in UTC, so that local midnight is a
+// multiple of 86400.
+#pragma once
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "city_screens/CityScreenTest.h"
+#include "save/SaveIds.h"
+
+namespace rewards_test {
+
+class RewardsTest : public city_test::CityScreenTest {
+protected:
+    static constexpr int kDay = 86400;
+
+    void SetUp() override {
+        if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
+        setenv("TZ", "UTC", 1);
+        tzset();
+        CityScreenTest::SetUp();
+    }
+    void TearDown() override {
+        CityScreenTest::TearDown();
+        if (savedZone_.empty()) {
+            unsetenv("TZ");
+        } else {
+            setenv("TZ", savedZone_.c_str(), 1);
+        }
+        tzset();
+    }
+
+    int now() const { return NetTime::getIns()->getTime(); }
+    // The next midnight (UTC) after the game clock's now.
+    int nextMidnight() const { return (now() / kDay + 1) * kDay; }
+    int stock(int id) const { return player_->getItemCount(itemtype::kGoods, id); }
+    int heroes() const {
+        return static_cast<int>(DBUtil::getInstance()->searchData("select seq from hero").size());
+    }
+    // Time passes on the device and since boot: the game clock stays trusted.
+    void wait(int seconds) { driver_->clock().advance(seconds); }
+
+private:
+    std::string savedZone_;
+};
+
+}  // namespace rewards_test
