@@ -1,6 +1,8 @@
 // Shared fixture of the sign-in and achievement tests: a fresh game with the city's art and
 // layouts (see CityScreenTest), the game clock trusted and in UTC, so that local midnight is a
-// multiple of 86400.
+// multiple of 86400. The tables are the fixtures with this area's achievements
+// (tests/rewards/tables/achieve.csv: one small goal per type, and goals of 21 and 4 points),
+// unless a test asks for the fixtures' own or the shipped ones.
 #pragma once
 
 #include <cstdlib>
@@ -21,6 +23,12 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         CityScreenTest::SetUp();
+        if (!useContentTables() && useRewardTables()) {
+            engine::FileService::instance().setSearchPaths(
+                {std::string(BRENMARCH_BINARY_DIR) + "/tests/rewards/", city_test::builtResources(),
+                 city_test::sourceResources()});
+            ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
+        }
     }
     void TearDown() override {
         CityScreenTest::TearDown();
@@ -31,6 +39,8 @@ protected:
         }
         tzset();
     }
+
+    virtual bool useRewardTables() const { return true; }
 
     int now() const { return NetTime::getIns()->getTime(); }
     // The next midnight (UTC) after the game clock's now.
