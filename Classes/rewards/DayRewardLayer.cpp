@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr float kLayoutHalfHeight = 380;
+// Below the centre, so that the tip of the reward rises above the pop-up.
+constexpr float kLayoutBelowCentre = 440;
 constexpr float kGemIconScale = 0.75f;
 constexpr const char* kGoldIcon = "data/icon/112.png";  // the gold bag
 
@@ -32,7 +33,7 @@ bool DayRewardLayer::init() {
         return false;
     }
     initWithUI(kLayoutFile);
-    layout_->setPositionY(visibleCentre().y - kLayoutHalfHeight);
+    layout_->setPositionY(visibleCentre().y - kLayoutBelowCentre);
     if (engine::ui::Widget* close = bindTouch("Button_1")) {
         close->setClickSoundEnabled(false);
     }

@@ -110,6 +110,7 @@ bool pay(int dayCounter, int dueCounter, int day, const Reward& reward, const ch
     });
     if (saved) {
         addOneTips(tip.c_str());
+        refreshTitle(true);
     }
     return saved;
 }
