@@ -20,8 +20,7 @@ constexpr unsigned kVipTargetLimit = 4;
 // Whether the achievement's goal is met; `value` is what the caller reported.
 bool goalMet(PlayData& player, const tagTAchieveCfg& record, int value) {
     switch (record.type) {
-        case achievekind::kTechnologyStudied:
-            return isTechnologyStudied(record.param + 4);
+        case achievekind::kTechnologyStudied: return isTechnologyStudied(record.param + 4);
         case achievekind::kHeroBought:
         case achievekind::kHeroRevived: return value == record.param;
         case achievekind::kGemsAndVip:
@@ -29,8 +28,9 @@ bool goalMet(PlayData& player, const tagTAchieveCfg& record, int value) {
                 return player.getMacrosCount(counter::kVipLevel) >= 1;
             }
             return player.getMacrosCount(counter::kGemsGained) > static_cast<long long>(record.target);
-        default: return record.type >= achievekind::kTrialWins && record.type <= achievekind::kShares &&
-                        achieveProgress(record) >= static_cast<long long>(record.target);
+        default:
+            return record.type >= achievekind::kTrialWins && record.type <= achievekind::kShares &&
+                   achieveProgress(record) >= static_cast<long long>(record.target);
     }
 }
 

@@ -20,8 +20,12 @@ constexpr int kStreakBreakSeconds = 86400;
 constexpr int kEliteGrade = 1;
 
 constexpr Reward kWeek[kWeekDays] = {
-    {Kind::Goods, goods::kGold, 1000}, {Kind::Hero, 1, 1},   {Kind::Goods, goods::kGems, 30},
-    {Kind::Goods, goods::kGems, 80},   {Kind::Goods, goods::kReviveToken, 1}, {Kind::Goods, goods::kGems, 100},
+    {Kind::Goods, goods::kGold, 1000},
+    {Kind::Hero, 1, 1},
+    {Kind::Goods, goods::kGems, 30},
+    {Kind::Goods, goods::kGems, 80},
+    {Kind::Goods, goods::kReviveToken, 1},
+    {Kind::Goods, goods::kGems, 100},
     {Kind::Hero, 6, 4},
 };
 

@@ -48,17 +48,16 @@ TEST_F(AchievementScreenTest, EachRowShowsItsProgressOrThatItIsReached) {
         const char* progress;
         bool reached;
     };
-    player_->getAchieve(9);                                     // claimed
-    player_->setItemCount(itemtype::kTechState, 1, 3);          // two of technologies 1..5
-    player_->setItemCount(itemtype::kTechState, 3, 3);          //
-    player_->setItemCount(itemtype::kTechState, 6, 3);          // (not one of them)
-    player_->setMacros(counter::kShares, 3);                    // 3 of 5 (16)
-    player_->setMacros(counter::kGemsGained, 400);              // 400 of 1000 (15)
-    player_->setMacros(counter::kEnemyStacksDestroyed, 7);      // 9 is claimed all the same
+    player_->getAchieve(9);                                 // claimed
+    player_->setItemCount(itemtype::kTechState, 1, 3);      // two of technologies 1..5
+    player_->setItemCount(itemtype::kTechState, 3, 3);      //
+    player_->setItemCount(itemtype::kTechState, 6, 3);      // (not one of them)
+    player_->setMacros(counter::kShares, 3);                // 3 of 5 (16)
+    player_->setMacros(counter::kGemsGained, 400);          // 400 of 1000 (15)
+    player_->setMacros(counter::kEnemyStacksDestroyed, 7);  // 9 is claimed all the same
     const Case cases[] = {
-        {9, "L149 1/1", true},       {4, "L149 2/5", false},   {16, "L149 3/5", false},
-        {15, "L149 400/1000", false}, {14, "L149 400/3", false}, {6, "L149 0/1", false},
-        {12, "L149 0/1", false},
+        {9, "L149 1/1", true},     {4, "L149 2/5", false}, {16, "L149 3/5", false}, {15, "L149 400/1000", false},
+        {14, "L149 400/3", false}, {6, "L149 0/1", false}, {12, "L149 0/1", false},
     };
     for (const Case& c : cases) {
         ChengjiuItem* row = ChengjiuItem::create();

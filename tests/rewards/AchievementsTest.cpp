@@ -53,9 +53,8 @@ TEST_F(AchievementsTest, PointsRewardsArePaidOneStepPerClaim) {
             EXPECT_EQ(stock(goods::kGems), gems + claim.gems) << c.what << ", claim " << claim.id;
             steps += claim.gems > 0 ? 1 : 0;
             EXPECT_EQ(player_->getMacrosCount(counter::kAchievePointsStep), steps) << c.what << ", claim " << claim.id;
-            const std::string tip =
-                "[tip] L160 " + std::to_string(player_->getSumCount(itemtype::kAchievement)) + " " +
-                std::to_string(claim.gems);
+            const std::string tip = "[tip] L160 " + std::to_string(player_->getSumCount(itemtype::kAchievement)) + " " +
+                                    std::to_string(claim.gems);
             EXPECT_EQ(linesStartingWith(tip).size(), claim.gems > 0 ? 1u : 0u) << c.what << ", claim " << claim.id;
         }
     }
@@ -73,22 +72,39 @@ TEST_F(AchievementsTest, GoalsClaimedOnAConditionAndEveryGoalMetAtOnce) {
         {"a grade-3 recruit", achievekind::kHeroBought, 3, [] {}, {6}},
         {"a star-2 revive", achievekind::kHeroRevived, 2, [] {}, {}},
         {"a star-3 revive", achievekind::kHeroRevived, 3, [] {}, {8}},
-        {"technology 5 in study", achievekind::kTechnologyStudied, 0,
-         [this] { player_->setItemCount(itemtype::kTechState, 5, 2); }, {}},
-        {"technology 5 studied", achievekind::kTechnologyStudied, 0,
-         [this] { player_->setItemCount(itemtype::kTechState, 5, 3); }, {4}},
-        {"1000 gems gained, no purchase", achievekind::kGemsAndVip, 0,
-         [this] { player_->setMacros(counter::kGemsGained, 1000); }, {}},
-        {"the first purchase (target 3)", achievekind::kGemsAndVip, 0,
+        {"technology 5 in study",
+         achievekind::kTechnologyStudied,
+         0,
+         [this] { player_->setItemCount(itemtype::kTechState, 5, 2); },
+         {}},
+        {"technology 5 studied",
+         achievekind::kTechnologyStudied,
+         0,
+         [this] { player_->setItemCount(itemtype::kTechState, 5, 3); },
+         {4}},
+        {"1000 gems gained, no purchase",
+         achievekind::kGemsAndVip,
+         0,
+         [this] { player_->setMacros(counter::kGemsGained, 1000); },
+         {}},
+        {"the first purchase (target 3)",
+         achievekind::kGemsAndVip,
+         0,
          [this] {
              player_->setMacros(counter::kGemsGained, 1000);
              player_->setMacros(counter::kVipLevel, 1);
          },
          {14}},
-        {"1001 gems gained (target 1000)", achievekind::kGemsAndVip, 0,
-         [this] { player_->setMacros(counter::kGemsGained, 1001); }, {15}},
-        {"four shares meet two goals of three", achievekind::kShares, 0,
-         [this] { player_->setMacros(counter::kShares, 4); }, {13, 17}},
+        {"1001 gems gained (target 1000)",
+         achievekind::kGemsAndVip,
+         0,
+         [this] { player_->setMacros(counter::kGemsGained, 1001); },
+         {15}},
+        {"four shares meet two goals of three",
+         achievekind::kShares,
+         0,
+         [this] { player_->setMacros(counter::kShares, 4); },
+         {13, 17}},
     };
     for (const Case& c : cases) {
         player_->clearItems(itemtype::kAchievement);

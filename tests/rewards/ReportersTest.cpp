@@ -48,8 +48,8 @@ TEST_F(CityReportersTest, RulesOfTheCityReportTheirGoals) {
              ASSERT_TRUE(rebuildTavern(TavernPayment::kGold));
          },
          [this] { ASSERT_TRUE(rebuildTavern(TavernPayment::kGold)); }},
-        {"a recruit of grade 3 (type 6, parameter 3)", achievekind::kHeroBought,
-         [this] { ASSERT_GT(recruit(2), 0); }, [this] { ASSERT_GT(recruit(3), 0); }},
+        {"a recruit of grade 3 (type 6, parameter 3)", achievekind::kHeroBought, [this] { ASSERT_GT(recruit(2), 0); },
+         [this] { ASSERT_GT(recruit(3), 0); }},
         {"living heroes (type 5: 5)", achievekind::kLivingHeroes,
          [this] {
              while (livingHeroes() < 4) ASSERT_GT(recruit(1), 0);

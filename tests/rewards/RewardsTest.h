@@ -24,9 +24,8 @@ protected:
         tzset();
         CityScreenTest::SetUp();
         if (!useContentTables() && useRewardTables()) {
-            engine::FileService::instance().setSearchPaths(
-                {std::string(BRENMARCH_BINARY_DIR) + "/tests/rewards/", city_test::builtResources(),
-                 city_test::sourceResources()});
+            engine::FileService::instance().setSearchPaths({std::string(BRENMARCH_BINARY_DIR) + "/tests/rewards/",
+                                                            city_test::builtResources(), city_test::sourceResources()});
             ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
         }
     }
@@ -46,9 +45,7 @@ protected:
     // The next midnight (UTC) after the game clock's now.
     int nextMidnight() const { return (now() / kDay + 1) * kDay; }
     int stock(int id) const { return player_->getItemCount(itemtype::kGoods, id); }
-    int heroes() const {
-        return static_cast<int>(DBUtil::getInstance()->searchData("select seq from hero").size());
-    }
+    int heroes() const { return static_cast<int>(DBUtil::getInstance()->searchData("select seq from hero").size()); }
     // Time passes on the device and since boot: the game clock stays trusted.
     void wait(int seconds) { driver_->clock().advance(seconds); }
 

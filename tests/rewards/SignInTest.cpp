@@ -86,7 +86,8 @@ TEST_F(SignInTest, EachDayPaysItsRewardWithItsTip) {
             EXPECT_EQ(heroes(), heroesBefore) << what;
         } else {
             ASSERT_EQ(heroes(), heroesBefore + 1) << what;
-            const DbRow hero = DBUtil::getInstance()->searchData("select id, level from hero order by seq desc").front();
+            const DbRow hero =
+                DBUtil::getInstance()->searchData("select id, level from hero order by seq desc").front();
             EXPECT_EQ(hero.at("id"), std::to_string(c.hero)) << what;
             EXPECT_EQ(hero.at("level"), std::to_string(c.grade)) << what;
         }
@@ -129,14 +130,11 @@ TEST_F(SignInTest, AClockMovedForwardOrBackAcrossDaysNeverPaysADayTwice) {
         int day;  // the day both calendars show afterwards
     };
     const Step steps[] = {
-        {"a minute and a half before midnight",
-         [this] { wait(nextMidnight() - now() - 90); }, true, 1},
+        {"a minute and a half before midnight", [this] { wait(nextMidnight() - now() - 90); }, true, 1},
         {"the device clock two minutes on, past midnight",
-         [this] { driver_->clock().setDeviceSeconds(driver_->clock().deviceSeconds() + 120); },
-         true, 2},
+         [this] { driver_->clock().setDeviceSeconds(driver_->clock().deviceSeconds() + 120); }, true, 2},
         {"and back again, before midnight",
-         [this] { driver_->clock().setDeviceSeconds(driver_->clock().deviceSeconds() - 120); },
-         false, 2},
+         [this] { driver_->clock().setDeviceSeconds(driver_->clock().deviceSeconds() - 120); }, false, 2},
         {"past midnight again", [this] { wait(120); }, false, 2},
         {"two days on while away: unknown until the server answers",
          [this] {
