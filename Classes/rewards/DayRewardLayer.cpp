@@ -41,10 +41,10 @@ bool DayRewardLayer::init() {
 
     signIn_ = signin::signInWeek();
     for (int day = 1; day <= signin::kWeekDays; ++day) {
-        const bool signed_ = day <= signIn_.day;
+        const bool marked = day <= signIn_.day;
         for (const char* mark : {"ImageView_gou%d", "ImageView_d%d"}) {
             if (engine::ui::Widget* widget = layout_->getWidgetByName(formatText(mark, day))) {
-                widget->setVisible(signed_);
+                widget->setVisible(marked);
             }
         }
     }
