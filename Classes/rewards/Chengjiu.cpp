@@ -40,10 +40,13 @@ bool Chengjiu::init() {
 
     PlayData* player = PlayData::data();
     const int step = player->getMacrosCount(counter::kAchievePointsStep);
-    const std::string next =
-        formatText(localLanguage(kTextNextReward), achievepoints::threshold(step), achievepoints::rewardGems(step));
+    // Once every step is paid there is no next reward to name.
+    const std::string next = step < achievepoints::kSteps
+                                 ? formatText(localLanguage(kTextNextReward), achievepoints::threshold(step),
+                                              achievepoints::rewardGems(step))
+                                 : "";
     const std::string points = formatText(localLanguage(kTextPoints), player->getSumCount(itemtype::kAchievement));
-    setTitle(localLanguage(kTextTitle), next.c_str(), points.c_str());
+    setTitle(localLanguage(kTextTitle), next.empty() ? nullptr : next.c_str(), points.c_str());
 
     const float bottom = visibleBottom() + kListMargin;
     const float height = (visibleTop() - kListMargin) - bottom + kListExtra;

@@ -40,6 +40,12 @@ TEST_F(AchievementScreenTest, ButtonTwoOpensThePageWithThePointsAndTheNextReward
 
     page->onTouch(nullptr);
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kAchievementsTag), nullptr);
+
+    // With all ten rewards paid there is no next one.
+    player_->setMacros(counter::kAchievePointsStep, 10);
+    page = Chengjiu::create();
+    EXPECT_EQ(page->getRightTitle()->getString(), "");
+    EXPECT_EQ(page->getLeftTitle()->getString(), "L97 21");
 }
 
 TEST_F(AchievementScreenTest, EachRowShowsItsProgressOrThatItIsReached) {
