@@ -1,6 +1,6 @@
 #include "rewards/ChengjiuList.h"
 
-#include "app/GameSwitches.h"
+#include "save/GameSwitches.h"
 #include "data/DataConfigMgr.h"
 #include "rewards/ChengjiuItem.h"
 #include "save/SaveIds.h"

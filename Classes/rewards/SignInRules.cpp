@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "city/DailyReset.h"
+#include "net/NextDay.h"
 #include "data/DataConfigMgr.h"
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
