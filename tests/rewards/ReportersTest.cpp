@@ -8,7 +8,9 @@
 #include "heroes/ReviveRules.h"
 #include "heroes/TavernRules.h"
 #include "map/MapSceneTest.h"
+#include "resources/ZiyuanConquest.h"
 #include "rewards/SignInRules.h"
+#include "save/PlayDataRow.h"
 
 namespace rewards_test {
 namespace {
@@ -70,6 +72,12 @@ TEST_F(CityReportersTest, RulesOfTheCityReportTheirGoals) {
          }},
         {"technology 5 studied (type 4, parameter 1)", achievekind::kTechnologyStudied,
          [this] { player_->finishStudyKeji(4); }, [this] { player_->finishStudyKeji(5); }},
+        {"resource points conquered (type 10: 2 of any kind)", achievekind::kResourcePointsWon,
+         [this] {
+             player_->refreshZiyuandian(false);
+             ASSERT_TRUE(winConquest(rowInt(player_->getZiyuandianVector(-1).front(), "seq")));
+         },
+         [this] { ASSERT_TRUE(winConquest(rowInt(player_->getZiyuandianVector(-1).back(), "seq"))); }},
         {"gems gained (type 14: more than 1000)", achievekind::kGemsAndVip,
          [this] {
              player_->setMacros(counter::kGemsGained, 950);
