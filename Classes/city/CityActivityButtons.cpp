@@ -16,6 +16,7 @@
 #include "events/VipSimple.h"
 #include "net/HostCalls.h"
 #include "net/NetTime.h"
+#include "rewards/DayRewardLayer.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/LaterScreens.h"
@@ -125,8 +126,11 @@ void MainCityLayer::refreshQiandao() {
 
 void MainCityLayer::onTouchQiandao() {
     const int now = NetTime::getIns()->getTime();
-    if (now >= 1 && PlayData::data()->getMacrosCount(counter::kNextSignIn) < now) {
-        logScreenNotBuilt("DayRewardLayer");
+    if (now >= 1 && PlayData::data()->getMacrosCount(counter::kNextSignIn) < now &&
+        getChildByTag(kDayRewardTag) == nullptr) {
+        if (DayRewardLayer* popup = DayRewardLayer::create()) {
+            addChild(popup, kPanelDepth, kDayRewardTag);
+        }
     }
     refreshQiandao();
     refreshHongbao();

@@ -25,6 +25,7 @@
 #include "resources/GongfangLayer.h"
 #include "resources/ZiyuanLayer.h"
 #include "net/HttpHandler.h"
+#include "rewards/Chengjiu.h"
 #include "save/BuildingIds.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -347,6 +348,8 @@ void MainCityLayer::openTarget(int number) {
                 addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
             } else if (entry->panelTag == kBarracksTag) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
+            } else if (entry->panelTag == kAchievementsTag) {
+                addChild(Chengjiu::create(), kPanelDepth, kAchievementsTag);
             } else if (entry->panelTag == kWorkshopTag) {
                 GongfangLayer* workshops = GongfangLayer::create();
                 workshops->setCityRefresh([this] { refresh(); });

@@ -22,6 +22,7 @@ ImageView::~ImageView() {
 }
 
 bool ImageView::loadTexture(const PictureSource& source) {
+    picture_ = source;
     const bool found = skin_->setPicture(source, true);
     if (found && !skin_->isNineSliceEnabled()) {
         setContentSize(skin_->getOriginalSize());

@@ -20,6 +20,8 @@ public:
         return loadTexture(PictureSource{kind, name});
     }
     bool isPlaceholder() const { return skin_->isPlaceholder(); }
+    // The picture last asked for (found or not).
+    const PictureSource& getPicture() const { return picture_; }
 
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return skin_->isNineSliceEnabled(); }
@@ -31,6 +33,7 @@ public:
 
 private:
     NineSliceSprite* skin_;
+    PictureSource picture_;
 };
 
 }  // namespace engine::ui

@@ -12,6 +12,7 @@
 #include "heroes/XiulianingLayer.h"
 #include "net/BanCheck.h"
 #include "net/NetTime.h"
+#include "rewards/Chengjiu.h"
 #include "save/SaveIds.h"
 #include "ui/Badges.h"
 
@@ -123,7 +124,7 @@ TEST_F(MainCityTest, TappingABuildingOpensItsPageClearsItsNewsAndPlaysTheSound) 
     showCity();
     driver_->clearLog();
     tapWidget(button(2));
-    EXPECT_TRUE(logged("Chengjiu is not built yet"));
+    EXPECT_NE(dynamic_cast<Chengjiu*>(city()->getChildByTag(MainCityLayer::kAchievementsTag)), nullptr);
     EXPECT_FALSE(player_->hasNewNotice(2, 0));
     EXPECT_EQ(button(2)->getChildByTag(kNewsBadgeTag), nullptr);
     const auto calls = driver_->audioCalls();
@@ -131,9 +132,10 @@ TEST_F(MainCityTest, TappingABuildingOpensItsPageClearsItsNewsAndPlaysTheSound) 
 
     // Training opens whichever of its two pages fits, even over another building panel.
     player_->buildBuilding(33);
+    city()->removeChildByTag(MainCityLayer::kAchievementsTag);
     city()->addChild(engine::Node::create(), 99, MainCityLayer::kAltarTag);
     button(2)->simulateTap();
-    EXPECT_EQ(std::count(driver_->logLines().begin(), driver_->logLines().end(), "Chengjiu is not built yet"), 1);
+    EXPECT_EQ(city()->getChildByTag(MainCityLayer::kAchievementsTag), nullptr);
     button(16)->simulateTap();
     EXPECT_NE(dynamic_cast<XiulianLayer*>(city()->getChildByTag(MainCityLayer::kTrainingTag)), nullptr);
     city()->removeChildByTag(MainCityLayer::kTrainingTag);
@@ -169,7 +171,7 @@ TEST_F(MainCityTest, TouchLeavingTheBuildingHidesTheHighlightAndOpensNothing) {
     driver_->touchMove(0, outside);
     driver_->touchUp(0, outside);
     EXPECT_FALSE(highlight->isVisible());
-    EXPECT_FALSE(logged("Chengjiu"));
+    EXPECT_EQ(city()->getChildByTag(MainCityLayer::kAchievementsTag), nullptr);
     EXPECT_TRUE(player_->hasNewNotice(2, 0));
 }
 
@@ -180,7 +182,7 @@ TEST_F(MainCityTest, SoundOffKeepsTheBuildingQuiet) {
     showCity();
     driver_->clearLog();
     tapWidget(button(2));
-    ASSERT_TRUE(logged("Chengjiu is not built yet")) << "the tap did not reach the building";
+    ASSERT_NE(city()->getChildByTag(MainCityLayer::kAchievementsTag), nullptr) << "the tap did not reach the building";
     // The recorder hears the city (its music), and no effect among it.
     const auto calls = driver_->audioCalls();
     ASSERT_TRUE(std::any_of(calls.begin(), calls.end(),
