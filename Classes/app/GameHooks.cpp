@@ -3,7 +3,9 @@
 #include "app/HostBridge.h"
 #include "app/HostCalls.h"
 #include "app/HostEvents.h"
+#include "challenge/ChallengeHooks.h"
 #include "city/MainCityLayer.h"
+#include "city/MainScene.h"
 #include "net/HttpHandler.h"
 #include "net/NetHooks.h"
 #include "net/Purchase.h"
@@ -42,6 +44,9 @@ void installGameHooks() {
     net.cardGranted = [] {
         if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) city->refreshVIP();
     };
+
+    installChallengeHooks();
+    challenge_hooks::setCityMusic(playMainSceneMusic);
 
     hostEvents().buy = nativeBuy;
     hostEvents().buyConfirm = nativeBuyConfirm;

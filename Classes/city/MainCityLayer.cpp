@@ -7,6 +7,9 @@
 #include "app/HostCalls.h"
 #include "city/BNeizhengLayer.h"
 #include "city/BuildingIds.h"
+#include "challenge/BossLayer.h"
+#include "challenge/ShilianchangLayer.h"
+#include "challenge/YonhengshilianLayer.h"
 #include "city/LaterScreens.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -333,6 +336,17 @@ void MainCityLayer::openTrainingPage() {
     }
 }
 
+void MainCityLayer::openDragonLair() {
+    engine::Node* scene = getParent();
+    if (scene == nullptr || scene->getChildByTag(kDragonPageTag) != nullptr ||
+        !PlayData::data()->isBuildingBuilt(building::kDragonLair)) {
+        return;
+    }
+    if (BossLayer* lair = BossLayer::create()) {
+        scene->addChild(lair, kPanelDepth, kDragonPageTag);
+    }
+}
+
 void MainCityLayer::openTarget(int number) {
     PlayData* player = PlayData::data();
     if (const BuildingButton* entry = buildingButton(number)) {
@@ -346,6 +360,10 @@ void MainCityLayer::openTarget(int number) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
             } else if (training) {
                 openTrainingPage();
+            } else if (entry->panelTag == kTrialGroundTag) {
+                addChild(ShilianchangLayer::create(), kPanelDepth, kTrialGroundTag);
+            } else if (entry->panelTag == kEternalTrialTag) {
+                addChild(YonhengshilianLayer::create(), kPanelDepth, kEternalTrialTag);
             } else {
                 logScreenNotBuilt(entry->page);
             }
@@ -376,6 +394,8 @@ void MainCityLayer::openTarget(int number) {
             if (getChildByTag(kBigMapTag) == nullptr) {
                 addChild(BigMapLayer::create(), kPanelDepth, kBigMapTag);
             }
+        } else if (number == kDragonLairButton) {
+            openDragonLair();
         } else {
             logScreenNotBuilt(entry.page);
         }
