@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "app/HostCalls.h"
+#include "net/HostCalls.h"
 #include "battle/FightLayer.h"
 #include "challenge/ChallengeHooks.h"
 #include "challenge/ShilianRules.h"
-#include "city/TimeText.h"
+#include "ui/TimeText.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetLayer.h"
-#include "heroes/LineupStart.h"
+#include "troops/LineupStart.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"

@@ -7,7 +7,7 @@
 #include "data/TableRecords.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "heroes/RandomHero.h"
+#include "save/RandomHero.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

@@ -10,9 +10,9 @@
 #include "challenge/ChallengeTest.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
-#include "city/TimeText.h"
+#include "ui/TimeText.h"
 #include "net/NetTime.h"
-#include "heroes/HeroChooseLayerFight.h"
+#include "troops/HeroChooseLayerFight.h"
 
 namespace {
 

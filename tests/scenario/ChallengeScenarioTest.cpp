@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
-#include "city/BuildingIds.h"
-#include "heroes/HeroData.h"
+#include "save/BuildingIds.h"
+#include "save/HeroData.h"
 #include "save/SaveIds.h"
 
 namespace scenario {
