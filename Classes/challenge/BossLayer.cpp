@@ -105,6 +105,8 @@ void BossLayer::startCofirm() {
 
 void BossLayer::startFightBoss() {
     if (NetTime::getIns()->getTime() <= 0) {
+        // No battle: the pop-up hidden for the lineup pages must not stay hidden over the city.
+        showAgain();
         return;
     }
     FightLayer* fight = FightLayer::create();
@@ -134,6 +136,10 @@ void BossLayer::fightBossWin() {
 
 void BossLayer::fightBossFail() {
     challenge_hooks::playCityMusic();
+    showAgain();
+}
+
+void BossLayer::showAgain() {
     refreshHealth();
     setVisible(true);
     setPositionX(0);

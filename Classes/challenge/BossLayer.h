@@ -29,5 +29,7 @@ public:
 
 private:
     void refreshHealth();
+    // Visible again (after the lineup pages hid it) with the current health.
+    void showAgain();
     void offerFight(bool offered);
 };

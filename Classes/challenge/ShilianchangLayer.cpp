@@ -143,6 +143,8 @@ void ShilianchangLayer::chooseHeroAndSolider() {
 
 void ShilianchangLayer::startFight() {
     if (NetTime::getIns()->getTime() <= 0 || !shilian::spendTry(difficulty_)) {
+        // No battle: the page hidden for the lineup pages must not stay hidden over the city.
+        showSelf();
         return;
     }
     FightLayer* fight = FightLayer::create();

@@ -123,10 +123,13 @@ TEST_F(TrialGroundTest, WithoutServerTimeNoBattleStartsAndNoTryIsSpent) {
     ASSERT_NE(page, nullptr);
     loseTrustedTime();
     ASSERT_EQ(NetTime::getIns()->getTime(), 0);
+    page->hideSelf();  // as the lineup pages leave it
     page->startFight();
     driver_->step();
     EXPECT_EQ(runningFight(), nullptr);
     EXPECT_EQ(player_->getMacrosCount(counter::kTrialAttempts), 3);
+    EXPECT_EQ(player_->getMacrosCount(counter::kRewardLevel2), 0);
+    EXPECT_TRUE(page->isVisible());
 }
 
 TEST_F(TrialGroundTest, WinRewardsByDifficultyInTheirOrder) {
