@@ -120,6 +120,8 @@ void BossLayer::startFightBoss() {
 
 void BossLayer::fightBossWin() {
     if (NetTime::getIns()->getTime() <= 0) {
+        // The dragon's death is saved (health 0): the lair pays it when it opens again.
+        close();
         return;
     }
     challenge_hooks::playCityMusic();

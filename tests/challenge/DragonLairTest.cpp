@@ -112,6 +112,25 @@ TEST_F(DragonLairTest, ADeadDragonWhoseKillWasCutOffIsPaidOnceWhenTheLairOpens) 
     EXPECT_EQ(goods(goods::kDragonToken), 1);
 }
 
+TEST_F(DragonLairTest, AWinWithoutServerTimeIsPaidWhenTheLairOpensAgain) {
+    BossLayer* lair = openLair();
+    ASSERT_NE(lair, nullptr);
+    lair->retain();
+    player_->setMacros(counter::kBossHealth, 0);
+    loseTrustedTime();
+    lair->fightBossWin();
+    EXPECT_EQ(lair->getParent(), nullptr);
+    EXPECT_EQ(goods(goods::kDragonToken), 0);
+    lair->release();
+    NetTime::getIns()->valid = true;
+    driver_->clock().setDeviceSeconds(kStartTime);
+    ASSERT_GT(NetTime::getIns()->getTime(), 0);
+    lair = openLair();
+    ASSERT_NE(lair, nullptr);
+    EXPECT_EQ(goods(goods::kDragonToken), 1);
+    EXPECT_FALSE(lair->isFightOffered());
+}
+
 TEST_F(DragonLairTest, ALostFightKeepsTheDamageAndShowsTheLairAgain) {
     BossLayer* lair = openLair();
     ASSERT_NE(lair, nullptr);
