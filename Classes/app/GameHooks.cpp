@@ -4,6 +4,7 @@
 #include "app/Kaichang.h"
 #include "app/LoadingLayer.h"
 #include "battle/BattleHooks.h"
+#include "challenge/ChallengeHooks.h"
 #include "city/MainCityLayer.h"
 #include "city/MainScene.h"
 #include "events/HongbaoWindow.h"
@@ -62,6 +63,8 @@ void installGameHooks() {
     };
 
     battleHooks().redEnvelopeWindow = isHongbaoAvaible;
+    installChallengeHooks();
+    challenge_hooks::setCityMusic(playMainSceneMusic);
 
     hostEvents().buy = nativeBuy;
     hostEvents().buyConfirm = nativeBuyConfirm;

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "city/BNeizhengLayer.h"
+#include "challenge/BossLayer.h"
+#include "challenge/ShilianchangLayer.h"
+#include "challenge/YonhengshilianLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Texture2D.h"
@@ -337,6 +340,17 @@ void MainCityLayer::openTrainingPage() {
     }
 }
 
+void MainCityLayer::openDragonLair() {
+    engine::Node* scene = getParent();
+    if (scene == nullptr || scene->getChildByTag(kDragonPageTag) != nullptr ||
+        !PlayData::data()->isBuildingBuilt(building::kDragonLair)) {
+        return;
+    }
+    if (BossLayer* lair = BossLayer::create()) {
+        scene->addChild(lair, kPanelDepth, kDragonPageTag);
+    }
+}
+
 void MainCityLayer::openTarget(int number) {
     PlayData* player = PlayData::data();
     if (const BuildingButton* entry = buildingButton(number)) {
@@ -358,6 +372,10 @@ void MainCityLayer::openTarget(int number) {
                 addChild(ZiyuanLayer::create(), kPanelDepth, kResourceOfficeTag);
             } else if (training) {
                 openTrainingPage();
+            } else if (entry->panelTag == kTrialGroundTag) {
+                addChild(ShilianchangLayer::create(), kPanelDepth, kTrialGroundTag);
+            } else if (entry->panelTag == kEternalTrialTag) {
+                addChild(YonhengshilianLayer::create(), kPanelDepth, kEternalTrialTag);
             } else {
                 logScreenNotBuilt(entry->page);
             }
@@ -388,6 +406,8 @@ void MainCityLayer::openTarget(int number) {
             if (getChildByTag(kBigMapTag) == nullptr) {
                 addChild(BigMapLayer::create(), kPanelDepth, kBigMapTag);
             }
+        } else if (number == kDragonLairButton) {
+            openDragonLair();
         } else {
             logScreenNotBuilt(entry.page);
         }

@@ -109,6 +109,8 @@ private:
     void openTarget(int number);
     // The training page: the running training while a hero trains, else the start page.
     void openTrainingPage();
+    // The lair pop-up on the city's scene, once the lair is built.
+    void openDragonLair();
     // Whether one of the building panels that exclude each other is open.
     bool isBuildingPanelOpen() const;
     // A one-item menu at touch priority -1, a child of the layer.

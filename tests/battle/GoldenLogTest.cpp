@@ -83,7 +83,8 @@ TEST_P(GoldenLogTest, TheLogEqualsTheGoldenFileTwiceAndWhenDrawn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Setups, GoldenLogTest, ::testing::Values("two_waves", "heroes_and_touches", "boss_and_wall"));
+INSTANTIATE_TEST_SUITE_P(Setups, GoldenLogTest, ::testing::Values("two_waves", "heroes_and_touches", "boss_and_wall",
+                                                                      "trial_ground", "eternal_floor", "lair"));
 
 TEST(BattlesimTest, TheSeedOptionChangesTheBattleAndTheLogFileHoldsOnlyTheLog) {
     std::string setup = "--setup " + kGolden + "two_waves.json --resources " + kFixtures;

@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "battle/BattleLog.h"
 #include "battle/FightLayer.h"
+#include "challenge/ShilianRules.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
 #include "engine/base/Random.h"
@@ -120,6 +121,9 @@ bool BattleSim::prepareSave(std::string& error) {
     player->setItemCount(itemtype::kGoods, goods::kPotion, setup_.potions);
     player->setMacros(counter::kEternalFloor, setup_.eternalFloor);
     player->setMacros(counter::kBossHealth, setup_.bossHealth);
+    if (setup_.trialGround >= 0) {
+        player->setMacros(counter::kRewardLevel2, shilian::mapOfDifficulty(setup_.trialGround));
+    }
     if (options_.speed != 0) {
         player->setMacros(counter::kBattleSpeed, options_.speed);
     }
@@ -149,6 +153,9 @@ bool BattleSim::start(std::string& error) {
     FightLayer* fight = FightLayer::create();
     if (setup_.eternalFloor > 0) {
         fight->enableYonghengshilian();
+    } else if (setup_.trialGround >= 0) {
+        fight->setFightLevel(1, false);
+        fight->setEnemyInfo(shilian::rollEnemies(setup_.trialGround), 0);
     } else {
         fight->setFightLevel(int(setup_.waves.size()), false);
         for (size_t w = 0; w < setup_.waves.size(); ++w) {

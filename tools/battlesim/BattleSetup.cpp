@@ -222,10 +222,15 @@ std::optional<BattleSetup> parseBattleSetup(const std::string& json, std::string
     BattleSetup setup;
     if (!reader.onlyKeys(document, "setup",
                          {"seed", "heroes", "soldiers", "waves", "wall", "enemyHeroes", "eternalFloor", "bossHealth",
-                          "map", "potions", "touches"})) {
+                          "trialGround", "map", "potions", "touches"})) {
         return std::nullopt;
     }
-    if (!document.HasMember("soldiers") || !document.HasMember("waves")) {
+    // The waves of an eternal-trial or a trial-ground battle are rolled by its own rule.
+    const auto positive = [&document](const char* key, int from) {
+        return document.HasMember(key) && document[key].IsInt() && document[key].GetInt() >= from;
+    };
+    const bool rolledWaves = positive("eternalFloor", 1) || positive("trialGround", 0);
+    if (!document.HasMember("soldiers") || (!document.HasMember("waves") && !rolledWaves)) {
         reader.fail("setup", "needs \"soldiers\" and \"waves\"");
         return std::nullopt;
     }
@@ -235,12 +240,14 @@ std::optional<BattleSetup> parseBattleSetup(const std::string& json, std::string
               reader.boolean(document, "enemyHeroes", "setup", setup.enemyHeroes) &&
               reader.integer(document, "eternalFloor", "setup", 0, 10000, setup.eternalFloor) &&
               reader.integer(document, "bossHealth", "setup", 0, 2000000000, setup.bossHealth) &&
+              reader.integer(document, "trialGround", "setup", -1, 2, setup.trialGround) &&
               reader.integer(document, "map", "setup", 1, 25, setup.map) &&
               reader.integer(document, "potions", "setup", 0, 1000000, setup.potions) &&
               reader.groups(document["soldiers"], "soldiers", setup.soldiers);
     setup.seed = uint32_t(seed);
-    const Value& waves = document["waves"];
-    if (ok && (!waves.IsArray() || waves.Size() < 1 || waves.Size() > 5)) {
+    const Value noWaves(rapidjson::kArrayType);
+    const Value& waves = document.HasMember("waves") ? document["waves"] : noWaves;
+    if (ok && document.HasMember("waves") && (!waves.IsArray() || waves.Size() < 1 || waves.Size() > 5)) {
         ok = reader.fail("waves", "expected one to five waves");
     }
     for (rapidjson::SizeType w = 0; ok && w < waves.Size(); ++w) {

@@ -45,6 +45,7 @@ struct BattleSetup {
     bool enemyHeroes = false;
     int eternalFloor = 0;
     int bossHealth = 0;
+    int trialGround = -1;  // 0..2: a trial-ground battle of that difficulty (its wave is rolled)
     int map = 1;
     int potions = 3;  // battle potions held (item 106)
     std::vector<SetupTouch> touches;

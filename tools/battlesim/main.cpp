@@ -17,12 +17,14 @@ constexpr const char* kDescription =
     "standard output, or into OUT.jsonl with --log.";
 
 constexpr const char* kFooter =
-    "The setup (JSON; every key optional except \"soldiers\" and \"waves\"):\n"
+    "The setup (JSON; every key optional except \"soldiers\" and \"waves\", which an eternal-trial or\n"
+    "trial-ground battle rolls):\n"
     "  seed, heroes [{position, template, grade, star, attributes{hit, dodge, health, resistance,\n"
     "  damage, leadership, luck, critical, heal, speed}, skills [5 ids], equipment [{slot, item,\n"
     "  enhance, attributes}]}], soldiers [{troop, count}], waves [[{troop, count}], ...] (1..5),\n"
     "  wall, enemyHeroes, eternalFloor (counter 67; > 0: an eternal-trial battle), bossHealth\n"
-    "  (counter 412), map (counter 9, maps 1..map open), potions (held, default 3),\n"
+    "  (counter 412), trialGround (0..2: a trial-ground battle of that difficulty, its wave rolled),\n"
+    "  map (counter 9, maps 1..map open), potions (held, default 3),\n"
     "  touches [{frame, button: \"potion\" | \"speed\"}] (after that many frames)\n"
     "Exit status: 0 after the \"end\" line; 2 for bad options or a bad setup; 1 when the battle\n"
     "cannot run or does not end.";
