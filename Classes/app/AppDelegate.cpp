@@ -127,6 +127,8 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    // Every orderly end keeps the party's place, as going to the background does.
+    saveWorldMapPosition();
     DBUtil::getInstance()->closeDB();
 }
 

@@ -197,6 +197,24 @@ TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapWhereThePartyStood) {
     EXPECT_EQ(MapLayer::getMapLayer()->getMapId(), 2);
 }
 
+TEST_F(ScenarioTest, AnOrderlyEndOnTheMapStoresWhereThePartyStands) {
+    playFirstRunToCity();
+    player()->setMacros(counter::kPartyX, 700);
+    player()->setMacros(counter::kPartyY, 900);
+    player()->setMacros(counter::kLastMap, 2);
+    player()->setItemCount(itemtype::kSoldiersMarching, 5001, 20);
+    relaunch(kStartTime + 600);
+    ASSERT_TRUE(
+        stepUntil([&] { return MapLayer::getMapLayer() != nullptr && MapLayer::getMapLayer()->isRunning(); }, 4));
+    MapLayer::getMapLayer()->getSelfSprite()->setPosition(812.5f, 1040.75f);
+
+    // The quit button, the end of a script or of --seconds and the signals all end the frame
+    // loop, which ends the application.
+    app_->applicationWillTerminate();
+    EXPECT_EQ(player()->getMacrosCount(counter::kPartyX), 812);
+    EXPECT_EQ(player()->getMacrosCount(counter::kPartyY), 1040);
+}
+
 TEST_F(ScenarioTest, TheEndingPictureShowsNoTextAndReturnsToTheMap) {
     playFirstRunToCity();
     int mapMusic = 0;
