@@ -131,6 +131,8 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    // Every orderly end keeps the party's place, as going to the background does.
+    MapLayer::saveOpenMapPosition();
     DBUtil::getInstance()->closeDB();
 }
 

@@ -34,7 +34,8 @@ public:
     engine::Size designSize() const override;
     std::string title() const override { return "Brenmarch"; }
 
-    // Closes the save: its write-ahead log goes back into "gamedb", which then holds everything.
+    // Stores the party's map position, then closes the save: its write-ahead log goes back into
+    // "gamedb", which then holds everything.
     void applicationWillTerminate() override;
 
     const std::string& launchError() const { return launchError_; }

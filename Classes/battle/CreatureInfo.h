@@ -18,6 +18,11 @@ struct CreatureInfo {
     // Player's stacks are numbered from 1, enemy stacks from kFirstEnemySeq.
     static constexpr int kFirstEnemySeq = 101;
     static constexpr int kBossTroop = 999;
+    // The most health a stack may start with: every bonus keeps its maximum health below twice
+    // that, within int.
+    static constexpr int32_t kMaxBaseHealth = INT32_MAX / 2;
+    // count x health per unit, computed wide: above kMaxBaseHealth the stack cannot be held.
+    static int64_t baseHealth(int count, int unitHealth) { return int64_t(count) * int64_t(unitHealth); }
 
     int32_t seq = 0;
     int32_t troop = 0;

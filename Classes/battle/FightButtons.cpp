@@ -66,6 +66,9 @@ void FightLayer::touchPotion() {
         heals.emplace_back(stack.seq, stack.getAttrMaxHp() / 2);
     }
     for (const auto& [seq, amount] : heals) {
+        if (const CreatureInfo* stack = getCreatureWithSeq(seq); stack != nullptr && battle_log::enabled()) {
+            logHeal(*stack, "potion", 0, amount);
+        }
         creatureGetHp(seq, amount);
     }
     if (potionRing_ != nullptr) {

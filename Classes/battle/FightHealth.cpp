@@ -105,6 +105,16 @@ void FightLayer::logBlow(const CreatureInfo& attacker, const CreatureInfo& defen
                           .add("count", countFromHealth(defender, hp)));
 }
 
+void FightLayer::logHeal(const CreatureInfo& stack, const char* from, int skill, int delta) {
+    int hp = std::clamp(stack.hp + delta, 0, stack.getAttrMaxHp());
+    BattleLogLine line(getBattleMillis(), "heal");
+    line.add("seq", stack.seq).add("from", from);
+    if (skill != 0) {
+        line.add("skill", skill);
+    }
+    battle_log::write(line.add("delta", delta).add("hp", hp).add("count", countFromHealth(stack, hp)));
+}
+
 void FightLayer::creatureGetHp(int seq, int delta) {
     CreatureInfo* stack = getCreatureWithSeq(seq);
     if (stack == nullptr) {
@@ -152,7 +162,13 @@ void FightLayer::bossHealsFrom(int delta) {
     CreatureInfo& front = enemies_.front();
     int maxHp = front.getAttrMaxHp();
     int heal = int(float(delta) * kBossHealShare);
+    int before = front.hp;
     front.hp = int(std::clamp(float(front.hp) + float(delta) * kBossHealShare, 0.0f, float(std::max(0, maxHp))));
+    if (battle_log::enabled()) {
+        BattleLogLine line(getBattleMillis(), "heal");
+        line.add("seq", front.seq).add("from", "share").add("delta", front.hp - before).add("hp", front.hp);
+        battle_log::write(line.add("count", countFromHealth(front, front.hp)));
+    }
     PlayData::data()->setMacros(counter::kBossHealth, front.hp);
     stack_view::updateBars(front, maxHp);
     stack_view::showHealthNumber(this, front, headHeightOf(front), heal, false);

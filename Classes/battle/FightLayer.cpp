@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "battle/BattleLog.h"
 #include "data/DataConfigMgr.h"
@@ -227,6 +228,11 @@ void FightLayer::setWall(bool on) {
     addChild(holder, 2, kWallTag);
 }
 
+int64_t eternalTargetPower(int floor) {
+    const int64_t f = floor;
+    return (f + 20) * f + (f / 10) * (f / 10) * (f / 10) * 30;
+}
+
 void FightLayer::enableYonghengshilian() {
     mode_ = kEternalTrial;
     waveCount_ = 1;
@@ -235,12 +241,13 @@ void FightLayer::enableYonghengshilian() {
     if (floor > 30) {
         enemyHeroEnabled_ = true;
     }
-    int power = (floor + 20) * floor + (floor / 10) * (floor / 10) * (floor / 10) * 30;
-    std::vector<int> candidates = DataConfigMgr::GetInstance()->getRandMonsterWithPower(power);
+    const int64_t power = eternalTargetPower(floor);
+    std::vector<int> candidates = DataConfigMgr::GetInstance()->getRandMonsterWithPower(
+        int(std::min<int64_t>(power, std::numeric_limits<int>::max())));
     std::vector<EnemyInfo>& wave = waves_[0];
     wave.clear();
     if (candidates.empty()) {
-        engine::log("FightLayer::enableYonghengshilian: no monster suits power %d", power);
+        engine::log("FightLayer::enableYonghengshilian: no monster suits power %lld", static_cast<long long>(power));
         return;
     }
     auto addGroup = [&](double share) {
@@ -248,6 +255,8 @@ void FightLayer::enableYonghengshilian() {
         const tagTBingzhongCfg* cfg = DataConfigMgr::GetInstance()->getBingzhongCfg(troop);
         float unit = getFightPower(cfg);
         double units = unit > 0 ? share / double(unit) : 1;
+        // Beyond an int the count is held back further by the stack's health (getInitCreatureInfo).
+        units = std::min(units, double(std::numeric_limits<int>::max()));
         wave.push_back(EnemyInfo{troop, units > 1 ? int(units) : 1, 1});
     };
     addGroup(double(power));

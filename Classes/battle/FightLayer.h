@@ -24,6 +24,7 @@
 // installed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ class WidgetLayer;
 
 struct tagTHeroSkillCfg;
 struct tagTMapfactorCfg;
+
+// The eternal trial's target power on `floor`: (F + 20) F + (F / 10)^3 x 30, computed wide.
+int64_t eternalTargetPower(int floor);
 
 class FightLayer : public engine::Layer {
 public:
@@ -186,6 +190,9 @@ protected:
     void blowOn(int attackerSeq, int defenderSeq, float factor);
     void releaseTurn();
     void logBlow(const CreatureInfo& attacker, const CreatureInfo& defender, const BlowRoll& roll, int delta);
+    // A heal line: `from` is "skill" (with the skill's id), "potion" or "share" (the boss's part
+    // of a heal of the other side).
+    void logHeal(const CreatureInfo& stack, const char* from, int skill, int delta);
 
     // Health.
     void stackDies(int seq);

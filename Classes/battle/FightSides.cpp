@@ -33,7 +33,18 @@ CreatureInfo FightLayer::getInitCreatureInfo(int troop, int count, int level) co
         engine::log("FightLayer: troop %d is not in the troop table", troop);
     } else {
         stack.rank = cfg->battleRank;
-        stack.base[attrtype::kMaxHealth] = count * cfg->health;
+        if (CreatureInfo::baseHealth(count, cfg->health) > CreatureInfo::kMaxBaseHealth) {
+            // More health than a stack can hold: the stack fights with as many units as it can.
+            const int held = std::max(1, CreatureInfo::kMaxBaseHealth / std::max(1, int(cfg->health)));
+            engine::logWarning(
+                "FightLayer: %d of troop %d have %lld health, more than the %d a stack can hold; %d fight", count,
+                troop, static_cast<long long>(CreatureInfo::baseHealth(count, cfg->health)),
+                CreatureInfo::kMaxBaseHealth, held);
+            stack.initialCount = held;
+            stack.count = held;
+        }
+        stack.base[attrtype::kMaxHealth] =
+            int(std::min<int64_t>(CreatureInfo::baseHealth(stack.count, cfg->health), CreatureInfo::kMaxBaseHealth));
         stack.base[attrtype::kAttack] = cfg->attack;
         stack.base[attrtype::kSpeed] = cfg->speed;
         stack.base[attrtype::kResistance] = cfg->resistance;

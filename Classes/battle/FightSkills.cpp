@@ -289,7 +289,11 @@ void FightLayer::creatureActBySkill(int seq) {
         }
         creatureGetHp(seq, delta);
     } else if (effect == attrtype::kHealth) {
-        creatureGetHp(seq, getHeal(*skill, *stack));
+        int heal = getHeal(*skill, *stack);
+        if (battle_log::enabled()) {
+            logHeal(*stack, "skill", int(skill->id), heal);
+        }
+        creatureGetHp(seq, heal);
     } else if (effect > 0 && effect < attrtype::kCount) {
         applyBuff(*stack, effect, getBuffValue(*skill, *stack), skill->duration);
     }

@@ -423,6 +423,9 @@ void MainCityLayer::openTarget(int number) {
 
 void MainCityLayer::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
+    // A login reply that came during the fade found no running city to tell.
+    refreshActivity();
+    refreshShouchong();
     scheduleOnce([this](float) { checkGuideOver(); }, 0.01f, "checkGuideOver");
 }
 

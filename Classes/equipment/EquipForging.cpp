@@ -1,6 +1,9 @@
 #include "equipment/EquipForging.h"
 
+#include <algorithm>
+
 #include "data/DataConfigMgr.h"
+#include "engine/base/Log.h"
 #include "equipment/EquipValues.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -121,8 +124,12 @@ int combineSet(const tagTTaozhuangCfg* set, const SetCells& cells) {
     if (set == nullptr || set->combinedItemId == 0) {
         return 0;
     }
-    for (int seq : cells) {
-        if (seq == 0 || !isStorePiece(seq)) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i] == 0 || !isStorePiece(cells[i])) {
+            return 0;
+        }
+        if (std::find(cells.begin(), cells.begin() + i, cells[i]) != cells.begin() + i) {
+            engine::logWarning("set combine refused: piece %d is in two cells", cells[i]);
             return 0;
         }
     }

@@ -31,5 +31,6 @@ EquipData combinedPiece(const tagTTaozhuangCfg* set, const SetCells& cells);
 // Stones returned for the enhancement of the cells' pieces: a quarter of those spent.
 int combineRefund(const SetCells& cells);
 // Pays the gems, deletes the six pieces, returns the stones and stores the combined piece; its
-// seq. 0, with nothing changed, when a cell is empty or not a store piece or the gems are short.
+// seq. 0, with nothing changed, when a cell is empty or not a store piece, a piece fills two
+// cells, or the gems are short.
 int combineSet(const tagTTaozhuangCfg* set, const SetCells& cells);

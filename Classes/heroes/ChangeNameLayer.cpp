@@ -58,7 +58,8 @@ void ChangeNameLayer::touchTarget(engine::ui::Widget* sender) {
     const std::string name = field_->getText();
     switch (checkHeroName(name)) {
         case HeroNameCheck::kEmpty: return;
-        case HeroNameCheck::kTooLong: showStringCenter(kTooLong); return;
+        case HeroNameCheck::kTooLong:
+        case HeroNameCheck::kNotUtf8: showStringCenter(kTooLong); return;
         case HeroNameCheck::kAccepted: break;
     }
     showStringCenter(kRenamed);

@@ -1,8 +1,13 @@
 #include "heroes/HeroRename.h"
 
+#include "engine/base/Utf8.h"
+
 HeroNameCheck checkHeroName(const std::string& name) {
     if (name.empty()) {
         return HeroNameCheck::kEmpty;
     }
-    return name.size() > kMaxHeroNameBytes ? HeroNameCheck::kTooLong : HeroNameCheck::kAccepted;
+    if (name.size() > kMaxHeroNameBytes) {
+        return HeroNameCheck::kTooLong;
+    }
+    return engine::isValidUtf8(name) ? HeroNameCheck::kAccepted : HeroNameCheck::kNotUtf8;
 }

@@ -5,6 +5,7 @@
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
+#include "engine/base/Utf8.h"
 #include "heroes/HeroNames.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
@@ -141,7 +142,8 @@ bool PlayData::isHeroEquipBundle(int seq, int setId) {
 
 std::string PlayData::getHeroName(int seq) {
     const DbRows rows = DBUtil::getInstance()->searchData("select name from heroname where seq = ?", {seq});
-    return rows.empty() ? std::string() : rows.front().at("name");
+    // A name stored before names were checked may not be UTF-8: its stray bytes show as U+FFFD.
+    return rows.empty() ? std::string() : engine::toValidUtf8(rows.front().at("name"));
 }
 
 int PlayData::ownInitHero(const JiuguanHeroData* candidate) {

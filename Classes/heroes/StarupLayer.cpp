@@ -186,7 +186,7 @@ void StarupLayer::confirm() {
         showStringCenter(localLanguage(kTextNoMaterial));
         return;
     }
-    if (outcome == StarupOutcome::kFailed) {
+    if (outcome == StarupOutcome::kFailed || outcome == StarupOutcome::kRefused) {
         return;
     }
     list_->clearSelection();

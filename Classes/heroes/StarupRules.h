@@ -19,7 +19,9 @@ StarupPreview previewStarup(const HeroData& target, int materialExp);
 int turnedExpOf(const std::vector<int>& materials);
 
 // The outcome of a confirmed star-up.
-enum class StarupOutcome { kNoMaterial, kNoStar, kStarGained, kFailed };
+// kRefused: what the page never offers (a missing or top-star target; a material that is the
+// target, repeated, missing, dead, in training or locked); nothing is changed.
+enum class StarupOutcome { kNoMaterial, kNoStar, kStarGained, kFailed, kRefused };
 
 // The target absorbs the materials, which leave with their equipment returned to the store; when
 // one of them stood in the lineup, the party goes home. One transaction. A gained star rebuilds

@@ -152,6 +152,45 @@ bool makeDurable(sqlite3* db, const std::string& path, std::string& error, int& 
     return false;
 }
 
+// A new save is built under this suffix and renamed into place once it is in WAL mode: a process
+// killed while creating it leaves no save or a whole one, never a half-written file with a hot
+// rollback journal.
+constexpr const char* kBuildingSuffix = ".new";
+
+void removeFileAndJournals(const std::string& path) {
+    std::error_code error;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::remove(path + suffix, error);
+    }
+}
+
+bool createInWalMode(const std::string& path, const std::string& key, std::string& error, int& code) {
+    const std::string building = path + kBuildingSuffix;
+    removeFileAndJournals(building);  // left by a run killed here before
+    sqlite3* db = openKeyed(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, key, error, code);
+    if (db == nullptr) {
+        return false;
+    }
+    // Setting the journal mode writes the first page (the cipher's salt and the WAL flag).
+    const bool durable = makeDurable(db, building, error, code);
+    const bool closed = sqlite3_close(db) == SQLITE_OK;
+    if (!durable || !closed) {
+        if (durable) {
+            code = SQLITE_IOERR;
+            error = failureText(building, code, "the new save could not be closed");
+        }
+        removeFileAndJournals(building);
+        return false;
+    }
+    if (!engine::FileService::instance().renameDurably(building, path)) {
+        code = SQLITE_CANTOPEN;
+        error = failureText(path, code, engine::FileService::instance().lastError());
+        removeFileAndJournals(building);
+        return false;
+    }
+    return true;
+}
+
 bool onlySeparatorsLeft(const char* tail) {
     for (; tail != nullptr && *tail != '\0'; ++tail) {
         if (*tail != ';' && *tail != ' ' && *tail != '\t' && *tail != '\n' && *tail != '\r') {
@@ -242,11 +281,15 @@ sqlite3* DBUtil::openVerified(const std::string& path, bool readOnly, std::strin
         }
     }
 
-    sqlite3* db = openKeyed(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, key, error, code);
+    if (!fileExisted && !createInWalMode(path, key, error, code)) {
+        return nullptr;
+    }
+    sqlite3* db = openKeyed(path, SQLITE_OPEN_READWRITE, key, error, code);
     if (db == nullptr) {
         return nullptr;
     }
-    // Reached only when the read-only check passed, or found a transaction to roll back.
+    // Reached only when the read-only check passed, found a transaction to roll back, or the
+    // save was just created.
     if (!readsWhole(db, path, error, code) || !makeDurable(db, path, error, code)) {
         sqlite3_close(db);
         return nullptr;

@@ -120,6 +120,8 @@ void PlayData::initData() {
         startNewGame();
     }
     runUpgradeSteps();
+    repairHeroRows();
+    repairEquipRows();
     if (getMacrosCount(counter::kFieldTavernSeeded) != 1) {
         seedFieldTavern();
     }

@@ -341,6 +341,11 @@ private:
     void resetRuntimeFields();
     void startNewGame();
     void runUpgradeSteps();
+    // Hero rows outside what the rules produce (a star outside 1..6, experience outside what
+    // the star can hold) are clamped, and equipment rows that contradict each other (a piece
+    // worn twice, or worn and in the store) are settled; each with a log line naming the row.
+    void repairHeroRows();
+    void repairEquipRows();
     void seedFieldTavern();
     // Opens goods 108..113; true when `id` was a bundle.
     bool openBundle(int id);

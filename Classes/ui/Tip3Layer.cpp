@@ -62,7 +62,7 @@ bool Tip3Layer::init(int shopId, TargetAction action) {
 void Tip3Layer::setNoBuyBtn() {
     if (auto* button = dynamic_cast<engine::ui::Button*>(layout_->getWidgetByName("Button_2"))) {
         button->setTouchEnabled(false);
-        button->setBright(false);
+        button->setVisible(false);
     }
 }
 

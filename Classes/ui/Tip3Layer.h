@@ -11,7 +11,7 @@ public:
     static Tip3Layer* create(int shopId, TargetAction action);
     bool init(int shopId, TargetAction action);
 
-    // The buy button is disabled (the map is owned).
+    // The buy button is taken away (the map is owned).
     void setNoBuyBtn();
 
     void touchTarget(engine::ui::Widget* sender) override;

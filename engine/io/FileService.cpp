@@ -204,12 +204,19 @@ bool FileService::writeFileAtomic(const std::string& absolutePath, const void* d
         ::unlink(temporary.c_str());
         return false;
     }
-    if (::rename(temporary.c_str(), absolutePath.c_str()) != 0) {
-        lastError_ = absolutePath + ": " + std::strerror(errno);
+    if (!renameDurably(temporary, absolutePath)) {
         ::unlink(temporary.c_str());
         return false;
     }
-    const std::string directory = std::filesystem::path(absolutePath).parent_path().string();
+    return true;
+}
+
+bool FileService::renameDurably(const std::string& from, const std::string& to) const {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        lastError_ = to + ": " + std::strerror(errno);
+        return false;
+    }
+    const std::string directory = std::filesystem::path(to).parent_path().string();
     const int dirFd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);

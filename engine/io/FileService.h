@@ -43,6 +43,8 @@ public:
     bool writeFileAtomic(const std::string& absolutePath, const std::string& text) const {
         return writeFileAtomic(absolutePath, text.data(), text.size());
     }
+    // Renames `from` over `to` and syncs the directory, so the new name outlives a power cut.
+    bool renameDurably(const std::string& from, const std::string& to) const;
     // Removes the temporary files that writes of `absolutePath` killed on the way left behind
     // (those of processes that no longer run, and this one's); the number removed.
     int removeAtomicWriteLeftovers(const std::string& absolutePath) const;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/io/FileService.h"
 #include "engine/render/Texture2D.h"
 
@@ -60,33 +61,10 @@ std::string directoryOf(const std::string& path) {
 
 std::vector<uint32_t> decodeUtf8(const std::string& text) {
     std::vector<uint32_t> out;
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t n = text.size();
-    size_t i = 0;
-    while (i < n) {
-        const unsigned char c = s[i];
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + static_cast<size_t>(k) >= n || (s[i + k] & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(extra) + 1;
+    for (size_t at = 0; at < text.size();) {
+        const Utf8Step step = decodeUtf8At(text, at);
+        out.push_back(step.bytes == 0 ? 0xFFFD : step.codePoint);
+        at += step.bytes == 0 ? 1 : step.bytes;
     }
     return out;
 }

@@ -126,7 +126,7 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
                                      "how the stand-in for the phone's payment answers: approve\n"
                                      "(the wallet server marks the order paid), cancel, or ignore\n"
                                      "(as if the phone died); default approve, in a window a\n"
-                                     "dialog asks at each payment")
+                                     "dialog asks at each payment (no dialog: cancel)")
                           ->type_name("MODE")
                           ->check(CLI::IsMember({"approve", "cancel", "ignore"}));
     app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame")

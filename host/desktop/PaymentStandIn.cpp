@@ -43,7 +43,10 @@ PayMode PaymentStandIn::decide(const std::string& productName, int price) const 
     const std::optional<size_t> choice =
         engine::askChoice("Payment", text, {"Approve", "Cancel", "Ignore (the phone dies)"});
     if (!choice) {
-        return PayMode::Approve;
+        // Only a person's yes pays: a dialog that cannot be shown, or is closed, takes nothing.
+        engine::logWarning("host: no answer to the payment dialog for %s; the payment is cancelled",
+                           productName.c_str());
+        return PayMode::Cancel;
     }
     return *choice == 1 ? PayMode::Cancel : *choice == 2 ? PayMode::Ignore : PayMode::Approve;
 }

@@ -7,7 +7,8 @@
 //   cancel   a wallet order is reported not paid (nativeBuyConfirm(order, false)); a channel
 //            payment reports nothing;
 //   ignore   nothing is reported, as when the phone dies during the payment;
-//   ask      a small dialog asks for one of the three each time (approve when none can be shown).
+//   ask      a small dialog asks for one of the three each time (cancel when none can be shown or
+//            it is closed without an answer).
 //
 // Results reach the game on the main thread, after the call that started the payment.
 #pragma once

@@ -3,6 +3,7 @@
 #include "BattleTestSupport.h"
 
 #include <algorithm>
+#include <map>
 
 #include "battle/CreatureInfo.h"
 #include "engine/scene/Director.h"
@@ -154,6 +155,42 @@ TEST_F(BattleTest, APotionIsRefusedWhileTheLastOneStillWorks) {
     ASSERT_TRUE(stepUntil([&] { return sim_->frames() > 60 + 6 * 60; }));
     EXPECT_EQ(events("potion").size(), 2u);
     EXPECT_EQ(player()->getItemCountOnly(itemtype::kGoods, goods::kPotion), 1);
+}
+
+// Fixture skills 2 (one own stack) and 3 (the own side) heal.
+TEST_F(BattleTest, TheLogAloneAccountsForEveryChangeOfHealth) {
+    BattleSetup setup = setupOf({{5001, 100}, {5013, 100}}, {{{12, 200}}});
+    setup.heroes = {heroAt(1, 1, 1, {2, 3, 0, 0, 0})};
+    setup.touches = {{400, SetupTouch::kPotion}};
+    start(setup);
+    ASSERT_TRUE(stepUntil([&] { return sim_->frames() > 60 * 40 || fight()->isEnded(); }));
+
+    std::map<int, int> hp;  // seq -> health after its last line
+    int skillHeals = 0;
+    int potionHeals = 0;
+    for (const std::string& line : log_) {
+        const bool blow = line.find("\"event\":\"blow\"") != std::string::npos;
+        const bool heal = line.find("\"event\":\"heal\"") != std::string::npos;
+        if (!blow && !heal) {
+            continue;
+        }
+        const int seq = field(line, blow ? "defender" : "seq");
+        const int delta = field(line, "delta");
+        const int after = field(line, "hp");
+        if (auto before = hp.find(seq); before != hp.end()) {
+            if (blow) {
+                EXPECT_EQ(after, std::max(0, before->second + delta)) << line;
+            } else {
+                EXPECT_GE(after, before->second) << line;
+                EXPECT_LE(after, before->second + delta) << line;
+            }
+        }
+        hp[seq] = after;
+        skillHeals += heal && line.find("\"from\":\"skill\"") != std::string::npos;
+        potionHeals += heal && line.find("\"from\":\"potion\"") != std::string::npos;
+    }
+    EXPECT_GT(skillHeals, 0);
+    EXPECT_GT(potionHeals, 0);
 }
 
 TEST_F(BattleTest, SpeedCyclesAsTheOpenMapsAllow) {

@@ -93,6 +93,45 @@ TEST_F(BattleTest, TheEternalTrialHasEnemyHeroesAboveFloorThirty) {
     }
 }
 
+TEST_F(BattleTest, TheEternalTargetPowerIsComputedWide) {
+    EXPECT_EQ(eternalTargetPower(1), 21);
+    EXPECT_EQ(eternalTargetPower(30), 1500 + 27 * 30);
+    EXPECT_EQ(eternalTargetPower(4160), int64_t(4180) * 4160 + int64_t(416) * 416 * 416 * 30);
+    EXPECT_EQ(eternalTargetPower(10000), int64_t(10020) * 10000 + int64_t(1000) * 1000 * 1000 * 30);
+}
+
+// Fixture boss: 1,000,000 health a unit.
+TEST_F(BattleTest, AStackWithMoreHealthThanItCanHoldFightsWithTheUnitsItCanHold) {
+    start(setupOf({{5013, 100}}, {{{1, 1}}}));
+    const CreatureInfo boss = fight()->getInitCreatureInfo(CreatureInfo::kBossTroop, 2148, 1);
+    EXPECT_EQ(boss.count, 1073);
+    EXPECT_EQ(boss.initialCount, 1073);
+    EXPECT_EQ(boss.hp, 1073000000);
+    EXPECT_EQ(boss.getAttrMaxHp(), 1073000000);
+    EXPECT_TRUE(logged("2148 of troop 999 have 2148000000 health, more than the 1073741823 a stack can hold"));
+    const CreatureInfo held = fight()->getInitCreatureInfo(CreatureInfo::kBossTroop, 358, 1);
+    EXPECT_EQ(held.hp, 358000000);
+}
+
+TEST_F(BattleTest, TheTenThousandthEternalFloorFightsWithStacksItCanHold) {
+    BattleSetup setup = setupOf({{5013, 100}}, {{{1, 1}}});
+    setup.eternalFloor = 10000;
+    start(setup);
+    ASSERT_FALSE(fight()->getEnemyStacks().empty());
+    for (const CreatureInfo& stack : fight()->getEnemyStacks()) {
+        EXPECT_GT(stack.count, 0) << stack.troop;
+        EXPECT_GT(stack.hp, 0) << stack.troop;
+        EXPECT_EQ(stack.hp, stack.getAttrMaxHp()) << stack.troop;
+    }
+    EXPECT_TRUE(logged("a stack can hold"));
+    runToEnd();
+    ASSERT_FALSE(events("blow").empty());
+    for (const std::string& blow : events("blow")) {
+        EXPECT_LT(field(blow, "delta"), 0) << blow;
+        EXPECT_GE(field(blow, "hp"), 0) << blow;
+    }
+}
+
 TEST_F(BattleTest, AnAreaAttackerHitsEveryOpposingStack) {
     start(setupOf({{5015, 100}}, {{{12, 5}, {11, 5}, {10, 5}}}));
     ASSERT_TRUE(stepUntil([&] { return hasEvent("act"); }));

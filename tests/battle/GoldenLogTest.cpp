@@ -113,6 +113,8 @@ TEST(BattlesimTest, BadSetupsAreRefusedWithAMessage) {
           Case{"{\"soldiers\": [{\"troop\": 1}], \"waves\": [[{\"troop\": 1, \"count\": 1}]]}", "soldiers[0]: needs"},
           Case{"{\"soldiers\": [], \"waves\": [[{\"troop\": 4242, \"count\": 1}]]}",
                "troop 4242 is not in the troop table"},
+          Case{"{\"soldiers\": [], \"waves\": [[{\"troop\": 999, \"count\": 2148}]]}",
+               "waves[0][0].count: 2148 x 1000000 health = 2148000000, more than the 1073741823 a stack can hold"},
           Case{"{\"soldiers\": [], \"waves\": [[]], \"speeed\": 2}", "unknown key \"speeed\""},
           Case{"{\"soldiers\": [], \"waves\": [[]], \"heroes\": [{\"position\": 7}]}",
                "heroes[0].position: must be within 1..6"},

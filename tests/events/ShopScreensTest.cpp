@@ -137,6 +137,7 @@ TEST_F(ShopScreensTest, AMapOfferIsBoughtOnceAndShowsItsOwnedMark) {
     EXPECT_EQ(gems(), 10000 - 500);
     EXPECT_TRUE(cell->getLayout()->getWidgetByName("ImageView_select")->isVisible());
     // The offer stays open without its buy button: a second tap charges nothing.
+    EXPECT_FALSE(offer->getLayout()->getWidgetByName("Button_2")->isVisible());
     tapWidget(offer->getLayout()->getWidgetByName("Button_2"));
     EXPECT_EQ(gems(), 10000 - 500);
     offer->close();
@@ -146,6 +147,7 @@ TEST_F(ShopScreensTest, AMapOfferIsBoughtOnceAndShowsItsOwnedMark) {
     Tip3Layer* again = onScene<Tip3Layer>();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->getLayout()->getWidgetByName("Button_2")->isTouchEnabled());
+    EXPECT_FALSE(again->getLayout()->getWidgetByName("Button_2")->isVisible());
 }
 
 }  // namespace

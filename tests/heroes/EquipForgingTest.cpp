@@ -108,6 +108,8 @@ TEST_F(EquipForgingTest, ASmallRefundIsNothingAndRefusalsChangeNothing) {
     SetCells worn = cells;
     worn[0] = addPiece(200);
     player->heroEquip(addHero(1, 1), 1, worn[0]);
+    SetCells twice = cells;
+    twice[3] = cells[2];
 
     struct Case {
         const char* why;
@@ -119,6 +121,7 @@ TEST_F(EquipForgingTest, ASmallRefundIsNothingAndRefusalsChangeNothing) {
              {"short of gems", 99, set, cells},
              {"an empty cell", 1000, set, missing},
              {"a worn piece", 1000, set, worn},
+             {"one piece in two cells", 1000, set, twice},
              {"a set without a combined item", 1000, DataConfigMgr::GetInstance()->getTaozhuangCfg(7), cells}}) {
         player->setItemCount(itemtype::kGoods, goods::kGems, c.gems);
         const playdata_test::Snapshot before = playdata_test::snapshot();

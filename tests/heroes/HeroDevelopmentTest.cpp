@@ -101,6 +101,40 @@ TEST_F(HeroDevelopmentTest, StarupConsumesMaterialsIntoStars) {
     }
 }
 
+TEST_F(HeroDevelopmentTest, AStarupOfWhatThePageNeverOffersIsRefusedAndChangesNothing) {
+    const int target = addHero(1, 1);
+    const int material = addHero(5, 2);
+    const int other = addHero(5, 1);
+    const int training = addHero(5, 2);
+    player->heroPlaceInZhushouPos(training, kStayTraining);
+    const int locked = addHero(5, 2);
+    player->setItemCount(itemtype::kHeroLocked, locked, 1);
+    const int dead = addHero(5, 2);
+    player->heroDie(dead);
+    const int topStar = addHero(1, HeroData::kTopStar);
+    constexpr int kMissing = 9999;
+
+    const struct {
+        const char* why;
+        int target;
+        std::vector<int> materials;
+    } cases[] = {
+        {"the target among the materials", target, {material, target}},
+        {"a material twice", target, {material, other, material}},
+        {"a missing target", kMissing, {material}},
+        {"a missing material", target, {material, kMissing}},
+        {"a material in training", target, {training}},
+        {"a locked material", target, {locked}},
+        {"a dead material", target, {dead}},
+        {"a target at the top star", topStar, {material}},
+    };
+    for (const auto& c : cases) {
+        const playdata_test::Snapshot before = playdata_test::snapshot();
+        EXPECT_EQ(starupHero(c.target, c.materials), StarupOutcome::kRefused) << c.why;
+        EXPECT_EQ(playdata_test::snapshot(), before) << c.why;
+    }
+}
+
 TEST_F(HeroDevelopmentTest, ConsumedHeroesReturnTheirEquipmentAndALineupHeroSendsThePartyHome) {
     unlockFightPositions({1, 2});
     const int target = addHero(1, 1);
@@ -324,6 +358,12 @@ TEST_F(HeroDevelopmentTest, NamesUpToTwentyBytes) {
     EXPECT_EQ(checkHeroName("六个汉字名字"), HeroNameCheck::kAccepted);   // 18 bytes
     EXPECT_EQ(checkHeroName("七个汉字的名字"), HeroNameCheck::kTooLong);  // 21 bytes
     EXPECT_EQ(checkHeroName(std::string(20, 'a')), HeroNameCheck::kAccepted);
+    for (const std::string& notUtf8 :
+         {std::string("a\xff"
+                      "b"),
+          std::string("\xc0\xaf"), std::string("\xed\xa0\x80"), std::string("六个\xe6"), std::string("ab\xe6\xb1")}) {
+        EXPECT_EQ(checkHeroName(notUtf8), HeroNameCheck::kNotUtf8) << notUtf8.size() << " bytes";
+    }
 }
 
 // Skill 21: hall gold +10; 33: market gold price -10 %; 24: workshop goods 9 +10. The bonus is

@@ -152,6 +152,68 @@ TEST_F(HeroRecordsTest, NamesAreStoredVerbatim) {
     EXPECT_EQ(player->getHero(seq).id, 1);
 }
 
+TEST_F(HeroRecordsTest, AStoredNameThatIsNotUtf8ReadsAsValidText) {
+    const int seq = addHero(1, 1);
+    DBUtil::getInstance()->insertData("insert or replace into heroname(seq, name) values(?, ?)",
+                                      {seq, std::string("张\xff三\xe5")});
+    EXPECT_EQ(player->getHeroName(seq), "张\uFFFD三\uFFFD");
+    EXPECT_EQ(getHeroName(seq), "张\uFFFD三\uFFFD");
+}
+
+// Grade 1: star 2 costs 300, star 6 costs 6400.
+TEST_F(HeroRecordsTest, HeroRowsOutsideWhatTheRulesProduceAreClampedOnceAtLaunch) {
+    const struct {
+        const char* star;
+        const char* exp;
+        int readStar;
+        int readExp;
+        bool logged;
+    } cases[] = {
+        {"99", "0", 6, 0, true}, {"0", "10", 1, 10, true},           {"1", "9223372036854775807", 1, 299, true},
+        {"3", "-5", 3, 0, true}, {"6", "2147483647", 6, 6399, true}, {"2", "100", 2, 100, false},
+    };
+    std::vector<int> seqs;
+    for (const auto& c : cases) {
+        seqs.push_back(addHero(1, 1));
+        DBUtil::getInstance()->updateData(
+            "update hero set star = cast(? as integer), exp = cast(? as integer) where seq = ?",
+            {std::string(c.star), std::string(c.exp), seqs.back()});
+    }
+    player = relaunch();
+    for (size_t i = 0; i < seqs.size(); ++i) {
+        SCOPED_TRACE(std::string("star ") + cases[i].star + ", experience " + cases[i].exp);
+        const HeroData hero = player->getHero(seqs[i]);
+        EXPECT_EQ(hero.star, cases[i].readStar);
+        EXPECT_EQ(hero.exp, cases[i].readExp);
+        EXPECT_EQ(logged("hero row " + std::to_string(seqs[i]) + ":"), cases[i].logged);
+    }
+    // Once: the clamped values are stored.
+    const DbRows stored = DBUtil::getInstance()->searchData("select exp from hero where seq = ?", {seqs[2]});
+    EXPECT_EQ(stored.front().at("exp"), "299");
+}
+
+TEST_F(HeroRecordsTest, EquipmentRowsThatContradictEachOtherAreSettledAtLaunch) {
+    const int first = addHero(1, 1);
+    const int second = addHero(1, 1);
+    const int twiceWorn = addPiece(16);
+    const int wornAndStored = addPiece(17);
+    const int sound = addPiece(18);
+    player->heroEquip(first, 1, twiceWorn);
+    player->heroEquip(first, 2, wornAndStored);
+    player->heroEquip(second, 3, sound);
+    DBUtil* db = DBUtil::getInstance();
+    db->updateData("update hero set equip4 = ? where seq = ?", {twiceWorn, second});
+    db->updateData("update equip set isown = 1 where seq = ?", {wornAndStored});
+
+    player = relaunch();
+    EXPECT_EQ(player->getHero(first).equip, (std::array<int, 6>{twiceWorn, wornAndStored, 0, 0, 0, 0}));
+    EXPECT_EQ(player->getHero(second).equip, (std::array<int, 6>{0, 0, sound, 0, 0, 0}));
+    EXPECT_TRUE(player->getAllEquips().empty()) << "the worn piece left the store";
+    EXPECT_TRUE(logged("equipment piece " + std::to_string(twiceWorn) + " is worn by heroes"));
+    EXPECT_TRUE(logged("equipment piece " + std::to_string(wornAndStored) + " is worn by hero"));
+    EXPECT_FALSE(logged("equipment piece " + std::to_string(sound)));
+}
+
 TEST_F(HeroRecordsTest, LosingAHeroReturnsItsPiecesAndFreesItsPost) {
     const int seq = addHero(1, 1);
     const int piece = addPiece(16);

@@ -113,6 +113,17 @@ TEST_F(PaymentFlowTest, ACancelledPaymentRemovesItsOrderAndALatePaidAnswerGrants
     EXPECT_EQ(serverStatus(order_), DevStore::OrderStatus::Paid);
 }
 
+TEST_F(PaymentFlowTest, APaymentWhoseDialogCannotBeShownIsCancelledNotApproved) {
+    // No video here: the dialog that would ask cannot be shown.
+    pay(PayMode::Ask);
+    ASSERT_FALSE(order_.empty());
+    EXPECT_EQ(storedOrders(), 0u);
+    EXPECT_EQ(gems(), startGems_);
+    EXPECT_EQ(purchases(), 0);
+    EXPECT_NE(serverStatus(order_), DevStore::OrderStatus::Paid);
+    EXPECT_NE(serverStatus(order_), DevStore::OrderStatus::Finished);
+}
+
 TEST_F(PaymentFlowTest, AnIgnoredPaymentIsGrantedByTheEconomyTicksReQuery) {
     pay(PayMode::Ignore);
     ASSERT_EQ(storedOrders(), 1u);

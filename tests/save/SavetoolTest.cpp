@@ -48,6 +48,10 @@ protected:
         }
         db().insertData("insert into heroname (seq, name) values (?, ?)", {1, "O'Neil \"阿尔\""});
         db().insertData("insert into heroname (seq, name) values (?, ?)", {2, nullptr});
+        // Names stored before names were checked: an invalid sequence, a lone lead byte at the end.
+        db().insertData("insert into heroname (seq, name) values (?, ?)", {3, std::string("a\xff\xc0\xaf"
+                                                                                          "b")});
+        db().insertData("insert into heroname (seq, name) values (?, ?)", {4, std::string("阿\xe5")});
         db().insertData("insert into equip (seq, heal) values (?, ?)", {1, 1.5});
         db().closeDB();
     }
@@ -61,7 +65,7 @@ TEST_F(SavetoolTest, DumpPrintsTheWholeSaveTypedAndHidesTheKey) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
     rapidjson::Document json;
-    json.Parse(result.out.c_str());
+    json.Parse<rapidjson::kParseValidateEncodingFlag>(result.out.c_str());
     ASSERT_FALSE(json.HasParseError()) << result.out;
 
     const auto& macros = json["macros"];
@@ -77,10 +81,13 @@ TEST_F(SavetoolTest, DumpPrintsTheWholeSaveTypedAndHidesTheKey) {
     EXPECT_EQ(tables.MemberCount(), 4u);
     EXPECT_EQ(tables["macros"].Size(), 3u);
     const auto& names = tables["heroname"];
-    ASSERT_EQ(names.Size(), 2u);
+    ASSERT_EQ(names.Size(), 4u);
     EXPECT_EQ(names[0]["seq"].GetInt64(), 1);
     EXPECT_STREQ(names[0]["name"].GetString(), "O'Neil \"阿尔\"");
     EXPECT_TRUE(names[1]["name"].IsNull());
+    // Bytes that are not UTF-8 are printed as text: the output stays valid JSON.
+    EXPECT_STREQ(names[2]["name"].GetString(), "a\\xff\\xc0\\xafb");
+    EXPECT_STREQ(names[3]["name"].GetString(), "阿\\xe5");
     EXPECT_DOUBLE_EQ(tables["equip"][0]["heal"].GetDouble(), 1.5);
 
     const auto& settings = json["settings"];

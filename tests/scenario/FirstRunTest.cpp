@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, PickFirstSceneTest,
                              SavedState{"ExpeditionUnderWay", 1, 500, 500, 10, 3, 0, FirstScene::WorldMap, 0}),
                          [](const ::testing::TestParamInfo<SavedState>& info) { return std::string(info.param.name); });
 
-TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapWhereThePartyStood) {
+TEST_F(ScenarioTest, AnInterruptedExpeditionResumesWhereThePartyStoodAndAnOrderlyEndStoresItsPlace) {
     playFirstRunToCity();
     player()->setMacros(counter::kPartyX, 700);
     player()->setMacros(counter::kPartyY, 900);
@@ -196,6 +196,13 @@ TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapWhereThePartyStood) {
     const engine::Vec2 party = MapLayer::getMapLayer()->getSelfSprite()->getPosition();
     EXPECT_EQ(party, engine::Vec2(700, 900));
     EXPECT_EQ(MapLayer::getMapLayer()->getMapId(), 2);
+
+    // The quit button, the end of a script or of --seconds and the signals all end the frame
+    // loop, which ends the application: the place is stored as on going to the background.
+    MapLayer::getMapLayer()->getSelfSprite()->setPosition(812.5f, 1040.75f);
+    app_->applicationWillTerminate();
+    EXPECT_EQ(player()->getMacrosCount(counter::kPartyX), 812);
+    EXPECT_EQ(player()->getMacrosCount(counter::kPartyY), 1040);
 }
 
 TEST_F(ScenarioTest, TheEndingPictureShowsNoTextAndReturnsToTheMap) {

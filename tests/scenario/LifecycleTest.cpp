@@ -4,6 +4,7 @@
 #include "ScenarioSupport.h"
 #include "net/CaptureServer.h"
 #include "app/KeybackLayer.h"
+#include "city/MainCityLayer.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Widget.h"
 #include "save/SaveIds.h"
@@ -95,6 +96,25 @@ TEST_F(ScenarioTest, TheGameLogsInWhenItStartsAndAgainWhenItComesBack) {
     app_->applicationWillEnterForeground();
     driver().step();
     EXPECT_EQ(logins(), 2);
+    ServerConfig::instance().gameServer.clear();
+}
+
+TEST_F(ScenarioTest, EveryLaunchShowsTheAnnouncementButtonOnceTheLoginBringsTheText) {
+    net_test::CaptureServer server;
+    server.answer("/firstLogin", R"({"isban":0,"id":7,"gonggao":"公告&欢迎来到布伦马奇，祝您游戏愉快"})");
+    ServerConfig::instance().gameServer = server.base();
+    auto buttonShown = [] {
+        MainCityLayer* city = MainCityLayer::getRunningCityLayer();
+        return city != nullptr && city->getChildByTag(MainCityLayer::kGonggaoTag) != nullptr;
+    };
+    playFirstRunToCity();
+    EXPECT_TRUE(stepUntil(buttonShown, 5)) << "first launch";
+    for (int launch = 2; launch <= 3; ++launch) {
+        SCOPED_TRACE(launch);
+        relaunch(kStartTime + 600 * launch);
+        EXPECT_TRUE(stepUntil([&] { return player()->loginAnswered && cityShown(); }, 10));
+        EXPECT_TRUE(stepUntil(buttonShown, 2));
+    }
     ServerConfig::instance().gameServer.clear();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/AppDelegate.h"
 #include "battle/BattleLog.h"
+#include "battle/CreatureInfo.h"
 #include "battle/FightLayer.h"
 #include "challenge/ShilianRules.h"
 #include "data/DataConfigMgr.h"
@@ -28,9 +29,17 @@ constexpr int kLastStronghold = 1000;
 
 bool checkTroops(const std::vector<EnemyInfo>& groups, const std::string& where, std::string& error) {
     for (size_t i = 0; i < groups.size(); ++i) {
-        if (DataConfigMgr::GetInstance()->getBingzhongCfg(groups[i].troop) == nullptr) {
-            error = where + "[" + std::to_string(i) + "].troop: troop " + std::to_string(groups[i].troop) +
-                    " is not in the troop table";
+        const std::string here = where + "[" + std::to_string(i) + "]";
+        const tagTBingzhongCfg* cfg = DataConfigMgr::GetInstance()->getBingzhongCfg(groups[i].troop);
+        if (cfg == nullptr) {
+            error = here + ".troop: troop " + std::to_string(groups[i].troop) + " is not in the troop table";
+            return false;
+        }
+        const int64_t health = CreatureInfo::baseHealth(groups[i].count, cfg->health);
+        if (health > CreatureInfo::kMaxBaseHealth) {
+            error = here + ".count: " + std::to_string(groups[i].count) + " x " + std::to_string(cfg->health) +
+                    " health = " + std::to_string(health) + ", more than the " +
+                    std::to_string(CreatureInfo::kMaxBaseHealth) + " a stack can hold";
             return false;
         }
     }

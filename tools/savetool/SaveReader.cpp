@@ -7,6 +7,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <sqlcipher/sqlite3.h>
 
+#include "engine/base/Utf8.h"
 #include "engine/io/Settings.h"
 #include "save/DBUtil.h"
 
@@ -16,9 +17,30 @@ namespace {
 using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
 constexpr const char* kRedacted = "<redacted>";
+constexpr const char* kHexDigits = "0123456789abcdef";
 
+// JSON strings are UTF-8: a byte that starts no well-formed sequence is written as the text
+// "\xNN" (its two hex digits).
 void writeString(Writer& out, const std::string& text) {
-    out.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    if (engine::isValidUtf8(text)) {
+        out.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+        return;
+    }
+    std::string printable;
+    for (size_t at = 0; at < text.size();) {
+        const engine::Utf8Step step = engine::decodeUtf8At(text, at);
+        if (step.bytes == 0) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            printable += "\\x";
+            printable += kHexDigits[byte >> 4];
+            printable += kHexDigits[byte & 15];
+            ++at;
+        } else {
+            printable.append(text, at, step.bytes);
+            at += step.bytes;
+        }
+    }
+    out.String(printable.data(), static_cast<rapidjson::SizeType>(printable.size()));
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -40,12 +62,11 @@ void writeColumn(Writer& out, sqlite3_stmt* statement, int column) {
         }
         case SQLITE_TEXT: writeString(out, columnText(statement, column)); break;
         case SQLITE_BLOB: {
-            static const char* digits = "0123456789abcdef";
             const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
             std::string hex;
             for (int i = 0; i < sqlite3_column_bytes(statement, column); ++i) {
-                hex += digits[bytes[i] >> 4];
-                hex += digits[bytes[i] & 15];
+                hex += kHexDigits[bytes[i] >> 4];
+                hex += kHexDigits[bytes[i] & 15];
             }
             writeString(out, hex);
             break;

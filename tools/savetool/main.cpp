@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     CLI::App* dumpCommand = app.add_subcommand("dump",
                                                "the whole save as one JSON object: counters (macros), stocks\n"
                                                "(items), every table and the settings store (the dbKey setting\n"
-                                               "is shown redacted)");
+                                               "is shown redacted; bytes that are not UTF-8 as the text \\xNN)");
     CLI::App* sqlCommand = app.add_subcommand("sql", "one read-only query; its rows as a JSON array of objects");
     sqlCommand->add_option("QUERY", query, "the query (quote it)")->required();
     std::string resources = BRENMARCH_BUILD_RESOURCES;
