@@ -64,7 +64,6 @@ void installGameHooks() {
 
     battleHooks().redEnvelopeWindow = isHongbaoAvaible;
     installChallengeHooks();
-    challenge_hooks::setCityMusic(playMainSceneMusic);
 
     hostEvents().buy = nativeBuy;
     hostEvents().buyConfirm = nativeBuyConfirm;

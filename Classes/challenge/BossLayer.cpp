@@ -2,7 +2,6 @@
 
 #include "battle/FightLayer.h"
 #include "challenge/BossRules.h"
-#include "challenge/ChallengeHooks.h"
 #include "net/NextDay.h"
 #include "ui/LaterScreens.h"
 #include "ui/TimeText.h"
@@ -12,6 +11,7 @@
 #include "net/NetTime.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "ui/GameSound.h"
 #include "ui/ItemItem.h"
 #include "ui/Notices.h"
 #include "ui/WidgetLookup.h"
@@ -124,7 +124,7 @@ void BossLayer::fightBossWin() {
         close();
         return;
     }
-    challenge_hooks::playCityMusic();
+    playMainSceneMusic();
     const boss::KillResult kill = boss::payKill();
     engine::Node* scene = getRootNode();
     if (kill.paid) {
@@ -137,7 +137,7 @@ void BossLayer::fightBossWin() {
 }
 
 void BossLayer::fightBossFail() {
-    challenge_hooks::playCityMusic();
+    playMainSceneMusic();
     showAgain();
 }
 

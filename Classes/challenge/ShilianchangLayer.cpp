@@ -4,7 +4,6 @@
 
 #include "net/HostCalls.h"
 #include "battle/FightLayer.h"
-#include "challenge/ChallengeHooks.h"
 #include "challenge/ShilianRules.h"
 #include "ui/TimeText.h"
 #include "data/LocalLanguage.h"
@@ -17,6 +16,7 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "ui/GameSound.h"
 #include "ui/Notices.h"
 #include "ui/TipLayer.h"
 #include "ui/VisibleRect.h"
@@ -159,7 +159,7 @@ void ShilianchangLayer::startFight() {
 
 void ShilianchangLayer::fightWin() {
     showSelf();
-    challenge_hooks::playCityMusic();
+    playMainSceneMusic();
     const std::string text = shilian::payWin(difficulty_, shilian::rollWin(difficulty_));
     refreshTries();
     if (!text.empty()) {
@@ -169,6 +169,6 @@ void ShilianchangLayer::fightWin() {
 
 void ShilianchangLayer::fightFail() {
     showSelf();
-    challenge_hooks::playCityMusic();
+    playMainSceneMusic();
     shilian::forgetRewardLevel();
 }
