@@ -14,6 +14,7 @@
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
 #include "events/EventScreens.h"
+#include "trade/TradeScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
@@ -102,6 +103,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     MapUiLayer::install();
     installPurchaseFlow();
     installEventScreens();
+    installTradeScreens();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;

@@ -4,6 +4,7 @@
 #include "app/HostCalls.h"
 #include "app/HostEvents.h"
 #include "city/MainCityLayer.h"
+#include "net/HongbaoWindow.h"
 #include "net/HttpHandler.h"
 #include "net/NetHooks.h"
 #include "net/Purchase.h"
@@ -16,6 +17,7 @@ void installGameHooks() {
     save.gemsChanged = [](int delta, const char* reason) { HttpHandler::getIns()->reportGemChange(delta, reason); };
     save.bundleGoodsGranted = [](const std::string& text) { addOneTips(text.c_str()); };
     save.everythingUnlocked = MainCityLayer::rebuildRunning;
+    MainCityLayer::setHongbaoTest(isHongbaoAvaible);
 
     NetHooks& net = netHooks();
     net.deviceId = getDeviceId;

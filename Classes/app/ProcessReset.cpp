@@ -7,7 +7,6 @@
 #include "battle/BattleHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainCityLayer.h"
-#include "city/RandomEventOffer.h"
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/LayoutReader.h"
@@ -38,7 +37,6 @@ void resetGameProcess(const std::string& writableDir) {
     battleHooks() = BattleHooks{};
     mapToolbarHooks() = MapToolbarHooks{};
     page_hooks::reset();
-    setRandomEventPresenter(nullptr);
     MainCityLayer::setHongbaoTest(nullptr);
     HttpHandler* http = HttpHandler::getIns();
     http->onGonggaoChanged = nullptr;

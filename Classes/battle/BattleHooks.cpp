@@ -1,7 +1,7 @@
 #include "battle/BattleHooks.h"
 
 #include "engine/base/Log.h"
-#include "events/HongbaoWindow.h"
+#include "net/HongbaoWindow.h"
 
 BattleHooks& battleHooks() {
     static BattleHooks hooks;

@@ -6,7 +6,7 @@
 #include "city/Kuangchang.h"
 #include "city/MainScene.h"
 #include "city/Produce.h"
-#include "city/RandomEventOffer.h"
+#include "trade/RandomEventOffer.h"
 #include "city/XiulianEnd.h"
 #include "engine/scene/Director.h"
 #include "net/BanCheck.h"

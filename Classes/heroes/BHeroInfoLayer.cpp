@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameSwitches.h"
+#include "save/GameSwitches.h"
 #include "app/HostCalls.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"

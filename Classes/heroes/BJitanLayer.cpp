@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/GameSwitches.h"
+#include "save/GameSwitches.h"
 #include "app/HostCalls.h"
 #include "city/LaterScreens.h"
 #include "city/TimeText.h"

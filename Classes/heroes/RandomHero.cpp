@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/GameSwitches.h"
+#include "save/GameSwitches.h"
 #include "engine/base/Random.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
 #include "engine/base/Random.h"
-#include "events/HongbaoWindow.h"
+#include "net/HongbaoWindow.h"
 #include "events/RewardDraws.h"
 #include "heroes/HeroAttributes.h"
 #include "heroes/RandomHero.h"

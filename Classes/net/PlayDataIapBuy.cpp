@@ -9,7 +9,7 @@
 #include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "events/JieriData.h"
+#include "net/JieriData.h"
 #include "events/RewardDraws.h"
 #include "net/IapHelp.h"
 #include "net/NetHooks.h"

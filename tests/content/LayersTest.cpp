@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // The rule and record headers of the subsystems that PlayData's members in save/ and net/ read.
 const std::vector<std::string> kSubsystemRecords = {"heroes/HeroData.h", "heroes/RandomHero.h", "city/DailyReset.h",
-                                                    "events/RewardDraws.h", "events/JieriData.h"};
+                                                    "events/RewardDraws.h"};
 
 struct Layer {
     std::string folder;

@@ -3,7 +3,7 @@
 
 #include "BuildSettings.h"
 #include "NetTestSupport.h"
-#include "app/GameSwitches.h"
+#include "save/GameSwitches.h"
 #include "app/HostCalls.h"
 #include "save/SaveIds.h"
 

@@ -6,7 +6,7 @@
 #include "NetTestSupport.h"
 #include "app/HostEvents.h"
 #include "data/DataConfigMgr.h"
-#include "events/JieriData.h"
+#include "net/JieriData.h"
 #include "net/Purchase.h"
 #include "save/SaveIds.h"
 #include "ui/TipsLabel.h"

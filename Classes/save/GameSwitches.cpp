@@ -1,4 +1,4 @@
-#include "app/GameSwitches.h"
+#include "save/GameSwitches.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,0 +1,73 @@
+#include "trade/CangkuLayer.h"
+
+#include "city/MainCityLayer.h"
+#include "data/LocalLanguage.h"
+#include "engine/scene/Menu.h"
+#include "engine/ui/WidgetLayer.h"
+#include "trade/CangkuList.h"
+#include "trade/YIjianSellLayer.h"
+#include "ui/VisibleRect.h"
+
+namespace {
+
+constexpr int kTextTitle = 28;
+constexpr float kListMargin = 160;
+constexpr float kListShorter = 388;
+constexpr float kListAboveBottom = 164;
+constexpr float kBackX = 150;
+constexpr float kBackAboveBottom = 80;
+constexpr int kListDepth = 10;
+
+}  // namespace
+
+CangkuLayer* CangkuLayer::create() {
+    auto* page = new CangkuLayer();
+    if (!page->init()) {
+        delete page;
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CangkuLayer* CangkuLayer::getOpen() {
+    MainCityLayer* city = MainCityLayer::getRunningCityLayer();
+    return city == nullptr ? nullptr : dynamic_cast<CangkuLayer*>(city->getChildByTag(MainCityLayer::kWarehouseTag));
+}
+
+bool CangkuLayer::init() {
+    if (!BLayer::init()) {
+        return false;
+    }
+    initWithUI(kLayoutFile);
+    layout_->setPosition(0, visibleBottom());
+    setTitle(localLanguage(kTextTitle));
+    bindTouch("Button_sell");
+    // The resource strip (ZiyuanListLayer of the stock) sits in the layout's Panel_ziyuan.
+
+    const float bottom = visibleBottom() + kListMargin;
+    const float height = (visibleTop() - kListMargin) - bottom - kListShorter;
+    list_ = CangkuList::create();
+    list_->initList({750, height}, {0, visibleBottom() + kListAboveBottom});
+    addChild(list_, kListDepth);
+
+    resetBackMenu();
+    backItem_->setPosition(kBackX, visibleBottom() + kBackAboveBottom);
+    return true;
+}
+
+void CangkuLayer::refresh() {
+    list_->refreshWithOffset();
+}
+
+void CangkuLayer::touchYijianSell() {
+    if (YIjianSellLayer* bulk = YIjianSellLayer::create()) {
+        addChild(bulk, kBulkSellDepth);
+    }
+}
+
+void CangkuLayer::touchTarget(engine::ui::Widget* sender) {
+    if (sender->getName() == "Button_sell") {
+        touchYijianSell();
+    }
+}
