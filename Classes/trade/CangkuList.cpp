@@ -11,7 +11,7 @@
 
 namespace {
 
-const GridList::Layout kWarehouseLayout{5, {750, 140}, 30, 142, 20};
+const GridList::Layout kWarehouseLayout{5, {750, 140}, 22, 140, 20};
 const GridList::Layout kBagLayout{4, {750, 160}, 47, 160, 20};
 
 void openDetails(int id, bool forSale) {
