@@ -15,6 +15,7 @@
 #include "city/MainScene.h"
 #include "events/EventScreens.h"
 #include "trade/TradeScreens.h"
+#include "resources/ResourceScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
@@ -104,6 +105,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installPurchaseFlow();
     installEventScreens();
     installTradeScreens();
+    installResourceScreens();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;

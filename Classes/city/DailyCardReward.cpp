@@ -1,6 +1,6 @@
 #include "city/DailyCardReward.h"
 
-#include "city/CityTips.h"
+#include "ui/CityTips.h"
 #include "city/DailyReset.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"

@@ -25,6 +25,8 @@
 #include "heroes/XiulianingLayer.h"
 #include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
+#include "resources/GongfangLayer.h"
+#include "resources/ZiyuanLayer.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -352,6 +354,12 @@ void MainCityLayer::openTarget(int number) {
                 addChild(ShichangLayer::create(), kPanelDepth, kMarketTag);
             } else if (entry->panelTag == kWishingTag) {
                 addChild(XuyuanLayer::create(), kPanelDepth, kWishingTag);
+            } else if (entry->panelTag == kWorkshopTag) {
+                GongfangLayer* workshops = GongfangLayer::create();
+                workshops->setCityRefresh([this] { refresh(); });
+                addChild(workshops, kPanelDepth, kWorkshopTag);
+            } else if (entry->panelTag == kResourceOfficeTag) {
+                addChild(ZiyuanLayer::create(), kPanelDepth, kResourceOfficeTag);
             } else if (training) {
                 openTrainingPage();
             } else {

@@ -1,7 +1,7 @@
 #include "city/XiulianEnd.h"
 
 #include "battle/SkillTexts.h"
-#include "city/CityTips.h"
+#include "ui/CityTips.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "heroes/HeroDraws.h"

@@ -2,7 +2,6 @@
 #include <cstdlib>
 
 #include "app/Kaichang.h"
-#include "city/LaterScreens.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/StringUtil.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "guide/StoryPlayer.h"
 #include "heroes/BHeroInfoLayer.h"
+#include "map/FieldCampHooks.h"
 #include "map/MapLayer.h"
 #include "map/SpecialHeroes.h"
 #include "save/PlayData.h"
@@ -92,11 +92,7 @@ void MapLayer::touchJudian(engine::Sprite* entrance) {
         }
         objectJustHandled_ = true;
         moveFinish();
-        const int key = judian_->id == worldmap::kFieldTavern ? goods::kFieldTavernKey : goods::kFieldBarracksKey;
-        if (itemCountCheck(key, 1)) {
-            // The camp panels hide the toolbar's bottom bar while they are open.
-            logScreenNotBuilt(judian_->id == worldmap::kFieldTavern ? "yewaijiuguanLayer" : "yewaiBingyingLayer");
-        }
+        openFieldCamp(judian_->id, getParent());
         return;
     }
     moveFinish();

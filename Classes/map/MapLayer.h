@@ -54,6 +54,8 @@ public:
     void saveSelfPosition();
     void returnCity();
     void showBuyGem();
+    // Shows or hides the toolbar's bottom bar (hidden while a field camp is open).
+    void showToolbarBottom(bool shown);
     void scaleCallback();
     // Moves the map so that the party stands at the screen centre.
     void centreOnParty();

@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetLayer.h"
 #include "trade/CangkuList.h"
 #include "ui/WidgetLookup.h"
+#include "ui/ZiyuanListLayer.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr int kTextTitle = 311;
 constexpr int kListDepth = 20;
 const engine::Size kListSize{660, 262};
 const engine::Vec2 kListPosition{36, 350};
+const engine::Vec2 kStripPosition{0, 625};
 
 }  // namespace
 
@@ -42,7 +44,10 @@ bool BagLayer::init() {
     initWithUI(kLayoutFile);
     setLabelText(layout_, "Label_35", localLanguage(kTextTitle));
     bindCloseButton("Button_1");
-    // The resource strip of the bag (ZiyuanListLayer of kind 0) sits at (0, 625).
+    ZiyuanListLayer* strip = ZiyuanListLayer::create();
+    strip->setType(false);
+    strip->setPosition(kStripPosition);
+    addChild(strip, kListDepth);
     list_ = BagList::create();
     list_->initListWithPriority(kListSize, kListPosition, kListPriority);
     addChild(list_, kListDepth);

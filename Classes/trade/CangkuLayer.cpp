@@ -7,6 +7,7 @@
 #include "trade/CangkuList.h"
 #include "trade/YIjianSellLayer.h"
 #include "ui/VisibleRect.h"
+#include "ui/ZiyuanListLayer.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr float kListAboveBottom = 164;
 constexpr float kBackX = 150;
 constexpr float kBackAboveBottom = 80;
 constexpr int kListDepth = 10;
+constexpr float kStripAboveBottom = 1000;
 
 }  // namespace
 
@@ -43,7 +45,10 @@ bool CangkuLayer::init() {
     layout_->setPosition(0, visibleBottom());
     setTitle(localLanguage(kTextTitle));
     bindTouch("Button_sell");
-    // The resource strip (ZiyuanListLayer of the stock) sits in the layout's Panel_ziyuan.
+    strip_ = ZiyuanListLayer::create();
+    strip_->setType(true);
+    strip_->setPosition(0, visibleBottom() + kStripAboveBottom);
+    addChild(strip_, kListDepth);
 
     const float bottom = visibleBottom() + kListMargin;
     const float height = (visibleTop() - kListMargin) - bottom - kListShorter;
@@ -57,6 +62,7 @@ bool CangkuLayer::init() {
 }
 
 void CangkuLayer::refresh() {
+    strip_->refresh(ZiyuanListLayer::kRefreshAll);
     list_->refreshWithOffset();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/BLayer.h"
 
 class CangkuList;
+class ZiyuanListLayer;
 
 class CangkuLayer : public BLayer {
 public:
@@ -26,5 +27,6 @@ public:
     CangkuList* getList() const { return list_; }
 
 private:
+    ZiyuanListLayer* strip_ = nullptr;
     CangkuList* list_ = nullptr;
 };

@@ -74,7 +74,7 @@ bool ShichangLayer::init() {
         });
     }
     const bool review = isBanhaoReviewing();
-    for (const char* name : {"Label_3", "Label_4", "ImageView_16_0", "ImageView_17"}) {
+    for (const char* name : {"Label_5", "Label_6", "ImageView_16_0", "ImageView_17"}) {
         if (engine::ui::Widget* widget = panel_->getWidgetByName(name)) {
             widget->setVisible(review);
         }
@@ -93,10 +93,12 @@ bool ShichangLayer::init() {
 }
 
 void ShichangLayer::showRefreshPrices() {
-    setLabelText(panel_, "Label_1", std::to_string(marketRefreshPrice(MarketPayment::kGold)));
-    setLabelText(panel_, "Label_2", std::to_string(marketRefreshPrice(MarketPayment::kGems)));
-    setLabelText(panel_, "Label_3", formatText(kReviewCountFormat, marketRefreshesLeft(MarketPayment::kGold)));
-    setLabelText(panel_, "Label_4", formatText(kReviewCountFormat, marketRefreshesLeft(MarketPayment::kGems)));
+    // The redraw panel is shared with the resource points: prices in Label_3 and Label_4, the
+    // review mode's remaining counts in Label_5 and Label_6.
+    setLabelText(panel_, "Label_3", std::to_string(marketRefreshPrice(MarketPayment::kGold)));
+    setLabelText(panel_, "Label_4", std::to_string(marketRefreshPrice(MarketPayment::kGems)));
+    setLabelText(panel_, "Label_5", formatText(kReviewCountFormat, marketRefreshesLeft(MarketPayment::kGold)));
+    setLabelText(panel_, "Label_6", formatText(kReviewCountFormat, marketRefreshesLeft(MarketPayment::kGems)));
 }
 
 void ShichangLayer::touch(engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {

@@ -58,7 +58,7 @@ TEST_F(TradeScreensTest, TheMarketButtonOpensTheLotsAndABuyButtonBuysOne) {
     auto* market = dynamic_cast<ShichangLayer*>(city()->getChildByTag(MainCityLayer::kMarketTag));
     ASSERT_NE(market, nullptr);
     EXPECT_EQ(market->getList()->getIds().size(), 6u);
-    EXPECT_EQ(market->getRefreshPanel()->getWidgetByName("Label_1") != nullptr, true);
+    EXPECT_EQ(market->getRefreshPanel()->getWidgetByName("Label_3") != nullptr, true);
 
     engine::TableViewCell* row = market->getList()->getTableView()->cellAtIndex(0);
     ASSERT_NE(row, nullptr);
