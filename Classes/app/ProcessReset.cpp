@@ -3,13 +3,13 @@
 #include "app/Analytics.h"
 #include "app/HostEvents.h"
 #include "app/SaveFailureNotice.h"
-#include "app/WorldMapHooks.h"
 #include "battle/BattleHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainCityLayer.h"
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/LayoutReader.h"
+#include "map/MapLayer.h"
 #include "map/MapToolbarHooks.h"
 #include "net/HttpHandler.h"
 #include "net/NetHooks.h"
@@ -18,6 +18,7 @@
 #include "save/PlayData.h"
 #include "save/SaveHooks.h"
 #include "ui/PageHooks.h"
+#include "ui/ShellHooks.h"
 #include "ui/StandingNotices.h"
 #include "ui/TipsLabel.h"
 
@@ -33,7 +34,7 @@ void resetGameProcess(const std::string& writableDir) {
     hostEvents() = HostEvents{};
     saveHooks() = SaveHooks{};
     netHooks() = NetHooks{};
-    worldMapHooks() = WorldMapHooks{};
+    shellHooks() = ShellHooks{};
     battleHooks() = BattleHooks{};
     mapToolbarHooks() = MapToolbarHooks{};
     page_hooks::reset();

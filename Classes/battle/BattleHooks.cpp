@@ -1,7 +1,6 @@
 #include "battle/BattleHooks.h"
 
 #include "engine/base/Log.h"
-#include "net/HongbaoWindow.h"
 
 BattleHooks& battleHooks() {
     static BattleHooks hooks;
@@ -76,10 +75,6 @@ int nextRewardWave() {
 
 void ownWaveReward(int floor) {
     callIfBuilt(battleHooks().ownWaveReward, "YonhengshilianLayer::ownWaveReward", floor);
-}
-
-bool redEnvelopeWindow() {
-    return isHongbaoAvaible();
 }
 
 }  // namespace battle_hooks

@@ -5,6 +5,7 @@
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
+#include "net/NextDay.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

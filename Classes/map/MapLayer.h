@@ -52,6 +52,8 @@ public:
     static void playMapMusic();
     // Counters 15 and 16 := the party's position, in one save transaction.
     void saveSelfPosition();
+    // The open map's saveSelfPosition; nothing without a map layer.
+    static void saveOpenMapPosition();
     void returnCity();
     void showBuyGem();
     // Shows or hides the toolbar's bottom bar (hidden while a field camp is open).

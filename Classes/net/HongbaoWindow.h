@@ -1,7 +1,7 @@
 // The built-in red-envelope event: a fixed festival window that tester accounts always see.
 #pragma once
 
-#include "net/JieriData.h"
+#include "save/JieriData.h"
 
 inline constexpr int kHongbaoStart = 1484841600;
 inline constexpr int kHongbaoEnd = 1486742399;

@@ -1,6 +1,6 @@
 #include "resources/FieldCamps.h"
 
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/StockCheck.h"

@@ -1,6 +1,6 @@
 #include "resources/GongfangList.h"
 
-#include "city/BuildingIds.h"
+#include "save/BuildingIds.h"
 #include "resources/GongfangItem.h"
 #include "save/PlayData.h"
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/BHeroInfoLayer.h"
-#include "heroes/HeroAttributes.h"
+#include "save/HeroAttributes.h"
 #include "resources/FieldCamps.h"
 #include "resources/YewaiHeroList.h"
 #include "save/TextFormat.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <set>
 
-#include "city/BuildingIds.h"
+#include "save/BuildingIds.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "save/PlayData.h"

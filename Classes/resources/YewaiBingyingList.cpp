@@ -1,6 +1,6 @@
 #include "resources/YewaiBingyingList.h"
 
-#include "heroes/SoliderItem.h"
+#include "troops/SoliderItem.h"
 #include "resources/FieldCamps.h"
 
 YewaiBingyingList* YewaiBingyingList::create() {

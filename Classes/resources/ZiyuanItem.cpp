@@ -1,7 +1,7 @@
 #include "resources/ZiyuanItem.h"
 
 #include "battle/FightLayer.h"
-#include "city/TimeText.h"
+#include "ui/TimeText.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
-#include "heroes/LineupStart.h"
+#include "troops/LineupStart.h"
 #include "net/NetTime.h"
 #include "resources/Kuangchang.h"
 #include "resources/ZiyuanConquest.h"

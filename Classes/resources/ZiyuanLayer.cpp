@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "save/GameSwitches.h"
-#include "city/TimeText.h"
+#include "ui/TimeText.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

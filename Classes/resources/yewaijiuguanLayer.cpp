@@ -1,6 +1,6 @@
 #include "resources/yewaijiuguanLayer.h"
 
-#include "city/TimeText.h"
+#include "ui/TimeText.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "net/NetTime.h"

@@ -1,11 +1,12 @@
 #include "trade/CangkuLayer.h"
 
-#include "city/MainCityLayer.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/WidgetLayer.h"
 #include "trade/CangkuList.h"
 #include "trade/YIjianSellLayer.h"
+#include "ui/ShellHooks.h"
+#include "ui/UiTags.h"
 #include "ui/VisibleRect.h"
 #include "ui/ZiyuanListLayer.h"
 
@@ -33,8 +34,7 @@ CangkuLayer* CangkuLayer::create() {
 }
 
 CangkuLayer* CangkuLayer::getOpen() {
-    MainCityLayer* city = MainCityLayer::getRunningCityLayer();
-    return city == nullptr ? nullptr : dynamic_cast<CangkuLayer*>(city->getChildByTag(MainCityLayer::kWarehouseTag));
+    return dynamic_cast<CangkuLayer*>(shell::openCityPanel(kWarehousePanelTag));
 }
 
 bool CangkuLayer::init() {

@@ -2,7 +2,7 @@
 
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
-#include "events/RewardDraws.h"
+#include "save/RewardDraws.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

@@ -1,6 +1,5 @@
 #include "trade/ItemInfo.h"
 
-#include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -10,11 +9,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
-#include "heroes/AttributeTexts.h"
-#include "heroes/EquipSetText.h"
-#include "heroes/HeroAttributes.h"
-#include "heroes/QianghuaLayer.h"
-#include "heroes/ZhuangbeiHechengLayer.h"
+#include "equipment/AttributeTexts.h"
+#include "equipment/EquipSetText.h"
+#include "save/HeroAttributes.h"
+#include "equipment/QianghuaLayer.h"
+#include "equipment/ZhuangbeiHechengLayer.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
@@ -22,6 +21,7 @@
 #include "trade/SaleRules.h"
 #include "ui/Notices.h"
 #include "ui/TipLayer.h"
+#include "ui/UiTags.h"
 #include "ui/WidgetLookup.h"
 
 namespace {
@@ -145,7 +145,7 @@ void ItemInfo::touchTarget(engine::ui::Widget* sender) {
             scene->addChild(enhance, QianghuaLayer::kDepth);
         }
     } else if (name == "Button_hecheng") {
-        if (MainCityLayer::getRunningCityLayer() == nullptr) {
+        if (scene->getTag() != kMainSceneTag) {
             showStringCenter(localLanguage(kTextCombineInCity));
             return;
         }

@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "save/GameSwitches.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "trade/RandomEventRules.h"

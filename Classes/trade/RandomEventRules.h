@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 
 namespace random_event {
 constexpr int kGamble = 1;

@@ -1,8 +1,7 @@
 #include "trade/ShichangLayer.h"
 
 #include "save/GameSwitches.h"
-#include "city/MainCityLayer.h"
-#include "city/TimeText.h"
+#include "ui/TimeText.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +19,8 @@
 #include "ui/Notices.h"
 #include "ui/LayerBg.h"
 #include "ui/TipLayer.h"
+#include "ui/ShellHooks.h"
+#include "ui/UiTags.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
 
@@ -51,8 +52,7 @@ ShichangLayer* ShichangLayer::create() {
 }
 
 ShichangLayer* ShichangLayer::getOpen() {
-    MainCityLayer* city = MainCityLayer::getRunningCityLayer();
-    return city == nullptr ? nullptr : dynamic_cast<ShichangLayer*>(city->getChildByTag(MainCityLayer::kMarketTag));
+    return dynamic_cast<ShichangLayer*>(shell::openCityPanel(kMarketPanelTag));
 }
 
 bool ShichangLayer::init() {

@@ -1,6 +1,6 @@
 #include "trade/XuyuanLayer.h"
 
-#include "city/TimeText.h"
+#include "ui/TimeText.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "engine/actions/CompositeActions.h"

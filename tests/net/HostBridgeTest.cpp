@@ -4,7 +4,7 @@
 #include "BuildSettings.h"
 #include "NetTestSupport.h"
 #include "save/GameSwitches.h"
-#include "app/HostCalls.h"
+#include "net/HostCalls.h"
 #include "save/SaveIds.h"
 
 namespace net_test {

@@ -6,8 +6,9 @@
 #include "NetTestSupport.h"
 #include "app/HostEvents.h"
 #include "data/DataConfigMgr.h"
-#include "net/JieriData.h"
+#include "save/JieriData.h"
 #include "net/Purchase.h"
+#include "save/JieriData.h"
 #include "save/SaveIds.h"
 #include "ui/TipsLabel.h"
 

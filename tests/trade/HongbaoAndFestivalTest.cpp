@@ -3,7 +3,7 @@
 
 #include "TradeTest.h"
 #include "net/HongbaoWindow.h"
-#include "net/JieriData.h"
+#include "save/JieriData.h"
 #include "trade/HongbaoRules.h"
 
 namespace trade_test {
