@@ -14,6 +14,7 @@
 #include "events/EventScreens.h"
 #include "trade/TradeScreens.h"
 #include "resources/ResourceScreens.h"
+#include "guide/GuideStarter.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
@@ -107,6 +108,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     installEventScreens();
     installTradeScreens();
     installResourceScreens();
+    installGuides();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;

@@ -1,7 +1,6 @@
 #include "city/DailyCardReward.h"
 
 #include "ui/CityTips.h"
-#include "city/DailyReset.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"

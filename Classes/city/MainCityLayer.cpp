@@ -21,9 +21,9 @@
 #include "heroes/XiulianingLayer.h"
 #include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
+#include "net/HostCalls.h"
 #include "resources/GongfangLayer.h"
 #include "resources/ZiyuanLayer.h"
-#include "net/HostCalls.h"
 #include "net/HttpHandler.h"
 #include "save/BuildingIds.h"
 #include "save/PlayData.h"
@@ -35,6 +35,7 @@
 #include "troops/BingyingLayer.h"
 #include "ui/Badges.h"
 #include "ui/GameSound.h"
+#include "ui/GuideHooks.h"
 #include "ui/LaterScreens.h"
 #include "ui/LayoutLoader.h"
 #include "ui/VisibleRect.h"
@@ -415,9 +416,9 @@ void MainCityLayer::onEnterTransitionDidFinish() {
 }
 
 void MainCityLayer::checkGuideOver() {
-    // No tutorial guide is built yet, so none is ever due and the announcement check runs.
-    logScreenNotBuilt("the city's guide chain (BaseGuide)");
-    GonggaoLayer::check();
+    if (!guide_hooks::startDueCityGuide()) {
+        GonggaoLayer::check();
+    }
     refreshVIP();
 
     PlayData* player = PlayData::data();
