@@ -11,6 +11,8 @@
 #include "app/SaveFailureNotice.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
+#include "events/EventScreens.h"
+#include "trade/TradeScreens.h"
 #include "resources/ResourceScreens.h"
 #include "guide/GuideStarter.h"
 #include "engine/audio/Audio.h"
@@ -104,6 +106,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     MapUiLayer::install();
     installPurchaseFlow();
     installEventScreens();
+    installTradeScreens();
     installResourceScreens();
     installGuides();
     GameNoticeLayer::show(false);

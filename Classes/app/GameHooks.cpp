@@ -6,8 +6,8 @@
 #include "battle/BattleHooks.h"
 #include "challenge/ChallengeHooks.h"
 #include "city/MainCityLayer.h"
+#include "net/HongbaoWindow.h"
 #include "city/MainScene.h"
-#include "events/HongbaoWindow.h"
 #include "net/HostBridge.h"
 #include "net/HostCalls.h"
 #include "net/HttpHandler.h"
@@ -23,6 +23,7 @@ void installGameHooks() {
     save.gemsChanged = [](int delta, const char* reason) { HttpHandler::getIns()->reportGemChange(delta, reason); };
     save.bundleGoodsGranted = [](const std::string& text) { addOneTips(text.c_str()); };
     save.everythingUnlocked = MainCityLayer::rebuildRunning;
+    MainCityLayer::setHongbaoTest(isHongbaoAvaible);
 
     NetHooks& net = netHooks();
     net.deviceId = getDeviceId;
@@ -62,7 +63,6 @@ void installGameHooks() {
         if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) city->refreshShouchong();
     };
 
-    battleHooks().redEnvelopeWindow = isHongbaoAvaible;
     installChallengeHooks();
 
     hostEvents().buy = nativeBuy;

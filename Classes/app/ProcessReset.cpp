@@ -6,7 +6,6 @@
 #include "battle/BattleHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainCityLayer.h"
-#include "city/RandomEventOffer.h"
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/LayoutReader.h"
@@ -43,7 +42,6 @@ void resetGameProcess(const std::string& writableDir) {
     page_hooks::reset();
     guide_hooks::reset();
     FirstFightGuide::resetBattleStarted();
-    setRandomEventPresenter(nullptr);
     MainCityLayer::setHongbaoTest(nullptr);
     HttpHandler* http = HttpHandler::getIns();
     http->onGonggaoChanged = nullptr;

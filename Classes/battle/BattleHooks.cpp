@@ -77,8 +77,4 @@ void ownWaveReward(int floor) {
     callIfBuilt(battleHooks().ownWaveReward, "YonhengshilianLayer::ownWaveReward", floor);
 }
 
-bool redEnvelopeWindow() {
-    return callOr(battleHooks().redEnvelopeWindow, "the red-envelope window", false);
-}
-
 }  // namespace battle_hooks

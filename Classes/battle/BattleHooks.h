@@ -28,8 +28,6 @@ struct BattleHooks {
     // YonhengshilianLayer::getNextRewardWave() and ownWaveReward(floor).
     std::function<int()> nextRewardWave;
     std::function<void(int floor)> ownWaveReward;
-    // The red-envelope event is on (isHongbaoAvaible).
-    std::function<bool()> redEnvelopeWindow;
 };
 
 BattleHooks& battleHooks();
@@ -47,6 +45,5 @@ void hidePartyMarker();
 int teamPower();
 int nextRewardWave();
 void ownWaveReward(int floor);
-bool redEnvelopeWindow();
 
 }  // namespace battle_hooks

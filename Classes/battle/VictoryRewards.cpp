@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/BattleHooks.h"
+#include "net/HongbaoWindow.h"
 #include "battle/HeroRewards.h"
 #include "data/LocalLanguage.h"
 #include "data/TableRecords.h"
@@ -147,7 +148,7 @@ RewardList grantVictoryRewards(const VictorySetup& setup) {
     if (engine::Random::below(100) <= 0) {
         grant(list, bag, goods::kProvision1, 1);
     }
-    if (battle_hooks::redEnvelopeWindow() && engine::Random::below(100) < 8) {
+    if (isHongbaoAvaible() && engine::Random::below(100) < 8) {
         grant(list, bag, goods::kRedEnvelope, 1);
         player->addMacros(counter::kRedEnvelopes, 1);
     }

@@ -7,7 +7,7 @@
 #include "resources/Workshops.h"
 #include "city/MainScene.h"
 #include "city/Produce.h"
-#include "city/RandomEventOffer.h"
+#include "trade/RandomEventOffer.h"
 #include "city/XiulianEnd.h"
 #include "engine/scene/Director.h"
 #include "net/BanCheck.h"

@@ -17,6 +17,7 @@
 #include "net/HostCalls.h"
 #include "net/NetTime.h"
 #include "rewards/DayRewardLayer.h"
+#include "trade/HongbaoLayer.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/LaterScreens.h"
@@ -163,7 +164,7 @@ void MainCityLayer::refreshHongbao() {
 }
 
 void MainCityLayer::onTouchHongbao() {
-    logScreenNotBuilt("HongbaoLayer");
+    HongbaoLayer::show();
 }
 
 void MainCityLayer::refreshVIP() {
@@ -181,9 +182,11 @@ void MainCityLayer::refreshVIP() {
 }
 
 void MainCityLayer::checkCanMianfeiNazuan() {
+    // Free gems come from sharing or a rewarded video; this platform has neither sharing nor
+    // video advertisements, so the button shows only while an advertisement could be offered.
     PlayData* player = PlayData::data();
-    bool on = player->getMacrosCount(counter::kShareGiftsToday) == 0;
-    if (!on && canShowUnityAd()) {
+    bool on = false;
+    if (canShowUnityAd()) {
         const int interval = std::atoi(player->getSystemParam("adInterval").c_str());
         const int now = NetTime::getIns()->getTime();
         on = now >= 1 && now - player->getMacrosCount(counter::kLastAdvert) >= interval;

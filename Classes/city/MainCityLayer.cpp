@@ -33,6 +33,9 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "trade/CangkuLayer.h"
+#include "trade/ShichangLayer.h"
+#include "trade/XuyuanLayer.h"
 #include "troops/BingyingLayer.h"
 #include "ui/Badges.h"
 #include "ui/GameSound.h"
@@ -89,8 +92,9 @@ constexpr int kDragonLairButton = 17;
 constexpr int kFreeGemButton = 18;
 constexpr int kShopButton = 11;
 constexpr int kHeroListButton = 12;
+constexpr int kWarehouseButton = 10;
 constexpr OtherButton kOtherButtons[] = {
-    {10, 104, "CangkuLayer"},
+    {kWarehouseButton, 104, "CangkuLayer"},
     {kShopButton, 101, "Shangcheng"},
     {kHeroListButton, 102, "HeroListLayer"},
     {kWorldMapButton, 103, "BigMapLayer"},
@@ -364,6 +368,10 @@ void MainCityLayer::openTarget(int number) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
             } else if (entry->panelTag == kAchievementsTag) {
                 addChild(Chengjiu::create(), kPanelDepth, kAchievementsTag);
+            } else if (entry->panelTag == kMarketTag) {
+                addChild(ShichangLayer::create(), kPanelDepth, kMarketTag);
+            } else if (entry->panelTag == kWishingTag) {
+                addChild(XuyuanLayer::create(), kPanelDepth, kWishingTag);
             } else if (entry->panelTag == kWorkshopTag) {
                 GongfangLayer* workshops = GongfangLayer::create();
                 workshops->setCityRefresh([this] { refresh(); });
@@ -401,6 +409,10 @@ void MainCityLayer::openTarget(int number) {
         } else if (number == kHeroListButton) {
             if (getChildByTag(kHeroListTag) == nullptr) {
                 addChild(HeroListLayer::create(), kPanelDepth, kHeroListTag);
+            }
+        } else if (number == kWarehouseButton) {
+            if (getChildByTag(kWarehouseTag) == nullptr) {
+                addChild(CangkuLayer::create(), kPanelDepth, kWarehouseTag);
             }
         } else if (number == kWorldMapButton) {
             if (getChildByTag(kBigMapTag) == nullptr) {

@@ -26,10 +26,10 @@ public:
     // Panels by tag.
     static constexpr int kAltarTag = 102;
     static constexpr int kResourceOfficeTag = 103;
-    static constexpr int kMarketTag = 104;
+    static constexpr int kMarketTag = kMarketPanelTag;
     static constexpr int kHallTag = 105;
     static constexpr int kBarracksTag = kBarracksPanelTag;
-    static constexpr int kWarehouseTag = 107;
+    static constexpr int kWarehouseTag = kWarehousePanelTag;
     static constexpr int kWorkshopTag = 108;
     static constexpr int kTrialGroundTag = 109;
     static constexpr int kAcademyTag = 110;

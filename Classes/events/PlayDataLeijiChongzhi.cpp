@@ -1,6 +1,7 @@
 // The cumulative top-up event: yuan paid during the event (counter 403) unlock four reward tiers
 // once each (404, 405, 406, 414); everything starts from nothing once the event's end time
 // (counter 407) has passed.
+#include "save/JieriData.h"
 #include "net/NetTime.h"
 #include "save/JieriData.h"
 #include "save/PlayData.h"

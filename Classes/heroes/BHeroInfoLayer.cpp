@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "save/GameSwitches.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"

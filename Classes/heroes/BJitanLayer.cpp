@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "save/GameSwitches.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"

@@ -6,6 +6,7 @@
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
 #include "engine/base/Random.h"
+#include "net/HongbaoWindow.h"
 #include "map/ChestRewards.h"
 #include "map/MapLayer.h"
 #include "save/HeroAttributes.h"
@@ -70,7 +71,7 @@ void MapLayer::openResourceChest() {
                 text = formatText("%s\n%s+1", text.c_str(), itemName(provision));
             }
         }
-        if (battle_hooks::redEnvelopeWindow() && chest_rewards::rollRedEnvelope()) {
+        if (isHongbaoAvaible() && chest_rewards::rollRedEnvelope()) {
             player->addItem(itemtype::kGoods, goods::kRedEnvelope, 1);
             player->addMacros(counter::kRedEnvelopes, 1);
             text = formatText("%s\n红包+1", text.c_str());

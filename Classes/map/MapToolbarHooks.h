@@ -13,6 +13,8 @@ struct MapToolbarHooks {
     std::function<engine::Node*()> create;
     std::function<void(engine::Node* toolbar, int what)> refresh;
     std::function<void(engine::Node* toolbar, bool shown)> showBottom;
+    // The toolbar's bag button: the expedition bag, which its owner installs.
+    std::function<void()> openBag;
 };
 
 MapToolbarHooks& mapToolbarHooks();

@@ -208,7 +208,11 @@ void MapUiLayer::touch(engine::ui::Widget* button, engine::ui::Widget::TouchEven
         }
         confirmReturn();
     } else if (name == "Button_11") {
-        logScreenNotBuilt("BagLayer");
+        if (mapToolbarHooks().openBag) {
+            mapToolbarHooks().openBag();
+        } else {
+            logScreenNotBuilt("BagLayer");
+        }
     } else if (name == "Button_addgold" || name == "Button_addgem") {
         page_hooks::pushGemPage();
     }

@@ -8,6 +8,7 @@
 #include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "save/JieriData.h"
 #include "net/IapHelp.h"
 #include "net/NetHooks.h"
 #include "net/NextDay.h"

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "save/GameSwitches.h"
 #include "engine/base/Random.h"
 #include "save/GameSwitches.h"
 

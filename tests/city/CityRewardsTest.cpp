@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "city/DailyCardReward.h"
-#include "city/RandomEventOffer.h"
+#include "trade/RandomEventOffer.h"
+#include "trade/RandomLayer.h"
 #include "EconomyTestSupport.h"
 #include "net/ServerConfig.h"
 #include "save/SaveIds.h"
@@ -91,21 +92,33 @@ protected:
     void SetUp() override {
         CityRewardsTest::SetUp();
         postponeDailyReset();
-        setRandomEventPresenter([this](int id) { offered_.push_back({id, now()}); });
     }
 
     struct Offer {
         int id;
         int time;
     };
+
+    // Plays whole seconds; every random-event pop-up that opens is noted and taken away.
+    void playOffers(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            play(1);
+            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+            if (auto* popUp = dynamic_cast<RandomLayer*>(scene->getChildByTag(kRandomEventTag))) {
+                offered_.push_back({popUp->getDeal().eventId, now()});
+                popUp->removeFromParent();
+            }
+        }
+    }
+
     std::vector<Offer> offered_;
 };
 
 TEST_F(RandomEventTest, OffersComeAfter80QuietSecondsAtLeastAMinuteApart) {
     runSceneWithTick();
-    play(80);
+    playOffers(80);
     EXPECT_TRUE(offered_.empty());
-    play(600);
+    playOffers(600);
     ASSERT_GE(offered_.size(), 3u);
     EXPECT_GT(offered_[0].time, kStart + 80);
     for (size_t i = 1; i < offered_.size(); ++i) {
@@ -119,16 +132,16 @@ TEST_F(RandomEventTest, OffersComeAfter80QuietSecondsAtLeastAMinuteApart) {
 TEST_F(RandomEventTest, NoOfferWhileAPanelOrThePopUpIsOpen) {
     engine::Scene* city = runSceneWithTick();
     player_->openLayerCount = 1;
-    play(300);
+    playOffers(300);
     EXPECT_TRUE(offered_.empty());
 
     player_->openLayerCount = 0;
     engine::Node* popUp = engine::Node::create();
     city->addChild(popUp, kRandomEventDepth, kRandomEventTag);
-    play(300);
+    playOffers(300);
     EXPECT_TRUE(offered_.empty());
     popUp->removeFromParent();
-    play(300);
+    playOffers(300);
     EXPECT_FALSE(offered_.empty());
 }
 
@@ -142,17 +155,9 @@ TEST_F(RandomEventTest, EligibleEventsFollowTheMapGiftsAndReviewMode) {
     EXPECT_EQ(eligibleRandomEvents(), (std::vector<int>{1, 2, 3, 4, 5, 7}));
 }
 
-TEST_F(RandomEventTest, WithoutAPresenterADueOfferIsOnlyLogged) {
-    setRandomEventPresenter(nullptr);
-    runSceneWithTick();
-    play(300);
-    EXPECT_GT(player_->lastRandomEventTime, static_cast<int>(kStart) + 80);
-    EXPECT_FALSE(linesStartingWith("Random event ").empty());
-}
-
 TEST_F(RandomEventTest, NothingIsOfferedOffTheCity) {
     runSceneWithTick(false);
-    play(400);
+    playOffers(400);
     EXPECT_TRUE(offered_.empty());
     EXPECT_EQ(player_->lastRandomEventTime, 0);
 }

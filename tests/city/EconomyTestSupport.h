@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "city/CastleLoop.h"
-#include "city/RandomEventOffer.h"
+#include "trade/RandomEventOffer.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +35,8 @@ protected:
         hadTz_ = std::getenv("TZ") != nullptr;
         setenv("TZ", "CST-8", 1);
         tzset();
+        // The city's random-event pop-up needs its layout.
+        addShippedLayouts();
         player_ = launch();
         trustClock();
     }

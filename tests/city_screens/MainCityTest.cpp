@@ -294,13 +294,15 @@ TEST_F(MainCityTest, EnteringWithManyGemsBeforeAnyLoginReplyChecksTheBan) {
     }
 }
 
-TEST_F(MainCityTest, FreeGemOfferWhileTheShareGiftIsUnclaimed) {
-    showCity();
-    EXPECT_TRUE(button(18)->isVisible());
-    player_->setMacros(counter::kShareGiftsToday, 1);
-    city()->checkCanMianfeiNazuan();
-    EXPECT_FALSE(button(18)->isVisible());
-    EXPECT_FALSE(button(18)->isTouchEnabled());
+// Neither sharing nor video advertisements exist here: the free-gem button never offers anything.
+TEST_F(MainCityTest, FreeGemButtonIsHiddenWhileItCanOfferNothing) {
+    for (int sharedToday : {0, 1}) {
+        player_->setMacros(counter::kShareGiftsToday, sharedToday);
+        showCity();
+        city()->checkCanMianfeiNazuan();
+        EXPECT_FALSE(button(18)->isVisible()) << sharedToday;
+        EXPECT_FALSE(button(18)->isTouchEnabled()) << sharedToday;
+    }
 }
 
 TEST_F(MainCityTest, SceneHoldsTheTitleBarAndTheCityAndShowsOneLayerAtATime) {

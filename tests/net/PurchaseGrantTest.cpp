@@ -6,6 +6,7 @@
 #include "NetTestSupport.h"
 #include "app/HostEvents.h"
 #include "data/DataConfigMgr.h"
+#include "save/JieriData.h"
 #include "net/Purchase.h"
 #include "save/JieriData.h"
 #include "save/SaveIds.h"

@@ -1,34 +1,24 @@
-#include "city/RandomEventOffer.h"
+#include "trade/RandomEventOffer.h"
 
+#include "save/GameSwitches.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "save/GameSwitches.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
-#include "save/TextFormat.h"
+#include "trade/RandomEventRules.h"
+#include "trade/RandomLayer.h"
 
 namespace {
 
 constexpr float kQuietSeconds = 80;
 constexpr int kMinimumGap = 60;
 constexpr int kChancePercent = 20;
-constexpr int kGamble = 1;
-constexpr int kGift = 5;
-
-RandomEventPresenter& presenter() {
-    static RandomEventPresenter installed;
-    return installed;
-}
 
 }  // namespace
-
-void setRandomEventPresenter(RandomEventPresenter installed) {
-    presenter() = std::move(installed);
-}
 
 std::vector<int> eligibleRandomEvents() {
     const DataConfigMgr* tables = DataConfigMgr::GetInstance();
@@ -40,10 +30,10 @@ std::vector<int> eligibleRandomEvents() {
         if (event->lowestMap > lastMap) {
             continue;
         }
-        if (event->kind == kGift && engine::Settings::instance().getInt(formatText("song%d", event->subject), 0) != 0) {
+        if (event->kind == random_event::kGift && isRandomGiftTaken(event->subject)) {
             continue;
         }
-        if (event->kind == kGamble && reviewing) {
+        if (event->kind == random_event::kGamble && reviewing) {
             continue;
         }
         events.push_back(id);
@@ -69,10 +59,6 @@ bool offerRandomEventIfDue(int now) {
     }
     player->lastRandomEventTime = now;
     const int chosen = events[engine::Random::next() % events.size()];
-    if (presenter()) {
-        presenter()(chosen);
-    } else {
-        engine::log("Random event %d is due, but no RandomLayer is installed to show it", chosen);
-    }
+    RandomLayer::show(scene, chosen);
     return true;
 }
