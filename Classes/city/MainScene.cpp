@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "net/Purchase.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/TitleLayer.h"
 
 namespace {
@@ -14,8 +15,6 @@ constexpr int kLastUpperMap = 23;
 constexpr int kFirstLeadStep = 1;
 // Gem products of the shop shortcuts.
 constexpr int kLuckyGems = 5;
-constexpr int kGoldBundle = 6;
-constexpr int kLegendBundle = 7;
 
 }  // namespace
 
@@ -97,11 +96,11 @@ bool MainScene::isUpmapOpen() {
 }
 
 void MainScene::buyChuangGuan() {
-    buy(kLegendBundle);
+    buy(gemproduct::kLegendBundle);
 }
 
 void MainScene::buyChangwan() {
-    buy(kGoldBundle);
+    buy(gemproduct::kGoldBundle);
 }
 
 void MainScene::buyShenmi() {

@@ -101,9 +101,12 @@ void PlayData::getAchieve(int id) {
     if (!claimed) {
         return;
     }
-    showStringCenter(formatText(localLanguage(289), getAchieveLocal(record, DATA_CONFIG_TYPE_NAME)).c_str());
-    if (rewardGems > 0) {
-        addOneTips(formatText(localLanguage(160), total, rewardGems).c_str());
-        refreshTitle(true);
-    }
+    // Inside a rule's transaction (a check after its grant) the notices wait for its commit.
+    afterCommit([record, total, rewardGems] {
+        showStringCenter(formatText(localLanguage(289), getAchieveLocal(record, DATA_CONFIG_TYPE_NAME)).c_str());
+        if (rewardGems > 0) {
+            addOneTips(formatText(localLanguage(160), total, rewardGems).c_str());
+            refreshTitle(true);
+        }
+    });
 }
