@@ -1,11 +1,10 @@
 #include "city/MainScene.h"
 
 #include "city/MainCityLayer.h"
-#include "engine/audio/Audio.h"
-#include "engine/base/Random.h"
 #include "net/Purchase.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
+#include "ui/GameSound.h"
 #include "ui/TitleLayer.h"
 
 namespace {
@@ -17,14 +16,6 @@ constexpr int kFirstLeadStep = 1;
 constexpr int kLuckyGems = 5;
 
 }  // namespace
-
-void playMainSceneMusic() {
-    if (!PlayData::data()->getMusicTag()) {
-        return;
-    }
-    const char* tune = engine::Random::next() % 2 == 1 ? "ms/BGM-1.mp3" : "ms/BGM-2.mp3";
-    engine::Audio::current().playBackgroundMusic(tune, true);
-}
 
 MainScene* MainScene::create() {
     auto* scene = new MainScene();
