@@ -11,24 +11,28 @@ namespace battle_hooks {
 
 namespace {
 
-// Calls the installed operation, or logs one line naming it and answers `fallback`.
+// Calls the installed operation, or reports the missing install and answers `fallback`.
 template <typename Result, typename Hook, typename... Args>
 Result callOr(const Hook& hook, const char* name, Result fallback, Args... args) {
     if (hook) {
         return hook(args...);
     }
-    engine::log("%s is not built yet", name);
+    engine::logError("battle: %s is not installed", name);
     return fallback;
 }
 
 template <typename Hook, typename... Args>
-void callIfBuilt(const Hook& hook, const char* name, Args... args) {
+void callInstalled(const Hook& hook, const char* name, Args... args) {
     if (hook) {
         hook(args...);
     } else {
-        engine::log("%s is not built yet", name);
+        engine::logError("battle: %s is not installed", name);
     }
 }
+
+// The eternal trial's page is a later subsystem: until it installs its operations, a floor pays
+// no wave reward.
+constexpr const char* kEternalTrialNotBuilt = "YonhengshilianLayer is not built yet";
 
 }  // namespace
 
@@ -41,24 +45,24 @@ engine::Node* mapLayerParent() {
 }
 
 void removeTiled() {
-    callIfBuilt(battleHooks().removeTiled, "MapLayer::removeTiled");
+    callInstalled(battleHooks().removeTiled, "MapLayer::removeTiled");
 }
 
 void finishJudian() {
-    callIfBuilt(battleHooks().finishJudian, "MapLayer::finishJudian");
+    callInstalled(battleHooks().finishJudian, "MapLayer::finishJudian");
 }
 
 void delayshowJudianJuqing() {
-    callIfBuilt(battleHooks().delayshowJudianJuqing, "MapLayer::delayshowJudianJuqing");
+    callInstalled(battleHooks().delayshowJudianJuqing, "MapLayer::delayshowJudianJuqing");
 }
 
 void freeEnemyHero() {
-    callIfBuilt(battleHooks().freeEnemyHero, "the map's enemy hero release");
+    callInstalled(battleHooks().freeEnemyHero, "the map's enemy hero release");
 }
 
 void hidePartyMarker() {
     if (hasMapLayer()) {
-        callIfBuilt(battleHooks().hidePartyMarker, "the map's party marker");
+        callInstalled(battleHooks().hidePartyMarker, "the map's party marker");
     }
 }
 
@@ -70,11 +74,19 @@ int teamPower() {
 }
 
 int nextRewardWave() {
-    return callOr(battleHooks().nextRewardWave, "YonhengshilianLayer::getNextRewardWave", 0);
+    if (!battleHooks().nextRewardWave) {
+        engine::log("%s", kEternalTrialNotBuilt);
+        return 0;
+    }
+    return battleHooks().nextRewardWave();
 }
 
 void ownWaveReward(int floor) {
-    callIfBuilt(battleHooks().ownWaveReward, "YonhengshilianLayer::ownWaveReward", floor);
+    if (!battleHooks().ownWaveReward) {
+        engine::log("%s", kEternalTrialNotBuilt);
+        return;
+    }
+    battleHooks().ownWaveReward(floor);
 }
 
 }  // namespace battle_hooks

@@ -1,8 +1,8 @@
 // What the battle asks of subsystems built on top of it: the world map (removing a won object,
 // finishing a stronghold, its after-story, the party marker, the enemy hero, team power) and the
-// eternal trial's floor rewards, the red-envelope window. Each owner installs
-// its operations when it is built; until then each call logs one line naming what is missing and
-// answers as if there were no map and no reward.
+// eternal trial's floor rewards, the red-envelope window. The map (installWorldMap) and the shell
+// (installGameHooks) install theirs at launch, and a call without one is reported as an error; the
+// eternal trial, a later page, logs one line naming itself and pays no floor reward.
 #pragma once
 
 #include <functional>

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kNewBuildingNotice = 1;
 constexpr float kCostIconSide = 32;
 
 constexpr int kTextMaxLevel = 38;
@@ -128,7 +127,7 @@ void BuildItem::setId(int id) {
 
     drawProfits(id, level, maxLevel);
     drawCosts(id, level, atMaximum);
-    refreshNotice(button_, player->hasNewNotice(kNewBuildingNotice, id), false);
+    refreshNotice(button_, player->hasNewNotice(newskind::kBuilding, id), false);
 }
 
 void BuildItem::drawProfits(int id, int level, int maxLevel) {
@@ -194,7 +193,7 @@ void BuildItem::touchTarget(engine::ui::Widget* sender) {
     const int level = player->getItemCountOnly(itemtype::kBuildingLevel, id);
     const BuildingCost cost = buildingCostOfLevel(id, level + 1);
 
-    player->removeNewNotice(kNewBuildingNotice, id);
+    player->removeNewNotice(newskind::kBuilding, id);
     refreshNotice(button_, false, false);
     MainCityLayer* city = MainCityLayer::getRunningCityLayer();
     if (city != nullptr) {

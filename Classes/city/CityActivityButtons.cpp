@@ -38,7 +38,6 @@ constexpr float kHongbaoLowBelowTop = 310;
 constexpr float kHongbaoScale = 0.68f;
 constexpr float kLightDegreesPerSecond = 200;
 
-constexpr int kFreeGemButton = 18;
 constexpr float kVipPanelX = 540;
 constexpr float kVipPanelBelowTop = 180;
 

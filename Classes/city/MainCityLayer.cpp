@@ -89,15 +89,14 @@ struct OtherButton {
 
 constexpr int kWorldMapButton = 13;
 constexpr int kDragonLairButton = 17;
-constexpr int kFreeGemButton = 18;
 constexpr int kShopButton = 11;
 constexpr int kHeroListButton = 12;
 constexpr int kWarehouseButton = 10;
 constexpr OtherButton kOtherButtons[] = {
-    {kWarehouseButton, 104, "CangkuLayer"},
-    {kShopButton, 101, "Shangcheng"},
-    {kHeroListButton, 102, "HeroListLayer"},
-    {kWorldMapButton, 103, "BigMapLayer"},
+    {kWarehouseButton, newskind::kWarehouse, "CangkuLayer"},
+    {kShopButton, newskind::kShop, "Shangcheng"},
+    {kHeroListButton, newskind::kHeroList, "HeroListLayer"},
+    {kWorldMapButton, newskind::kWorldMap, "BigMapLayer"},
     {kDragonLairButton, building::kDragonLair, "BossLayer"},
 };
 
@@ -254,7 +253,11 @@ void MainCityLayer::setBuildingShow(int id, bool on) {
 }
 
 int MainCityLayer::getBuildingId(int position) {
-    static constexpr int kNewsKeys[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 104, 101, 102, 103, 30, 31};
+    static constexpr int kNewsKeys[] = {building::kHall,      building::kAchievements,   building::kAltar,
+                                        building::kBarracks,  building::kMarket,         building::kWorkshopHall,
+                                        building::kAcademy,   building::kResourceOffice, building::kTrialGround,
+                                        newskind::kWarehouse, newskind::kShop,           newskind::kHeroList,
+                                        newskind::kWorldMap,  building::kEternalTower,   building::kWishingWell};
     return position >= 0 && position < static_cast<int>(std::size(kNewsKeys)) ? kNewsKeys[position] : 0;
 }
 

@@ -54,6 +54,7 @@ public:
 
     // Buttons of the layout by number ("Button_1" .. "Button_18"; 18 is the free-gem offer).
     static constexpr int kButtonCount = 18;
+    static constexpr int kFreeGemButton = 18;
 
     static MainCityLayer* create();
     // The city layer of the running scene, or nullptr.

@@ -3,6 +3,7 @@
 #include "city/MainCityLayer.h"
 #include "net/Purchase.h"
 #include "save/PlayData.h"
+#include "save/SaveIds.h"
 #include "ui/GameSound.h"
 #include "ui/TitleLayer.h"
 
@@ -13,8 +14,6 @@ constexpr int kLastUpperMap = 23;
 constexpr int kFirstLeadStep = 1;
 // Gem products of the shop shortcuts.
 constexpr int kLuckyGems = 5;
-constexpr int kGoldBundle = 6;
-constexpr int kLegendBundle = 7;
 
 }  // namespace
 
@@ -88,11 +87,11 @@ bool MainScene::isUpmapOpen() {
 }
 
 void MainScene::buyChuangGuan() {
-    buy(kLegendBundle);
+    buy(gemproduct::kLegendBundle);
 }
 
 void MainScene::buyChangwan() {
-    buy(kGoldBundle);
+    buy(gemproduct::kGoldBundle);
 }
 
 void MainScene::buyShenmi() {

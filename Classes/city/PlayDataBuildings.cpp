@@ -6,20 +6,12 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 
-namespace {
-
-constexpr int kNewBuildingNotice = 1;
-constexpr int kNewTroopNotice = 4;
-constexpr int kNewWorkshopNotice = 6;
-
-constexpr int kFirstTroop = 5001;
-
-}  // namespace
+namespace {}  // namespace
 
 void PlayData::unlockBuilding(int id) {
     addItem(itemtype::kBuildingUnlocked, id, 1, nullptr);
     if (id != building::kWorkshopHall) {
-        addNewNotice(kNewBuildingNotice, id);
+        addNewNotice(newskind::kBuilding, id);
     }
 }
 
@@ -48,8 +40,8 @@ void PlayData::buildBuilding(int id) {
                 break;
             case building::kResourceOffice: refreshZiyuandian(false); break;
             case building::kBarracks:
-                setItemCount(itemtype::kTroopUnlocked, kFirstTroop + before, 1);
-                addNewNotice(kNewTroopNotice, kFirstTroop + before);
+                setItemCount(itemtype::kTroopUnlocked, troopid::kFirst + before, 1);
+                addNewNotice(newskind::kTroop, troopid::kFirst + before);
                 break;
             case building::kFirstWorkshop:
                 // The workshop hall comes with the first workshop.
@@ -61,20 +53,19 @@ void PlayData::buildBuilding(int id) {
             default: break;
         }
 
-        MainCityLayer* city = MainCityLayer::getRunningCityLayer();
         if (id >= building::kAchievements && id <= building::kTrialGround) {
             addNewNotice(static_cast<signed char>(id), 0);
         } else if (id >= building::kEternalTower && id <= building::kTrainingGround) {
             addNewNotice(static_cast<signed char>(id), 0);
-            if (city != nullptr) {
-                city->setBuildingShow(id, true);
-            }
+            // The city shows the building once it is saved.
+            afterCommit([id] {
+                if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
+                    city->setBuildingShow(id, true);
+                    if (id == building::kDragonLair) city->showFeilong();
+                }
+            });
         } else if (id > building::kHouses) {
-            addNewNotice(kNewWorkshopNotice, id);
-        }
-
-        if (id == building::kDragonLair && city != nullptr) {
-            city->showFeilong();
+            addNewNotice(newskind::kWorkshop, id);
         }
         return true;
     });

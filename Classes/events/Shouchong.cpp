@@ -32,7 +32,9 @@ constexpr int kHeroPageDepth = 99;
 
 void addGift(PlayData* player, int id, int amount) {
     player->addItem(itemtype::kGoods, id, amount, id == goods::kGems ? "首充礼包" : nullptr);
-    addOneTips(formatText("%s+%d", DataConfigMgr::GetInstance()->getItemName(id), amount).c_str());
+    player->afterCommit([text = formatText("%s+%d", DataConfigMgr::GetInstance()->getItemName(id), amount)] {
+        addOneTips(text.c_str());
+    });
 }
 
 }  // namespace
@@ -89,9 +91,9 @@ void Shouchong::claim() {
         hero = grantHero(kGiftHero, kGiftHeroGrade);
         if (const tagTHeroCfg* gift = DataConfigMgr::GetInstance()->getHeroCfg(kGiftHero);
             gift != nullptr && hero > 0) {
-            addOneTips(formatText(localLanguage(kTextHeroJoined), getHeroLevelDes(kGiftHeroGrade),
-                                  getHeroLocal(gift, DATA_CONFIG_TYPE_NAME))
-                           .c_str());
+            player->afterCommit(
+                [text = formatText(localLanguage(kTextHeroJoined), getHeroLevelDes(kGiftHeroGrade),
+                                   getHeroLocal(gift, DATA_CONFIG_TYPE_NAME))] { addOneTips(text.c_str()); });
         }
         addGift(player, goods::kGems, kGiftGems);
         addGift(player, goods::kGold, kGiftGold);

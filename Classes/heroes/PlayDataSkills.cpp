@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kSkillSlots = 5;
 constexpr int kAllSlotsTaken = 415;
 constexpr int kSkillLearned = 416;
 
@@ -23,7 +22,7 @@ std::string skillColumn(int slot) {
 }
 
 bool rowHasSkill(const DbRow& row, int skillId) {
-    for (int slot = 1; slot <= kSkillSlots; ++slot) {
+    for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
         if (rowInt(row, skillColumn(slot)) == skillId) {
             return true;
         }
@@ -33,7 +32,7 @@ bool rowHasSkill(const DbRow& row, int skillId) {
 
 // The first empty slot 1..5, or 0 when all are taken.
 int firstEmptySlot(const DbRow& row) {
-    for (int slot = 1; slot <= kSkillSlots; ++slot) {
+    for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
         if (rowInt(row, skillColumn(slot)) == 0) {
             return slot;
         }

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "data/DataConfigMgr.h"
+#include "save/HeroAttributes.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 #include "save/SaveIds.h"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr int kPositions = 6;
-constexpr int kSkillSlots = 5;
-constexpr int kAssistantSkill = 1;
 
 // Goods whose workshop (position 2) and resource-point (position 5) bonuses effects 1.. name.
 constexpr int kWorkshopGoodsByEffect[] = {9, 6, 5, 7, 3, 4, 8};
@@ -114,13 +113,13 @@ void PlayData::initZhushouData(int position) {
         const int grade = rowInt(hero, "level");
         const int star = rowInt(hero, "star");
         const double starMultiplier = 1 + 0.3 * (star - 1) * (star - 1);
-        for (int slot = 1; slot <= kSkillSlots; ++slot) {
+        for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
             const int skillId = rowInt(hero, "skill" + std::to_string(slot));
             if (skillId == 0) {
                 continue;
             }
             const tagTHeroSkillCfg* skill = tables->getHeroSkillCfg(static_cast<unsigned short>(skillId));
-            if (skill == nullptr || skill->kind != kAssistantSkill || skill->place != staypos) {
+            if (skill == nullptr || skill->kind != skillkind::kAssistant || skill->place != staypos) {
                 continue;
             }
             const BonusField field = bonusField(*this, staypos, skill->effect);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kAssistantSkill = 1;
-constexpr int kPercentValue = 1;
 constexpr int kNoEffectLineSkill = 84;
 constexpr int kTouchPriority = -1001;
 
@@ -76,9 +74,9 @@ void SkillDes::setSkill(int skillId, int level, int star) {
     description_->setString(getHeroSkillLocal(skill, DATA_CONFIG_TYPE_DES));
     double m = starMultiplier(star);
     int value = skill->value;
-    if (skill->kind == kAssistantSkill) {
+    if (skill->kind == skillkind::kAssistant) {
         kind_->setString(formatText(localLanguage(150), getPlaceName(skill->place)));
-        const char* format = skill->valueKind == kPercentValue ? "%s%s%s%d%%。" : "%s%s%s%d。";
+        const char* format = skill->valueKind == skillvalue::kPercent ? "%s%s%s%d%%。" : "%s%s%s%d。";
         effect_->setString(formatText(format, localLanguage(151), getSkillEffectName(skill->place, skill->effect),
                                       skillValueSign(*skill), assistantSkillValue(*skill, level, star)));
         return;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kAssistantSkill = 1;
-constexpr int kPercentValue = 1;
 constexpr int kHalvedSkill = 83;
 
 }  // namespace
@@ -59,8 +57,8 @@ std::string getSkillDes(const HeroData& hero, int place) {
         }
         text += std::string(getHeroSkillLocal(skill, DATA_CONFIG_TYPE_NAME)) + ": " +
                 getHeroSkillLocal(skill, DATA_CONFIG_TYPE_DES);
-        if (skill->kind == kAssistantSkill) {
-            const char* format = skill->valueKind == kPercentValue ? "%s%s%d%%" : "%s%s%d";
+        if (skill->kind == skillkind::kAssistant) {
+            const char* format = skill->valueKind == skillvalue::kPercent ? "%s%s%d%%" : "%s%s%d";
             text += std::string("\n    ") + localLanguage(151) +
                     formatText(format, getSkillEffectName(skill->place, skill->effect), skillValueSign(*skill),
                                assistantSkillValue(*skill, hero.level, hero.star));

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kShortageText = 163;
 constexpr int kEnterText = 245;
 constexpr int kNewMapText = 241;
 constexpr int kNewTroopText = 242;
@@ -41,7 +40,6 @@ constexpr int kGemShopEvery = 5;
 constexpr int kSkillBooks = 10;
 constexpr float kEnterDelay = 1.0f;
 constexpr float kEndStoryDelay = 0.1f;
-constexpr int kTroopNotice = 4;
 
 struct Pair {
     int id = 0;
@@ -183,7 +181,7 @@ void MapLayer::finishJudian() {
     }
     if (judian_->unlockTroop != 0 && player->getItemCount(itemtype::kTroopUnlocked, judian_->unlockTroop) < 1) {
         player->setItemCount(itemtype::kTroopUnlocked, judian_->unlockTroop, 1);
-        player->addNewNotice(kTroopNotice, judian_->unlockTroop);
+        player->addNewNotice(newskind::kTroop, judian_->unlockTroop);
     }
     if (const int hero = grantSpecialHero(judian_->id, mapId_, unfinishedEntrances_.size())) {
         grantedHero_ = hero;

@@ -205,7 +205,7 @@ void MapLayer::onEnter() {
             toolbar_ = hooks.create();
             getParent()->addChild(toolbar_, kToolbarDepth);
         } else {
-            engine::log("MapUiLayer is not built yet");
+            engine::log("map: the toolbar (MapUiLayer) is not installed");
         }
     }
     refreshToolbar(-1);

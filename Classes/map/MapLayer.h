@@ -94,7 +94,8 @@ public:
     // --- objects and exploration (MapObjects.cpp) --------------------------------------------
     void generalMapObject();
     void twoSpriteCheckCollide();
-    // The touched object is done (a chest opened, a battle won).
+    // The touched object is done (a chest opened, a battle won): saved at once or with the
+    // running transaction, off the map once that has committed.
     void removeTiled();
     void addOneTansuodu();
 
@@ -191,6 +192,7 @@ private:
     // MapBattles.cpp
     MonsterSource monsterSource() const;
     void startBattle(const MapBattlePlan& plan);
+    void removeObjectSprite(ObjectKey object);
 
     static MapLayer* current_;
 

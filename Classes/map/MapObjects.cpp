@@ -182,15 +182,35 @@ void MapLayer::twoSpriteCheckCollide() {
 }
 
 void MapLayer::removeTiled() {
+    PlayData* player = PlayData::data();
+    // The object leaves the map once its end is saved (with the rule that called this, if any).
     if (enemy_ != nullptr && enemyInFight_) {
-        enemy_->stopAllActions();
-        unschedule("enemyMove");
-        enemy_->removeFromParent();
-        enemy_ = nullptr;
-        enemyInFight_ = false;
+        player->afterCommit([this] {
+            enemy_->stopAllActions();
+            unschedule("enemyMove");
+            enemy_->removeFromParent();
+            enemy_ = nullptr;
+            enemyInFight_ = false;
+        });
         return;
     }
-    const auto found = objects_.find(touchedObject_);
+    if (objects_.count(touchedObject_) == 0) {
+        return;
+    }
+    const ObjectKey object = touchedObject_;
+    // The done mark and what full exploration sets are saved together.
+    player->transact([&] {
+        if (mapId_ != kPowerMap) {
+            player->setJudianStatus(mapId_, object.first, object.second, kDone);
+            addOneTansuodu();
+        }
+        player->afterCommit([this, object] { removeObjectSprite(object); });
+        return true;
+    });
+}
+
+void MapLayer::removeObjectSprite(ObjectKey object) {
+    const auto found = objects_.find(object);
     if (found == objects_.end()) {
         return;
     }
@@ -201,23 +221,17 @@ void MapLayer::removeTiled() {
     }
     sprite->removeFromParent();
     objects_.erase(found);
-    if (mapId_ != kPowerMap) {
-        PlayData* player = PlayData::data();
-        // The done mark and what full exploration sets are saved together.
-        player->transact([&] {
-            player->setJudianStatus(mapId_, touchedObject_.first, touchedObject_.second, kDone);
-            addOneTansuodu();
-            return true;
-        });
-    }
 }
 
 void MapLayer::addOneTansuodu() {
-    ++exploreDone_;
-    refreshToolbar(kToolbarExploration);
-    if (exploreDone_ == exploreTotal_) {
-        PlayData* player = PlayData::data();
+    PlayData* player = PlayData::data();
+    const int done = exploreDone_ + 1;
+    if (done == exploreTotal_) {
         player->setItemCount(itemtype::kMapExplored, mapId_, 1);
         player->checkAchieve(achievekind::kMapsExplored, 0);
     }
+    player->afterCommit([this, done] {
+        exploreDone_ = done;
+        refreshToolbar(kToolbarExploration);
+    });
 }

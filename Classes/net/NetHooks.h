@@ -1,6 +1,6 @@
 // What the network and purchase rules need from the layers above them: the host's device facts
 // and payments, and the player-facing notices. The application installs the hooks at launch
-// (installGameHooks, app/GameHooks); until then a device fact reads empty, no payment starts
+// (installGameHooks, app/GameHooks); without them a device fact reads empty, no payment starts
 // and no notice shows, so the network layer depends on nothing above it.
 #pragma once
 

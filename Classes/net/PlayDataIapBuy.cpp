@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kGoldBundle = 6;
-constexpr int kLegendBundle = 7;
 constexpr int kGemRatioProduct = 10;
 // Pieces of bundle 7's equipment set are of quality 3..5.
 constexpr int kBundleSetQualityLow = 3;
@@ -147,13 +145,13 @@ void PlayData::iapBuy(int buyType, bool) {
         if (gems > 0) {
             addItem(itemtype::kGoods, goods::kGems, gems, "充值");
         }
-        if (buyType == kGoldBundle) {
+        if (buyType == gemproduct::kGoldBundle) {
             tip("金币+30000");
             tip("回城卷+55");
             addItem(itemtype::kGoods, goods::kGold, 30000);
             addItem(itemtype::kGoods, goods::kReturnScroll, 55);
             addItem(itemtype::kGoods, goods::kFirstBundle, 1);
-        } else if (buyType == kLegendBundle) {
+        } else if (buyType == gemproduct::kLegendBundle) {
             if (const tagTHeroCfg* hero = heroTemplate(grantLegendaryHero())) {
                 tip(formatText("获得传说英雄：%s", getHeroLocal(hero, DATA_CONFIG_TYPE_NAME)));
             }

@@ -86,7 +86,7 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
                 data->addItem(itemtype::kGoods, id, count, nullptr);
                 const std::string tip =
                     std::string(DataConfigMgr::GetInstance()->getItemName(id)) + "+" + std::to_string(count);
-                net_notice::tip(tip);
+                data->afterCommit([tip] { net_notice::tip(tip); });
             }
         }
         return true;

@@ -72,9 +72,12 @@ void PlayData::getAchieve(int id) {
     if (!claimed) {
         return;
     }
-    showStringCenter(formatText(localLanguage(kTextClaimed), getAchieveLocal(record, DATA_CONFIG_TYPE_NAME)).c_str());
-    if (rewardGems > 0) {
-        addOneTips(formatText(localLanguage(kTextPointsReward), total, rewardGems).c_str());
-        refreshTitle(true);
-    }
+    // Inside a rule's transaction (a check after its grant) the notices wait for its commit.
+    afterCommit([record, total, rewardGems] {
+        showStringCenter(formatText(localLanguage(kTextClaimed), getAchieveLocal(record, DATA_CONFIG_TYPE_NAME)).c_str());
+        if (rewardGems > 0) {
+            addOneTips(formatText(localLanguage(kTextPointsReward), total, rewardGems).c_str());
+            refreshTitle(true);
+        }
+    });
 }

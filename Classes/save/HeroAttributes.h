@@ -28,6 +28,15 @@ constexpr int kLeadership2 = 16;
 constexpr int kCount = 17;  // arrays indexed by type
 }  // namespace attrtype
 
+// Skill records: `kind` 1 is an assistant skill (a bonus where its hero is posted), `valueKind`
+// 1 a percentage.
+namespace skillkind {
+constexpr int kAssistant = 1;
+}
+namespace skillvalue {
+constexpr int kPercent = 1;
+}
+
 // Hero attribute index: the display order of hero and equipment attributes.
 namespace heroattr {
 enum Index { kHit, kDodge, kHealth, kResistance, kDamage, kHeal, kLeadership, kLuck, kCritical, kSpeed, kCount };

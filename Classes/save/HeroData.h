@@ -17,8 +17,22 @@ constexpr int kStayIdle = 0;
 constexpr int kStayTraining = -888;
 constexpr int kStayFightBase = 100;
 
+// The attributes a hero, a piece and a candidate store, in the columns of the same names.
+struct StoredAttributes {
+    int mingzhong = 0;  // hit
+    int shanbi = 0;     // dodge
+    int hp = 0;         // health
+    int resis = 0;      // resistance
+    int damage = 0;
+    int tongshuai = 0;  // leadership
+    int luck = 0;
+    int baoji = 0;  // critical
+    int heal = 0;
+    int speed = 0;
+};
+
 // An owned hero (table `hero`).
-struct HeroData {
+struct HeroData : StoredAttributes {
     static constexpr int kTopStar = 6;  // stars run 1..6
 
     int seq = 0;
@@ -26,17 +40,7 @@ struct HeroData {
     int star = 0;   // 1..6
     int level = 0;  // grade 1..5, fixed at recruitment
     int staypos = 0;
-    int exp = 0;        // toward the next star
-    int mingzhong = 0;  // hit
-    int shanbi = 0;     // dodge
-    int hp = 0;
-    int resis = 0;
-    int damage = 0;
-    int tongshuai = 0;  // leadership
-    int luck = 0;
-    int baoji = 0;  // critical
-    int heal = 0;
-    int speed = 0;
+    int exp = 0;                               // toward the next star
     std::array<int, kHeroEquipSlots> equip{};  // piece seq worn in slot 1..6, 0 = empty
     std::array<int, kHeroSkillSlots> skill{};  // skill id per slot, 0 = empty
     bool isdie = false;
@@ -49,41 +53,21 @@ struct HeroData {
 };
 
 // An equipment piece (table `equip`; where it is, isown, is not kept here).
-struct EquipData {
+struct EquipData : StoredAttributes {
     int seq = 0;
-    int id = 0;  // equipment item
-    int mingzhong = 0;
-    int shanbi = 0;
-    int hp = 0;
-    int resis = 0;
-    int damage = 0;
-    int tongshuai = 0;
-    int luck = 0;
-    int baoji = 0;
+    int id = 0;     // equipment item
     int gold = 0;   // sale price
     int gem = 0;    // gem price
     int level = 0;  // quality 1..5
-    int heal = 0;
-    int speed = 0;
 };
 
 // A tavern candidate (table `jiuguanhero`); exactly one of gold and gem is its price.
-struct JiuguanHeroData {
+struct JiuguanHeroData : StoredAttributes {
     int seq = 0;
     int id = 0;
     int level = 0;  // grade 1..5
-    int mingzhong = 0;
-    int shanbi = 0;
-    int hp = 0;
-    int resis = 0;
-    int damage = 0;
-    int tongshuai = 0;
-    int luck = 0;
-    int baoji = 0;
-    int gold = 0;
-    int gem = 0;
-    int heal = 0;
-    int speed = 0;
+    int gold = 0;   // price in gold, or 0
+    int gem = 0;    // price in gems, or 0
     std::array<int, kHeroSkillSlots> skill{};
 };
 

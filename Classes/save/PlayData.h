@@ -53,6 +53,10 @@ public:
     // inner call joins the outer transaction. True when the outermost level committed (nested:
     // when nothing has failed so far).
     bool transact(const std::function<bool()>& rule);
+    // What a rule tells the screens, the servers or the player: inside a transaction `step` runs
+    // once the outermost level has committed and is dropped when it rolls back; outside one it
+    // runs at once. Steps run in the order they were added.
+    void afterCommit(std::function<void()> step);
 
     // --- counters ----------------------------------------------------------------------------
     // 0 for a counter never set.
@@ -355,6 +359,7 @@ private:
 
     // Cache copies taken when the outermost transact() began, restored when it rolls back.
     int transactDepth_ = 0;
+    std::vector<std::function<void()>> afterCommit_;
     std::unordered_map<int, int> macrosBefore_;
     std::unordered_map<int, int> itemsBefore_;
     // Kept copies of rows read on a timer (loaded on first use; dropped when a transaction rolls

@@ -70,7 +70,10 @@ void PlayData::addItem(int type, int id, int delta, const char* reason) {
     // Read after the achievement check: a points reward it paid in gems stays in the stock.
     setItemCount(type, id, clampToInt(static_cast<long long>(getItemCountOnly(type, id)) + delta));
     if (gems && saveHooks().gemsChanged) {
-        saveHooks().gemsChanged(delta, reason);
+        // The server hears of the change once it is saved.
+        afterCommit([delta, given = reason != nullptr, why = std::string(reason != nullptr ? reason : "")] {
+            if (saveHooks().gemsChanged) saveHooks().gemsChanged(delta, given ? why.c_str() : nullptr);
+        });
     }
 }
 
@@ -85,10 +88,9 @@ bool PlayData::openBundle(int id) {
             break;
         }
         addItem(itemtype::kGoods, goods, bundle->amount, nullptr);
-        if (saveHooks().bundleGoodsGranted) {
-            saveHooks().bundleGoodsGranted(
-                formatText("%s+%d", DataConfigMgr::GetInstance()->getItemName(goods), bundle->amount));
-        }
+        afterCommit([text = formatText("%s+%d", DataConfigMgr::GetInstance()->getItemName(goods), bundle->amount)] {
+            if (saveHooks().bundleGoodsGranted) saveHooks().bundleGoodsGranted(text);
+        });
     }
     return true;
 }

@@ -1,5 +1,8 @@
 #include "save/PlayData.h"
 
+#include <utility>
+#include <vector>
+
 bool PlayData::transact(const std::function<bool()>& rule) {
     DBUtil* db = DBUtil::getInstance();
     // A save that cannot take a transaction cannot take the rule either.
@@ -22,6 +25,19 @@ bool PlayData::transact(const std::function<bool()>& rule) {
         }
         macrosBefore_.clear();
         itemsBefore_.clear();
+        std::vector<std::function<void()>> steps;
+        steps.swap(afterCommit_);
+        if (committed) {
+            for (const std::function<void()>& step : steps) step();
+        }
     }
     return committed;
+}
+
+void PlayData::afterCommit(std::function<void()> step) {
+    if (transactDepth_ == 0) {
+        step();
+        return;
+    }
+    afterCommit_.push_back(std::move(step));
 }

@@ -9,8 +9,6 @@ namespace {
 constexpr int kGoodsAmount = 1000000;
 constexpr int kReturnScrolls = 10000;
 constexpr int kLastMap = 24;
-constexpr int kFirstTroop = 5001;
-constexpr int kLastTroop = 5017;
 constexpr int kSoldiersPerTroop = 100000;
 constexpr int kLastTech = 50;
 constexpr int kTechStudied = 3;
@@ -24,7 +22,7 @@ constexpr int kHeroGrade = 5;
 }  // namespace
 
 void PlayData::specialUnlockAll() {
-    transact([this] {
+    const bool saved = transact([this] {
         for (int id = goods::kGold; id <= goods::kLastMaterial; ++id) {
             addItem(itemtype::kGoods, id, kGoodsAmount, "test");
         }
@@ -32,7 +30,7 @@ void PlayData::specialUnlockAll() {
         for (int map = 1; map <= kLastMap; ++map) {
             unlockMap(map);
         }
-        for (int troop = kFirstTroop; troop <= kLastTroop; ++troop) {
+        for (int troop = troopid::kFirst; troop <= troopid::kLast; ++troop) {
             if (getItemCountOnly(itemtype::kTroopUnlocked, troop) < 1) {
                 setItemCount(itemtype::kTroopUnlocked, troop, 1);
                 addItem(itemtype::kSoldiersHome, troop, kSoldiersPerTroop);
@@ -57,7 +55,9 @@ void PlayData::specialUnlockAll() {
         }
         return true;
     });
-    if (saveHooks().everythingUnlocked) {
-        saveHooks().everythingUnlocked();
+    if (saved) {
+        afterCommit([] {
+            if (saveHooks().everythingUnlocked) saveHooks().everythingUnlocked();
+        });
     }
 }

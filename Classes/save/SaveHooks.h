@@ -1,5 +1,5 @@
 // What the player state announces to the layers above it (the server reports, the notices).
-// The application installs the hooks at launch (installGameHooks, app/GameHooks); until then the
+// The application installs the hooks at launch (installGameHooks, app/GameHooks); without them the
 // announcements go nowhere, so the save layer depends on nothing above it.
 #pragma once
 

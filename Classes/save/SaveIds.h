@@ -147,3 +147,28 @@ constexpr int kMarketPurchases = 12;
 constexpr int kShares = 13;
 constexpr int kGemsAndVip = 14;
 }  // namespace achievekind
+
+// Kinds of the news markers (PlayData::addNewNotice): what a badge points at.
+namespace newskind {
+constexpr int kBuilding = 1;  // a building in the construction list
+constexpr int kTroop = 4;     // a troop the barracks can recruit
+constexpr int kWorkshop = 6;  // a workshop built
+// The city's buttons that are no building; buildings use their building id.
+constexpr int kShop = 101;
+constexpr int kHeroList = 102;
+constexpr int kWorldMap = 103;
+constexpr int kWarehouse = 104;
+}  // namespace newskind
+
+// The player's troops (the troop table): ids kFirst..kLast, troop kFirst + n unlocked by barracks
+// level n + 1.
+namespace troopid {
+constexpr int kFirst = 5001;
+constexpr int kLast = 5017;
+}  // namespace troopid
+
+// Gem products (the gem table) whose grant is more than gems.
+namespace gemproduct {
+constexpr int kGoldBundle = 6;
+constexpr int kLegendBundle = 7;
+}  // namespace gemproduct

@@ -27,9 +27,7 @@ constexpr int kTextBarracksLevel = 125;
 constexpr int kTextStrongholdOfMap = 126;
 constexpr int kTextLeadership = 127;
 constexpr int kLastBarracksTroop = 5005;
-constexpr int kFirstTroop = 5000;
 // News badges of troops are markers of type 4, id = troop.
-constexpr signed char kTroopNews = 4;
 
 }  // namespace
 
@@ -94,11 +92,11 @@ void SoliderItem::setId(int troop) {
         recruit_->setVisible(recruitable);
         recruit_->setTouchEnabled(recruitable);
         recruit_->setBright(true);
-        refreshNotice(recruit_, recruitable && player->hasNewNotice(kTroopNews, troop), false);
+        refreshNotice(recruit_, recruitable && player->hasNewNotice(newskind::kTroop, troop), false);
         return;
     }
     if (troop <= kLastBarracksTroop) {
-        locked_->setString(formatText(localLanguage(kTextBarracksLevel), troop - kFirstTroop));
+        locked_->setString(formatText(localLanguage(kTextBarracksLevel), troop - troopid::kFirst + 1));
     } else {
         const tagTMapCfg* map = DataConfigMgr::GetInstance()->getMapCfg(record->mapNumber);
         locked_->setString(formatText(localLanguage(kTextStrongholdOfMap),
@@ -122,7 +120,7 @@ void SoliderItem::touchTarget(engine::ui::Widget* sender) {
     popup->setId(id_);
     scene->addChild(popup, kRecruitPopupDepth, kRecruitPopupTag);
 
-    PlayData::data()->removeNewNotice(kTroopNews, id_);
+    PlayData::data()->removeNewNotice(newskind::kTroop, id_);
     setId(id_);
     shell::refreshCityBadges();
 }

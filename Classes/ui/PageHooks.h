@@ -1,6 +1,7 @@
 // Pages the framework opens or refreshes but other subsystems own: the gem page, the world map's
-// toolbar and the shop's map offer cell. Each owner installs its maker when it is built; until
-// then the framework logs one line naming the page and carries on.
+// toolbar and the shop's map offer cell. Their owners install them at launch (installEventScreens,
+// MapUiLayer::install); without one (a test that runs the framework alone) the framework logs one
+// line naming the page and carries on.
 #pragma once
 
 #include <functional>

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kGemPageEvery = 5;
-constexpr int kShortageText = 163;
 constexpr int kShortagePartText = 164;
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Stock checks before a payment, with the player-facing shortage messages.
 #pragma once
 
+// "%s不足%d": the shortage of one item, with its name and what is missing.
+constexpr int kShortageText = 163;
+
 // Whether resource item `item` is held at least `need` times. A shortage shows text 163 centred;
 // every fifth gem shortage (counter 81 = 0, 5, 10, ...) first opens the gem page.
 bool itemCountCheck(int item, int need);

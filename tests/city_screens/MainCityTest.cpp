@@ -14,6 +14,7 @@
 #include "net/NetTime.h"
 #include "rewards/Chengjiu.h"
 #include "save/SaveIds.h"
+#include "support/FullDisk.h"
 #include "ui/Badges.h"
 
 namespace city_test {
@@ -77,6 +78,28 @@ TEST_F(MainCityTest, BuildingButtonsShowExactlyWhenTheBuildingIsBuilt) {
     EXPECT_EQ(std::count_if(city()->getChildren().begin(), city()->getChildren().end(),
                             [](engine::Node* child) { return child->getTag() == MainCityLayer::kDragonTag; }),
               1);
+}
+
+// The city shows a building only once it is saved: on a full disk the commit fails and the city
+// stays as the save is; the lair's dragon does not fly either.
+TEST_F(MainCityTest, ABuildingWhoseCommitFailsIsNotShown) {
+    strictLog_.expectError("提交事务记录失败");
+    showCity();
+    {
+        test_support::FullDisk full;
+        player_->buildBuilding(30);
+        player_->buildBuilding(32);
+    }
+    EXPECT_FALSE(player_->isBuildingBuilt(30));
+    EXPECT_FALSE(button(9)->isVisible());
+    EXPECT_FALSE(cityWidget("ImageView_9_1")->isVisible());
+    EXPECT_FALSE(button(17)->isVisible());
+    EXPECT_EQ(city()->getChildByTag(MainCityLayer::kDragonTag), nullptr);
+
+    // With room again the same build is saved and shown.
+    player_->buildBuilding(30);
+    EXPECT_TRUE(player_->isBuildingBuilt(30));
+    EXPECT_TRUE(button(9)->isVisible());
 }
 
 TEST_F(MainCityTest, SetBuildingShowTouchesOnlyCityBuildings) {

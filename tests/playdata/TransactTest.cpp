@@ -1,4 +1,7 @@
 // Rules as one save transaction, and what the shown state does when the save cannot be written.
+#include <string>
+#include <vector>
+
 #include "PlayDataTestSupport.h"
 #include "save/SaveIds.h"
 #include "support/FullDisk.h"
@@ -93,6 +96,47 @@ TEST_F(TransactTest, AnAcceptedRuleCommitsEveryRowTogether) {
     PlayData* again = relaunch();
     EXPECT_EQ(again->getItemCountOnly(itemtype::kGoods, goods::kGold), gold - 500);
     EXPECT_EQ(again->getMacrosCount(900), 7);
+}
+
+// What a rule tells waits for the outermost commit, in order, and is dropped with a rollback.
+TEST_F(TransactTest, StepsAfterTheCommitRunOnlyOnceItHasCommitted) {
+    std::vector<std::string> told;
+    player_->afterCommit([&] { told.push_back("outside"); });
+    EXPECT_EQ(told, (std::vector<std::string>{"outside"}));
+
+    told.clear();
+    EXPECT_TRUE(player_->transact([&] {
+        player_->afterCommit([&] { told.push_back("outer"); });
+        player_->transact([&] {
+            player_->afterCommit([&] { told.push_back("inner"); });
+            return true;
+        });
+        EXPECT_TRUE(told.empty());
+        return true;
+    }));
+    EXPECT_EQ(told, (std::vector<std::string>{"outer", "inner"}));
+
+    told.clear();
+    EXPECT_FALSE(player_->transact([&] {
+        player_->afterCommit([&] { told.push_back("rolled back"); });
+        return false;
+    }));
+    EXPECT_TRUE(player_->transact([] { return true; }));
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(TransactTest, OnAFullDiskNothingIsToldAfterTheFailedCommit) {
+    strictLog_.expectError("提交事务记录失败");
+    bool told = false;
+    {
+        test_support::FullDisk full;
+        EXPECT_FALSE(player_->transact([&] {
+            player_->setMacros(900, 7);
+            player_->afterCommit([&] { told = true; });
+            return true;
+        }));
+    }
+    EXPECT_FALSE(told);
 }
 
 TEST_F(TransactTest, OnAFullDiskTheShownStateIsTheSavedOneAndTheFailureIsReported) {
