@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/ScreenCheck.h"
 #include "engine/ui/EditBox.h"
 
 namespace {
@@ -298,6 +299,10 @@ bool ScriptRunner::run(const ScriptCommand& command) {
                 fail(command, kScreenshotNeedsRendering);
             } else if (!director->saveScreenshot(command.text)) {
                 fail(command, "cannot write the screenshot " + command.text);
+            } else if (const std::string faults = engine::testing::describeFaults(engine::testing::checkScreen(
+                           shownScene(), director->getWinSize(), *director->getTouchDispatcher()));
+                       !faults.empty()) {
+                fail(command, "the screen check failed on " + command.text + ":\n" + faults);
             }
             return false;
         case Kind::Expect: {
