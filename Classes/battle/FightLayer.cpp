@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "academy/KejiEffects.h"
 #include "battle/BattleLog.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
@@ -136,7 +137,7 @@ void FightLayer::initHeroPortraits() {
         if (portrait == nullptr) {
             continue;
         }
-        bool unlocked = PlayData::data()->getItemCountOnly(itemtype::kFightPosition, p) > 0;
+        bool unlocked = keji::isFightPositionOpen(p);
         if (unlocked) {
             if (auto* image = dynamic_cast<engine::ui::ImageView*>(portrait)) {
                 image->loadTexture("ui/kuangti/touxiangjiesuo.png", engine::PictureSource::Kind::Frame);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "academy/XueYuanLayer.h"
 #include "app/HostCalls.h"
 #include "city/BNeizhengLayer.h"
 #include "city/BuildingIds.h"
@@ -344,6 +345,8 @@ void MainCityLayer::openTarget(int number) {
                 addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
             } else if (entry->panelTag == kBarracksTag) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
+            } else if (entry->panelTag == kAcademyTag) {
+                addChild(XueYuanLayer::create(), kPanelDepth, kAcademyTag);
             } else if (training) {
                 openTrainingPage();
             } else {
