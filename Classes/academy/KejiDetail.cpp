@@ -70,8 +70,13 @@ void KejiDetail::setId(int id) {
     for (const char* button : {"Button_2", "Button_3"}) {
         showWidget(layout_->getWidgetByName(button), studiable);
     }
-    if (auto* frame = findWidget<engine::ui::ImageView>(layout_, "ImageView_11111"); frame != nullptr && !studiable) {
-        frame->setContentSize({frame->getContentSize().width, kShortFrameHeight});
+    if (!studiable) {
+        // The frame and the backing under it end above the cost area.
+        for (const char* name : {"ImageView_11111", "Panel_body"}) {
+            if (engine::ui::Widget* part = layout_->getWidgetByName(name)) {
+                part->setContentSize({part->getContentSize().width, kShortFrameHeight});
+            }
+        }
     }
     if (studiable) {
         setLabelText(layout_, "Label_state", localLanguage(kTextAvailable));
