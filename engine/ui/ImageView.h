@@ -20,6 +20,8 @@ public:
         return loadTexture(PictureSource{kind, name});
     }
     bool isPlaceholder() const { return skin_->isPlaceholder(); }
+    // The atlas frame or picture shown; nullptr for a placeholder.
+    SpriteFrame* getSpriteFrame() const { return skin_->getSpriteFrame(); }
 
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return skin_->isNineSliceEnabled(); }
