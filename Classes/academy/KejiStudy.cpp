@@ -114,7 +114,9 @@ void PlayData::finishStudyKeji(int id) {
         completeKeji(*this, id, keji);
         return true;
     });
-    if (committed && keji != nullptr) {
+    if (!committed) {
+        initZhushouData(0);  // the bonuses rebuilt inside follow the counters the rollback restored
+    } else if (keji != nullptr) {
         tellStudied(*keji);
     }
 }
@@ -144,12 +146,15 @@ StudyResult startStudy(int id) {
         return StudyResult::NoTime;
     }
     const int end = now + studySecondsOf(*record);
-    player->transact([&] {
+    const bool committed = player->transact([&] {
         player->addItem(itemtype::kGoods, goods::kGold, -gold);
         player->setItemCount(itemtype::kTechState, id, kStudying);
         player->setItemCount(itemtype::kTechEnd, id, end);
         return true;
     });
+    if (!committed) {
+        return StudyResult::NotSaved;
+    }
     refreshTitle(false);
     return StudyResult::Started;
 }
@@ -171,11 +176,13 @@ bool finishAtOnce(int id) {
         completeKeji(*player, id, record);
         return true;
     });
-    if (committed) {
-        tellStudied(*record);
-        refreshTitle(false);
+    if (!committed) {
+        player->initZhushouData(0);
+        return false;
     }
-    return committed;
+    tellStudied(*record);
+    refreshTitle(false);
+    return true;
 }
 
 void finishStudyIfDue(int now) {

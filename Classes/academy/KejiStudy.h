@@ -4,10 +4,11 @@
 
 namespace keji {
 
-enum class StudyResult { Started, OtherStudying, ShortOfGold, NoTime, NoRecord };
+enum class StudyResult { Started, OtherStudying, ShortOfGold, NoTime, NoRecord, NotSaved };
 // The study button: refused while another technology is studied, without the gold (the stock
 // check's message) or without a known time; otherwise the gold is paid and the study ends at
-// now + its scaled time. Shows the refusal messages other than the stock check's.
+// now + its scaled time. Shows the refusal messages other than the stock check's; NotSaved when
+// the save refused the transaction (nothing changed).
 StudyResult startStudy(int id);
 
 // The gem button: after the stock check the scaled gems are paid (reason "研究科技") and the

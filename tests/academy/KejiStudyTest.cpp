@@ -6,6 +6,7 @@
 #include "AcademyTestSupport.h"
 #include "academy/KejiStudy.h"
 #include "playdata/PlayDataTestSupport.h"
+#include "support/FullDisk.h"
 #include "support/LogCommits.h"
 
 namespace academy_test {
@@ -127,6 +128,29 @@ TEST_F(KejiStudyTest, PaymentAndStartAreOneCommitAndSoAreEndAndEffect) {
     ASSERT_TRUE(DBUtil::getInstance()->checkpoint());
     ASSERT_TRUE(keji::finishAtOnce(2));
     EXPECT_EQ(test_support::logCommits(save), 1) << "gems, state, effect and successor";
+}
+
+TEST_F(KejiStudyTest, OnAFullDiskNeitherAStudyNorItsEndIsHalfDone) {
+    strictLog_.expectError("提交事务记录失败");
+    const int goldBefore = gold();
+    {
+        test_support::FullDisk full;
+        EXPECT_EQ(keji::startStudy(1), keji::StudyResult::NotSaved);
+    }
+    EXPECT_EQ(gold(), goldBefore);
+    EXPECT_EQ(state(1), keji::kAvailable);
+
+    ASSERT_EQ(keji::startStudy(1), keji::StudyResult::Started);
+    {
+        test_support::FullDisk full;
+        keji::finishStudyIfDue(now() + 600);
+    }
+    EXPECT_EQ(state(1), keji::kStudying) << "the study is still due";
+    EXPECT_EQ(player_->getMacrosCount(counter::kAssistantBase1), 0);
+    EXPECT_EQ(player_->neizhengBonus, 0) << "the bonuses follow the saved counters";
+    EXPECT_FALSE(logged("[tip] L162"));
+    keji::finishStudyIfDue(now() + 600);
+    EXPECT_EQ(state(1), keji::kResearched);
 }
 
 TEST_F(KejiStudyTest, AStudyThatEndedWhileTheGameWasClosedEndsAtTheFirstPassAfterTheNextStart) {
