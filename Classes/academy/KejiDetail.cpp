@@ -4,7 +4,7 @@
 
 #include "academy/KejiRules.h"
 #include "academy/KejiStudy.h"
-#include "city/TimeText.h"
+#include "ui/TimeText.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "city/BuildingIds.h"
+#include "save/BuildingIds.h"
 #include "data/DataConfigMgr.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"

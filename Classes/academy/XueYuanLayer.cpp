@@ -5,7 +5,7 @@
 
 #include "academy/KejiDetail.h"
 #include "academy/KejiRules.h"
-#include "city/TimeText.h"
+#include "ui/TimeText.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"

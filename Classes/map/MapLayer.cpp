@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "academy/KejiEffects.h"
-#include "city/MainScene.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "engine/audio/Audio.h"
@@ -18,7 +17,6 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Transition.h"
 #include "engine/tilemap/TileMap.h"
-#include "guide/StoryPlayer.h"
 #include "map/CloudScene.h"
 #include "map/MapGeometry.h"
 #include "map/MapToolbarHooks.h"
@@ -27,10 +25,12 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "story/StoryPlayer.h"
 #include "ui/BNoticeLayer.h"
 #include "ui/LayerBg.h"
 #include "ui/Notices.h"
 #include "ui/PageHooks.h"
+#include "ui/ShellHooks.h"
 #include "ui/TipLayer.h"
 #include "ui/VisibleRect.h"
 
@@ -225,6 +225,12 @@ void MapLayer::playMapMusic() {
     engine::Audio::current().playBackgroundMusic(formatText("ms/changjing-%d.mp3", tune), true);
 }
 
+void MapLayer::saveOpenMapPosition() {
+    if (MapLayer* map = getMapLayer()) {
+        map->saveSelfPosition();
+    }
+}
+
 void MapLayer::saveSelfPosition() {
     PlayData* player = PlayData::data();
     player->transact([&] {
@@ -236,7 +242,7 @@ void MapLayer::saveSelfPosition() {
 
 void MapLayer::returnCity() {
     engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kReturnFadeSeconds, MainScene::create()));
+        engine::TransitionFade::create(kReturnFadeSeconds, shell::cityScene()));
 }
 
 void MapLayer::showBuyGem() {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "academy/KejiEffects.h"
-#include "city/LaterScreens.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -20,6 +19,7 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "ui/LaterScreens.h"
 #include "ui/LayoutLoader.h"
 #include "ui/PageHooks.h"
 #include "ui/StockCheck.h"

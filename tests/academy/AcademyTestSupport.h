@@ -4,7 +4,7 @@
 #pragma once
 
 #include "academy/KejiRules.h"
-#include "city/BuildingIds.h"
+#include "save/BuildingIds.h"
 #include "map/MapSceneTest.h"
 
 namespace academy_test {

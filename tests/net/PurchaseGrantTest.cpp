@@ -6,8 +6,8 @@
 #include "NetTestSupport.h"
 #include "app/HostEvents.h"
 #include "data/DataConfigMgr.h"
-#include "events/JieriData.h"
 #include "net/Purchase.h"
+#include "save/JieriData.h"
 #include "save/SaveIds.h"
 #include "ui/TipsLabel.h"
 

@@ -10,7 +10,7 @@
 #include "academy/KejiDetail.h"
 #include "academy/KejiRules.h"
 #include "academy/XueYuanLayer.h"
-#include "city/BuildingIds.h"
+#include "save/BuildingIds.h"
 #include "city/BuildingRules.h"
 #include "city/Produce.h"
 #include "data/LocalLanguage.h"

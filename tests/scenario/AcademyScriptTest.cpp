@@ -7,7 +7,7 @@
 
 #include "ScriptRunSupport.h"
 #include "academy/KejiRules.h"
-#include "city/BuildingIds.h"
+#include "save/BuildingIds.h"
 #include "city/Produce.h"
 #include "save/SaveIds.h"
 
