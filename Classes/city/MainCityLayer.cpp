@@ -23,6 +23,8 @@
 #include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
 #include "net/HostCalls.h"
+#include "resources/GongfangLayer.h"
+#include "resources/ZiyuanLayer.h"
 #include "net/HttpHandler.h"
 #include "save/BuildingIds.h"
 #include "save/PlayData.h"
@@ -31,6 +33,7 @@
 #include "troops/BingyingLayer.h"
 #include "ui/Badges.h"
 #include "ui/GameSound.h"
+#include "ui/GuideHooks.h"
 #include "ui/LaterScreens.h"
 #include "ui/LayoutLoader.h"
 #include "ui/VisibleRect.h"
@@ -347,6 +350,12 @@ void MainCityLayer::openTarget(int number) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
             } else if (entry->panelTag == kAcademyTag) {
                 addChild(XueYuanLayer::create(), kPanelDepth, kAcademyTag);
+            } else if (entry->panelTag == kWorkshopTag) {
+                GongfangLayer* workshops = GongfangLayer::create();
+                workshops->setCityRefresh([this] { refresh(); });
+                addChild(workshops, kPanelDepth, kWorkshopTag);
+            } else if (entry->panelTag == kResourceOfficeTag) {
+                addChild(ZiyuanLayer::create(), kPanelDepth, kResourceOfficeTag);
             } else if (training) {
                 openTrainingPage();
             } else {
@@ -398,9 +407,9 @@ void MainCityLayer::onEnterTransitionDidFinish() {
 }
 
 void MainCityLayer::checkGuideOver() {
-    // No tutorial guide is built yet, so none is ever due and the announcement check runs.
-    logScreenNotBuilt("the city's guide chain (BaseGuide)");
-    GonggaoLayer::check();
+    if (!guide_hooks::startDueCityGuide()) {
+        GonggaoLayer::check();
+    }
     refreshVIP();
 
     PlayData* player = PlayData::data();

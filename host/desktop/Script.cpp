@@ -122,6 +122,9 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
                 (args.size() == 1 && (!parseDouble(args[0], command.seconds) || command.seconds <= 0))) {
                 return bad("wait-idle takes at most a number of seconds (above 0)");
             }
+        } else if (word == "follow-guide") {
+            if (!args.empty()) return bad("follow-guide takes nothing more");
+            command.kind = ScriptCommand::Kind::FollowGuide;
         } else if (word == "type") {
             command.kind = ScriptCommand::Kind::Type;
             command.text = rest;
@@ -255,6 +258,15 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             float x = 0, y = 0;
             if (!host_.mapPointToScreen || !host_.mapPointToScreen(command.x, command.y, x, y)) {
                 fail(command, "tap-map: no world map is shown");
+                return false;
+            }
+            tapAt(x, y);
+            return true;
+        }
+        case Kind::FollowGuide: {
+            float x = 0, y = 0;
+            if (!host_.guidePoint || !host_.guidePoint(x, y)) {
+                fail(command, "follow-guide: no tutorial guide shows a step");
                 return false;
             }
             tapAt(x, y);

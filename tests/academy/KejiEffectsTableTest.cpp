@@ -7,9 +7,10 @@
 #include <string>
 
 #include "AcademyTestSupport.h"
-#include "city/Kuangchang.h"
 #include "city/Produce.h"
 #include "map/CloudScene.h"
+#include "resources/Kuangchang.h"
+#include "resources/Workshops.h"
 #include "save/DBUtil.h"
 
 namespace academy_test {
@@ -78,11 +79,10 @@ protected:
         int sum = 0;
         for (int workshop : workshops) {
             player_->setItemCount(itemtype::kBuildingLevel, workshop, 1);
-            int produced = 0;
-            int amount = 0;
-            EXPECT_TRUE(workshopProduce(workshop, produced, amount)) << workshop;
-            EXPECT_EQ(produced, workshop - 8);
-            sum += amount;
+            WorkshopProduce payout;
+            EXPECT_TRUE(workshopProduce(workshop, payout)) << workshop;
+            EXPECT_EQ(payout.goods, workshop - 8);
+            sum += payout.total;
         }
         return sum;
     }
