@@ -2,6 +2,7 @@
 // stacks of its side, and the revive that puts them back.
 #include <algorithm>
 
+#include "academy/KejiEffects.h"
 #include "battle/FightHero.h"
 #include "battle/FightLayer.h"
 #include "data/DataConfigMgr.h"
@@ -36,7 +37,7 @@ void FightLayer::initHero() {
         FightHero& slot = heroes_[0][p - 1];
         slot = FightHero();
         slot.position = p;
-        if (player->getItemCountOnly(itemtype::kFightPosition, p) <= 0) {
+        if (!keji::isFightPositionOpen(p)) {
             continue;
         }
         int seq = player->getHeroSeqInFightPos(p);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "academy/KejiEffects.h"
 #include "battle/BattleLog.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
@@ -137,7 +138,7 @@ void FightLayer::initHeroPortraits() {
         if (portrait == nullptr) {
             continue;
         }
-        bool unlocked = PlayData::data()->getItemCountOnly(itemtype::kFightPosition, p) > 0;
+        bool unlocked = keji::isFightPositionOpen(p);
         if (unlocked) {
             if (auto* image = dynamic_cast<engine::ui::ImageView*>(portrait)) {
                 image->loadTexture("ui/kuangti/touxiangjiesuo.png", engine::PictureSource::Kind::Frame);

@@ -1,5 +1,6 @@
 #include "city/CastleLoop.h"
 
+#include "academy/KejiStudy.h"
 #include "ui/CityTips.h"
 #include "city/DailyCardReward.h"
 #include "city/DailyReset.h"
@@ -70,16 +71,9 @@ void payGongfang(PlayData& player) {
     }
 }
 
-void finishKejiIfDue(PlayData& player, int now) {
-    const int keji = player.getStudingKejiId();
-    if (keji > 0 && now >= player.getItemCountOnly(itemtype::kTechEnd, keji)) {
-        player.finishStudyKeji(keji);
-    }
-}
-
 void perSecondPass(PlayData& player, int now) {
     checkBan();
-    finishKejiIfDue(player, now);
+    keji::finishStudyIfDue(now);
     if (periodElapsed(lastAutoGatherTime_Neizhengting, now, kNeizhengtingPeriod)) {
         payNeizhengting(player);
     }

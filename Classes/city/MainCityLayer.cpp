@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "academy/XueYuanLayer.h"
 #include "city/BNeizhengLayer.h"
 #include "challenge/BossLayer.h"
 #include "challenge/ShilianchangLayer.h"
@@ -375,6 +376,8 @@ void MainCityLayer::openTarget(int number) {
                 addChild(ShichangLayer::create(), kPanelDepth, kMarketTag);
             } else if (entry->panelTag == kWishingTag) {
                 addChild(XuyuanLayer::create(), kPanelDepth, kWishingTag);
+            } else if (entry->panelTag == kAcademyTag) {
+                addChild(XueYuanLayer::create(), kPanelDepth, kAcademyTag);
             } else if (entry->panelTag == kWorkshopTag) {
                 GongfangLayer* workshops = GongfangLayer::create();
                 workshops->setCityRefresh([this] { refresh(); });

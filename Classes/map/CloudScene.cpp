@@ -1,10 +1,10 @@
 #include "map/CloudScene.h"
 
+#include "academy/KejiEffects.h"
 #include "engine/base/Log.h"
 #include "engine/tilemap/TileMap.h"
 #include "map/WorldMapRules.h"
 #include "save/PlayData.h"
-#include "save/SaveIds.h"
 
 namespace {
 // Map 25 sees one cell whatever the party's sight.
@@ -61,7 +61,7 @@ void CloudScene::setGridValue(fog::GridPoint point) {
 std::vector<int> CloudScene::setMapOpen(const engine::Vec2& mapPoint) {
     fog::GridPoint centre = getMapTiledPos(mapPoint);
     centre.y -= 1;
-    const int radius = mapId_ == kNarrowSightMap ? 1 : PlayData::data()->getMacrosCount(counter::kSightRadius);
+    const int radius = mapId_ == kNarrowSightMap ? 1 : keji::sightRadius();
     std::vector<int> opened;
     for (const fog::GridPoint& point : fog::revealArea(centre, radius, width_, height_)) {
         const int id = fog::fogId(point, width_);

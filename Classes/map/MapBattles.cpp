@@ -37,7 +37,7 @@ void MapLayer::attackMonster(bool enemyHero) {
 void MapLayer::countEncounterStep() {
     ++encounterSteps_;
     if (encounterSteps_ <= kStepsBeforeEncounters ||
-        static_cast<int>(engine::Random::next() % 100) >= encounterFactor_ / 50) {
+        static_cast<int>(engine::Random::next() % 100) >= getEncounterChance()) {
         return;
     }
     encounterSteps_ = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "academy/KejiEffects.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "engine/audio/Audio.h"
@@ -41,7 +42,6 @@ constexpr float kFullSize = 0.999999f;
 constexpr float kDragThreshold = 10;
 constexpr float kFirstStoryDelay = 1.5f;
 constexpr float kReturnFadeSeconds = 1.2f;
-constexpr int kDefaultEncounterFactor = 100;
 constexpr int kMapGreetingText = 437;
 constexpr int kFogDepth = 99;
 constexpr int kScaleLayerDepth = 999;
@@ -98,8 +98,7 @@ bool MapLayer::init() {
 
     PlayData* player = PlayData::data();
     mapId_ = player->getMacrosCount(counter::kLastMap);
-    const int factor = player->getMacrosCount(counter::kEncounterFactor);
-    encounterFactor_ = factor == 0 ? kDefaultEncounterFactor : factor;
+    encounterFactor_ = keji::encounterFactor();
 
     // Cleared in onEnter: a map that crashes while it is built sends the next start to the city.
     engine::Settings& settings = engine::Settings::instance();
@@ -119,8 +118,8 @@ bool MapLayer::init() {
     playMapMusic();
     current_ = this;
 
-    stepCost_ = player->getMacrosCount(counter::kStepCost);
-    maxSteps_ = stamina::stepsOf(player->getMacrosCount(counter::kMaxStamina), stepCost_);
+    stepCost_ = keji::stepCost();
+    maxSteps_ = stamina::stepsOf(keji::maxStamina(), stepCost_);
     steps_ = stamina::stepsOf(player->getMacrosCount(counter::kStamina), stepCost_);
 
     buildMonsterPool();

@@ -138,6 +138,8 @@ public:
     const tagTMapCfg* getMapRecord() const { return mapRecord_; }
     int getExploreDone() const { return exploreDone_; }
     int getExploreTotal() const { return exploreTotal_; }
+    // The percent chance that a step counted past the first five meets monsters.
+    int getEncounterChance() const { return encounterFactor_ / 50; }
     int getSteps() const { return steps_; }
     int getMaxSteps() const { return maxSteps_; }
     engine::Sprite* getSelfSprite() const { return self_; }

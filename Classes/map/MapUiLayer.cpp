@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "academy/KejiEffects.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -36,17 +37,12 @@ constexpr int kTextLootComesHome = 74;
 
 constexpr float kGaugeScale = 0.6f;
 constexpr float kGaugeFloor = 50;
-constexpr int kDefaultStepCost = 100;
 
 const char* const kButtons[] = {"Button_addgold", "Button_addgem", "Button_11", "Button_12"};
 
 // Stamina points of `steps` steps, rounded.
 int staminaPoints(int steps) {
-    int cost = PlayData::data()->getMacrosCount(counter::kStepCost);
-    if (cost <= 0) {
-        cost = kDefaultStepCost;
-    }
-    return static_cast<int>(std::lround(static_cast<double>(steps) * cost / 100));
+    return static_cast<int>(std::lround(static_cast<double>(steps) * keji::stepCost() / 100));
 }
 
 engine::Scene* runningScene() {

@@ -140,6 +140,8 @@ public:
     void chongzhiKuangChangItemData(int resourceId);
     // The technology being studied, or 0.
     int getStudingKejiId();
+    // Every id in the study state, known technology or not, in ascending order.
+    std::vector<int> getStudingKejiIds() const;
     // Completes the technology: researched, its effect applied, the achievements checked, and
     // every successor whose prerequisites are all researched becomes available.
     void finishStudyKeji(int id);

@@ -22,6 +22,8 @@ public:
     bool isPlaceholder() const { return skin_->isPlaceholder(); }
     // The picture last asked for (found or not).
     const PictureSource& getPicture() const { return picture_; }
+    // The atlas frame or picture shown; nullptr for a placeholder.
+    SpriteFrame* getSpriteFrame() const { return skin_->getSpriteFrame(); }
 
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return skin_->isNineSliceEnabled(); }

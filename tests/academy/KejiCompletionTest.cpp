@@ -1,14 +1,15 @@
 // Completing a technology: its effect, the successors it opens and the study lookup.
 #include <gtest/gtest.h>
 
-#include "EconomyTestSupport.h"
+#include "AcademyTestSupport.h"
 #include "save/SaveIds.h"
 
+namespace academy_test {
 namespace {
 
-using KejiStudyTest = economy_test::EconomyTest;
+using KejiCompletionTest = AcademyTest;
 
-TEST_F(KejiStudyTest, EachEffectTypeSetsItsParameter) {
+TEST_F(KejiCompletionTest, EachEffectTypeSetsItsParameter) {
     struct Case {
         int keji;
         int counter;  // 0: a battle feature (item type 8) instead
@@ -42,7 +43,7 @@ TEST_F(KejiStudyTest, EachEffectTypeSetsItsParameter) {
     EXPECT_EQ(linesStartingWith("[tip] L162").size(), std::size(cases));
 }
 
-TEST_F(KejiStudyTest, SuccessorsOpenWhenTheirPrerequisitesAreResearched) {
+TEST_F(KejiCompletionTest, SuccessorsOpenWhenTheirPrerequisitesAreResearched) {
     EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 2), 0);
     player_->finishStudyKeji(1);
     EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 2), 1);
@@ -51,13 +52,13 @@ TEST_F(KejiStudyTest, SuccessorsOpenWhenTheirPrerequisitesAreResearched) {
     EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 26), 1);  // from the new game, unchanged
 }
 
-TEST_F(KejiStudyTest, TheStudyIsTheTechnologyInState2) {
+TEST_F(KejiCompletionTest, TheStudyIsTheTechnologyInState2) {
     EXPECT_EQ(player_->getStudingKejiId(), 0);
     player_->setItemCount(itemtype::kTechState, 31, 2);
     EXPECT_EQ(player_->getStudingKejiId(), 31);
 }
 
-TEST_F(KejiStudyTest, AStudyWithoutARecordStillEnds) {
+TEST_F(KejiCompletionTest, AStudyWithoutARecordStillEnds) {
     player_->setItemCount(itemtype::kTechState, 60, 2);
     player_->finishStudyKeji(60);
     EXPECT_EQ(player_->getItemCount(itemtype::kTechState, 60), 3);
@@ -65,3 +66,4 @@ TEST_F(KejiStudyTest, AStudyWithoutARecordStillEnds) {
 }
 
 }  // namespace
+}  // namespace academy_test
