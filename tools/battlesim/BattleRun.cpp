@@ -129,6 +129,7 @@ bool BattleSim::prepareSave(std::string& error) {
 bool BattleSim::start(std::string& error) {
     engine::testing::DriverOptions driverOptions;
     driverOptions.render = options_.draw;
+    driverOptions.visualWork = options_.draw;  // a battle that is not drawn skips its animations
     driver_ = std::make_unique<engine::testing::Driver>(driverOptions);
     engine::Director* director = engine::Director::getInstance();
     director->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NoBorder);
