@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test play bench clean
+.PHONY: all deps configure build test play bench clean test-arm64
 
 all: build
 
@@ -18,6 +18,14 @@ build: configure
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# The phone's processor: cross-built for aarch64 and run under qemu, then a save exchanged with the
+# native build. Not part of `test`.
+test-arm64: build
+	tools/arm64/install-deps.sh $(CURDIR)/build/arm64-sysroot
+	cmake --preset arm64
+	cmake --build --preset arm64
+	ctest --preset arm64 -j $(JOBS)
 
 play: build
 	tools/play.sh $(BUILD_DIR)

@@ -6,20 +6,20 @@
 #include "app/Analytics.h"
 #include "app/GameHooks.h"
 #include "app/GameNoticeLayer.h"
-#include "app/HostCalls.h"
 #include "app/HostEvents.h"
 #include "app/KeybackLayer.h"
 #include "app/SaveFailureNotice.h"
-#include "app/WorldMapHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
-#include "events/EventScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
+#include "events/EventScreens.h"
+#include "map/MapLayer.h"
 #include "map/MapUiLayer.h"
 #include "map/WorldMapInstall.h"
+#include "net/HostCalls.h"
 #include "net/HttpHandler.h"
 #include "net/NetTime.h"
 #include "net/Purchase.h"
@@ -120,7 +120,7 @@ void AppDelegate::applicationDidEnterBackground() {
         time->valid = false;
         player->offlineSettled = false;
         holdCastleTimers();
-        saveWorldMapPosition();
+        MapLayer::saveOpenMapPosition();
         Analytics::enterBackground();
     }
     DBUtil::getInstance()->checkpoint();

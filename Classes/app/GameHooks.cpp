@@ -1,14 +1,20 @@
 #include "app/GameHooks.h"
 
-#include "app/HostBridge.h"
-#include "app/HostCalls.h"
 #include "app/HostEvents.h"
+#include "app/Kaichang.h"
+#include "app/LoadingLayer.h"
+#include "battle/BattleHooks.h"
 #include "city/MainCityLayer.h"
+#include "city/MainScene.h"
+#include "events/HongbaoWindow.h"
+#include "net/HostBridge.h"
+#include "net/HostCalls.h"
 #include "net/HttpHandler.h"
 #include "net/NetHooks.h"
 #include "net/Purchase.h"
 #include "save/SaveHooks.h"
 #include "ui/Notices.h"
+#include "ui/ShellHooks.h"
 #include "ui/StandingNotices.h"
 
 void installGameHooks() {
@@ -42,6 +48,20 @@ void installGameHooks() {
     net.cardGranted = [] {
         if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) city->refreshVIP();
     };
+
+    ShellHooks& shell = shellHooks();
+    shell.cityScene = [] { return MainScene::create(); };
+    shell.worldMapLoading = LoadingLayer::scene;
+    shell.openingAfterFirstFight = [] { return Kaichang::scene(Kaichang::kLastOpeningPage); };
+    shell.endingPage = [] { return Kaichang::scene(Kaichang::kEndingPage); };
+    shell.refreshCityBadges = [] {
+        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) city->refresh();
+    };
+    shell.refreshCityShouchong = [] {
+        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) city->refreshShouchong();
+    };
+
+    battleHooks().redEnvelopeWindow = isHongbaoAvaible;
 
     hostEvents().buy = nativeBuy;
     hostEvents().buyConfirm = nativeBuyConfirm;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/StartGame.h"
-#include "app/WorldMapHooks.h"
 #include "battle/FirstFight.h"
 #include "city/MainScene.h"
 #include "data/DataConfigMgr.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "map/MapLayer.h"
 #include "save/PlayData.h"
 #include "ui/VisibleRect.h"
 
@@ -148,7 +148,7 @@ void Kaichang::showTouch() {
     switch (pageId_) {
         case kEndingPage:
             director->popScene();
-            playWorldMapMusic();
+            MapLayer::playMapMusic();
             return;
         case kLastOpeningPage: {
             director->replaceScene(MainScene::create());

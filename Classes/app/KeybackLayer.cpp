@@ -1,10 +1,10 @@
 #include "app/KeybackLayer.h"
 
-#include "app/WorldMapHooks.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "map/MapLayer.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -75,6 +75,6 @@ void quitGame(bool flag) {
     if (now > 0) {
         PlayData::data()->setMacros(counter::kLastSeen, now);
     }
-    saveWorldMapPosition();
+    MapLayer::saveOpenMapPosition();
     KeybackLayer::create();
 }

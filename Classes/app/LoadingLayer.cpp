@@ -1,6 +1,5 @@
 #include "app/LoadingLayer.h"
 
-#include "app/WorldMapHooks.h"
 #include "city/MainScene.h"
 #include "data/LocalLanguage.h"
 #include "engine/base/Random.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
+#include "map/MapLayer.h"
 #include "ui/VisibleRect.h"
 
 namespace {
@@ -51,7 +51,7 @@ bool LoadingLayer::init() {
 }
 
 void LoadingLayer::start() {
-    engine::Scene* map = makeWorldMapScene();
+    engine::Scene* map = MapLayer::scene();
     // Without a world map the party stays in the city.
     engine::Scene* next = map != nullptr ? map : MainScene::create();
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, next));

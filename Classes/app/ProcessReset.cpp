@@ -3,7 +3,6 @@
 #include "app/Analytics.h"
 #include "app/HostEvents.h"
 #include "app/SaveFailureNotice.h"
-#include "app/WorldMapHooks.h"
 #include "battle/BattleHooks.h"
 #include "city/CastleLoop.h"
 #include "city/MainCityLayer.h"
@@ -11,6 +10,7 @@
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/LayoutReader.h"
+#include "map/MapLayer.h"
 #include "map/MapToolbarHooks.h"
 #include "net/HttpHandler.h"
 #include "net/NetHooks.h"
@@ -19,6 +19,7 @@
 #include "save/PlayData.h"
 #include "save/SaveHooks.h"
 #include "ui/PageHooks.h"
+#include "ui/ShellHooks.h"
 #include "ui/StandingNotices.h"
 #include "ui/TipsLabel.h"
 
@@ -34,7 +35,7 @@ void resetGameProcess(const std::string& writableDir) {
     hostEvents() = HostEvents{};
     saveHooks() = SaveHooks{};
     netHooks() = NetHooks{};
-    worldMapHooks() = WorldMapHooks{};
+    shellHooks() = ShellHooks{};
     battleHooks() = BattleHooks{};
     mapToolbarHooks() = MapToolbarHooks{};
     page_hooks::reset();

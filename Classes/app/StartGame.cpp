@@ -1,11 +1,11 @@
 #include "app/StartGame.h"
 
 #include "app/Kaichang.h"
-#include "app/WorldMapHooks.h"
 #include "city/MainScene.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
+#include "map/MapLayer.h"
 #include "net/HttpHandler.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
@@ -25,7 +25,7 @@ engine::Scene* makeFirstScene() {
     switch (pickFirstScene()) {
         case FirstScene::Opening: return Kaichang::scene(1);
         case FirstScene::WorldMap:
-            if (engine::Scene* map = makeWorldMapScene()) return map;
+            if (engine::Scene* map = MapLayer::scene()) return map;
             break;
         case FirstScene::City: break;
     }

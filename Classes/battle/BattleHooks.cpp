@@ -1,7 +1,6 @@
 #include "battle/BattleHooks.h"
 
 #include "engine/base/Log.h"
-#include "events/HongbaoWindow.h"
 
 BattleHooks& battleHooks() {
     static BattleHooks hooks;
@@ -79,7 +78,7 @@ void ownWaveReward(int floor) {
 }
 
 bool redEnvelopeWindow() {
-    return isHongbaoAvaible();
+    return callOr(battleHooks().redEnvelopeWindow, "the red-envelope window", false);
 }
 
 }  // namespace battle_hooks

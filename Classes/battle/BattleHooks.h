@@ -1,6 +1,6 @@
 // What the battle asks of subsystems built on top of it: the world map (removing a won object,
 // finishing a stronghold, its after-story, the party marker, the enemy hero, team power) and the
-// eternal trial's floor rewards (the red-envelope window is asked directly). Each owner installs
+// eternal trial's floor rewards, the red-envelope window. Each owner installs
 // its operations when it is built; until then each call logs one line naming what is missing and
 // answers as if there were no map and no reward.
 #pragma once
@@ -28,6 +28,8 @@ struct BattleHooks {
     // YonhengshilianLayer::getNextRewardWave() and ownWaveReward(floor).
     std::function<int()> nextRewardWave;
     std::function<void(int floor)> ownWaveReward;
+    // The red-envelope event is on (isHongbaoAvaible).
+    std::function<bool()> redEnvelopeWindow;
 };
 
 BattleHooks& battleHooks();

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
-#include "heroes/HeroAttributes.h"
+#include "save/HeroAttributes.h"
 
 namespace engine {
 class Label;

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "app/HostCalls.h"
 #include "battle/BattleHooks.h"
 #include "battle/FightLayer.h"
-#include "city/MainScene.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableRecords.h"
@@ -16,12 +14,14 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
+#include "net/HostCalls.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/GameSound.h"
 #include "ui/Notices.h"
 #include "ui/PageHooks.h"
+#include "ui/ShellHooks.h"
 #include "ui/StockCheck.h"
 #include "ui/TipLayer.h"
 
@@ -139,7 +139,7 @@ void FailLayer::leave() {
         return;
     }
     battle_hooks::hidePartyMarker();
-    MainScene* city = MainScene::create();
+    engine::Scene* city = shell::cityScene();
     director->replaceScene(engine::TransitionFade::create(2, city, engine::Color3B::BLACK));
     city->addChild(TipLayer::create(localLanguage(452)), 999);
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 
 struct FightHero {
     HeroData hero;

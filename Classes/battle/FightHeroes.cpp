@@ -4,7 +4,6 @@
 
 #include "battle/FightHero.h"
 #include "battle/FightLayer.h"
-#include "battle/SkillTexts.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
 #include "engine/base/Random.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/HeroStrength.h"
+#include "heroes/SkillTexts.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/HeroItem.h"

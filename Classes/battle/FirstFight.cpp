@@ -20,7 +20,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 #include "ui/GameSound.h"
 #include "ui/HeroItem.h"
 

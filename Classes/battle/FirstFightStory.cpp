@@ -2,7 +2,6 @@
 // a tap per line, the seal of the dragon and the way on to page 4 of the opening.
 #include <string>
 
-#include "app/Kaichang.h"
 #include "battle/FirstFight.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableTexts.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/WidgetLayer.h"
 #include "ui/Animations.h"
+#include "ui/ShellHooks.h"
 
 namespace {
 
@@ -159,5 +159,5 @@ void FirstFight::showFengyin() {
     }
     loadedSheets_.clear();
     effectSheets_.clear();
-    engine::Director::getInstance()->replaceScene(Kaichang::scene(Kaichang::kLastOpeningPage));
+    engine::Director::getInstance()->replaceScene(shell::openingAfterFirstFight());
 }

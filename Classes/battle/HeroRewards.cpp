@@ -3,9 +3,9 @@
 #include "battle/VictoryRewards.h"
 #include "data/LocalLanguage.h"
 #include "heroes/BHeroInfoLayer.h"
-#include "heroes/HeroData.h"
-#include "heroes/RandomHero.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
+#include "save/RandomHero.h"
 #include "save/SaveIds.h"
 #include "ui/Notices.h"
 

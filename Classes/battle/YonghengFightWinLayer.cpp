@@ -4,10 +4,10 @@
 #include "data/LocalLanguage.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/WidgetLayer.h"
+#include "net/HostCalls.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
-#include "app/HostCalls.h"
 
 YonghengFightWinLayer* YonghengFightWinLayer::create() {
     auto* layer = new YonghengFightWinLayer();

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "city/BuildingIds.h"
 #include "city/BuildingList.h"
 #include "city/CastleLoop.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "heroes/ZhushouHeroLayer.h"
 #include "net/NetTime.h"
+#include "save/BuildingIds.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

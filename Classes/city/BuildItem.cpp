@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "city/BuildingIds.h"
 #include "city/BuildingList.h"
 #include "city/BuildingRules.h"
 #include "city/CityGuides.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
+#include "save/BuildingIds.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "city/BuildingIds.h"
 #include "data/DataConfigMgr.h"
+#include "save/BuildingIds.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 #include "save/SaveIds.h"

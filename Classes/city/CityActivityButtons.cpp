@@ -4,10 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "app/HostCalls.h"
-#include "app/Setting.h"
-#include "city/LaterScreens.h"
 #include "city/MainCityLayer.h"
+#include "city/Setting.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Menu.h"
@@ -16,9 +14,11 @@
 #include "events/GonggaoLayer.h"
 #include "events/Shouchong.h"
 #include "events/VipSimple.h"
+#include "net/HostCalls.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
+#include "ui/LaterScreens.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
 

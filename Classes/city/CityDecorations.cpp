@@ -1,7 +1,6 @@
 // What moves over the city: clouds, flights of birds and the dragon over its lair.
 #include <cstdlib>
 
-#include "city/BuildingIds.h"
 #include "city/MainCityLayer.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
@@ -10,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "save/BuildingIds.h"
 #include "save/PlayData.h"
 #include "save/TextFormat.h"
 #include "ui/Animations.h"

@@ -1,7 +1,7 @@
 #include "city/CityGuides.h"
 
-#include "city/BuildingIds.h"
-#include "city/LaterScreens.h"
+#include "save/BuildingIds.h"
+#include "ui/LaterScreens.h"
 
 void startGuideAfterBuilding(int id) {
     switch (id) {

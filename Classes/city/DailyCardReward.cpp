@@ -1,10 +1,10 @@
 #include "city/DailyCardReward.h"
 
 #include "city/CityTips.h"
-#include "city/DailyReset.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
+#include "net/NextDay.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

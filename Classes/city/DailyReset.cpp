@@ -1,16 +1,14 @@
 #include "city/DailyReset.h"
 
-#include <ctime>
-
 #include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "heroes/BJitanLayer.h"
-#include "heroes/RandomHero.h"
-#include "net/NetTime.h"
+#include "net/NextDay.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
+#include "save/RandomHero.h"
 #include "save/SaveIds.h"
 
 namespace {
@@ -19,17 +17,6 @@ constexpr int kFieldTavernSlots = 6;
 constexpr int kLairDragon = 999;
 
 }  // namespace
-
-int getNextDay() {
-    const int now = NetTime::getIns()->getTime();
-    if (now < 1) {
-        return 0;
-    }
-    const time_t clock = now;
-    struct tm local {};
-    localtime_r(&clock, &local);
-    return now - local.tm_sec - local.tm_min * 60 - local.tm_hour * 3600 + 86400;
-}
 
 bool isDailyResetDue(int now) {
     const int next = PlayData::data()->getMacrosCount(counter::kNextDailyReset);

@@ -2,9 +2,6 @@
 // clock (counter 59 holds the next one).
 #pragma once
 
-// Unix time of the next local midnight after the game clock's now; 0 while the time is unknown.
-int getNextDay();
-
 // Whether the reset is due at `now`: counter 59 is 0 (never reset) or has passed.
 bool isDailyResetDue(int now);
 

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "ui/UiTags.h"
 
 namespace engine {
 class Menu;
@@ -19,7 +20,7 @@ class WidgetLayer;
 
 class MainCityLayer : public engine::Layer {
 public:
-    static constexpr int kTag = 101;
+    static constexpr int kTag = kCityLayerTag;
     static constexpr int kPanelDepth = 99;
 
     // Panels by tag.
@@ -27,13 +28,13 @@ public:
     static constexpr int kResourceOfficeTag = 103;
     static constexpr int kMarketTag = 104;
     static constexpr int kHallTag = 105;
-    static constexpr int kBarracksTag = 106;
+    static constexpr int kBarracksTag = kBarracksPanelTag;
     static constexpr int kWarehouseTag = 107;
     static constexpr int kWorkshopTag = 108;
     static constexpr int kTrialGroundTag = 109;
     static constexpr int kAcademyTag = 110;
     static constexpr int kAchievementsTag = 113;
-    static constexpr int kHeroListTag = 114;
+    static constexpr int kHeroListTag = kHeroListPanelTag;
     static constexpr int kBigMapTag = 115;
     static constexpr int kSettingTag = 119;
     static constexpr int kVipTag = 120;

@@ -1,8 +1,8 @@
 // Building state: unlocked (item type 4), level (type 5) and workers (type 6), with the side
 // effects of building and upgrading.
-#include "city/BuildingIds.h"
 #include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
+#include "save/BuildingIds.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 

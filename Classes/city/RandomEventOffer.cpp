@@ -1,12 +1,12 @@
 #include "city/RandomEventOffer.h"
 
-#include "app/GameSwitches.h"
 #include "data/DataConfigMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "save/GameSwitches.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

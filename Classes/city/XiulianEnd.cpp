@@ -1,11 +1,11 @@
 #include "city/XiulianEnd.h"
 
-#include "battle/SkillTexts.h"
 #include "city/CityTips.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "heroes/HeroDraws.h"
 #include "heroes/HeroNames.h"
+#include "heroes/SkillTexts.h"
+#include "save/HeroDraws.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/HostCalls.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "events/DuihuanLayer.h"
 #include "events/GemList.h"
+#include "net/HostCalls.h"
 #include "net/Purchase.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"

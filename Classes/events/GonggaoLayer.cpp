@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "city/DailyReset.h"
 #include "data/StringUtil.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "net/NetTime.h"
+#include "net/NextDay.h"
 #include "save/PlayData.h"
 #include "ui/GameSound.h"
 #include "ui/WidgetLookup.h"

@@ -1,7 +1,7 @@
 #include "events/HongbaoWindow.h"
 
-#include "app/GameSwitches.h"
 #include "net/NetTime.h"
+#include "save/GameSwitches.h"
 
 bool isHongbaoAvaible() {
     if (isTestId()) {

@@ -2,11 +2,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/GameSwitches.h"
 #include "data/StringUtil.h"
 #include "events/HongbaoWindow.h"
-#include "events/JieriData.h"
 #include "net/NetTime.h"
+#include "save/GameSwitches.h"
+#include "save/JieriData.h"
 #include "save/PlayData.h"
 
 void PlayData::setHuodongConfig(const std::string& text) {

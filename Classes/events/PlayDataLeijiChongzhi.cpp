@@ -1,10 +1,10 @@
 // The cumulative top-up event: yuan paid during the event (counter 403) unlock four reward tiers
 // once each (404, 405, 406, 414); everything starts from nothing once the event's end time
 // (counter 407) has passed.
-#include "events/JieriData.h"
-#include "events/RewardDraws.h"
 #include "net/NetTime.h"
+#include "save/JieriData.h"
 #include "save/PlayData.h"
+#include "save/RewardDraws.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"

@@ -1,20 +1,20 @@
 #include "events/Shouchong.h"
 
-#include "city/MainCityLayer.h"
+#include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
-#include "heroes/BHeroInfoLayer.h"
-#include "heroes/HeroAttributes.h"
-#include "data/DataConfigMgr.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/WidgetLayer.h"
-#include "events/RewardDraws.h"
+#include "heroes/BHeroInfoLayer.h"
+#include "save/HeroAttributes.h"
 #include "save/PlayData.h"
+#include "save/RewardDraws.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 #include "ui/PageHooks.h"
+#include "ui/ShellHooks.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
 
@@ -101,9 +101,7 @@ void Shouchong::claim() {
     });
     if (claimed) {
         showHeroInfo(hero, kHeroPageDepth);
-        if (MainCityLayer* city = MainCityLayer::getRunningCityLayer()) {
-            city->refreshShouchong();
-        }
+        shell::refreshCityShouchong();
         refreshTitle(false);
     }
     release();

@@ -1,9 +1,9 @@
 #include "events/VipCards.h"
 
-#include "city/TimeText.h"
 #include "net/NetTime.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
+#include "ui/TimeText.h"
 
 namespace vip {
 

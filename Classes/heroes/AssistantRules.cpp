@@ -1,6 +1,6 @@
 #include "heroes/AssistantRules.h"
 
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 
 bool assignAssistant(int position, int seq) {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/GameSwitches.h"
-#include "app/HostCalls.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -12,15 +10,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetLayer.h"
+#include "equipment/EquipLayer.h"
 #include "heroes/ChangeNameLayer.h"
-#include "heroes/EquipLayer.h"
-#include "heroes/HeroAttributes.h"
 #include "heroes/HeroInfoBody.h"
 #include "heroes/HeroListLayer.h"
 #include "heroes/HeroNames.h"
 #include "heroes/HeroStrength.h"
 #include "heroes/SkillLayer.h"
 #include "heroes/StarupLayer.h"
+#include "net/HostCalls.h"
+#include "save/GameSwitches.h"
+#include "save/HeroAttributes.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

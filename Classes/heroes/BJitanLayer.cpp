@@ -3,10 +3,6 @@
 
 #include <algorithm>
 
-#include "app/GameSwitches.h"
-#include "app/HostCalls.h"
-#include "city/LaterScreens.h"
-#include "city/TimeText.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -17,15 +13,19 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
-#include "heroes/HeroAttributes.h"
 #include "heroes/JiuguanHeroInfo.h"
 #include "heroes/TavernRules.h"
+#include "net/HostCalls.h"
 #include "net/NetTime.h"
+#include "save/GameSwitches.h"
+#include "save/HeroAttributes.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/GameSound.h"
+#include "ui/LaterScreens.h"
 #include "ui/Notices.h"
+#include "ui/TimeText.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/base/Geometry.h"
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 #include "ui/BLayer.h"
 
 namespace engine::ui {

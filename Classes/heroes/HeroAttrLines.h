@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "heroes/HeroAttributes.h"
+#include "save/HeroAttributes.h"
 
 namespace engine {
 class Node;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/HostCalls.h"
+#include "heroes/HeroChooseList.h"
+#include "net/HostCalls.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
-#include "ui/HeroChooseList.h"
 #include "ui/HeroItem.h"
 #include "ui/Notices.h"
 

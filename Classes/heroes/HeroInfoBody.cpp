@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/HeroAttrLines.h"
-#include "battle/SkillDes.h"
+#include "heroes/SkillDes.h"
 #include "save/TextFormat.h"
 #include "ui/ItemItem.h"
 

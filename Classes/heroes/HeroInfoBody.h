@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "heroes/HeroAttributes.h"
-#include "heroes/HeroData.h"
+#include "save/HeroAttributes.h"
+#include "save/HeroData.h"
 
 namespace engine::ui {
 class WidgetLayer;

@@ -1,9 +1,9 @@
 #include "heroes/HeroList.h"
 
-#include "heroes/HeroData.h"
+#include "heroes/HeroChooseList.h"
 #include "heroes/HeroListItem.h"
 #include "save/DBUtil.h"
-#include "ui/HeroChooseList.h"
+#include "save/HeroData.h"
 
 HeroList* HeroList::create() {
     auto* list = new HeroList();

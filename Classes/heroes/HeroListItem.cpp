@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/SkillTexts.h"
 #include "data/TableTexts.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -12,9 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/BHeroInfoLayer.h"
-#include "heroes/HeroAttributes.h"
-#include "heroes/HeroData.h"
 #include "heroes/HeroNames.h"
+#include "heroes/SkillTexts.h"
+#include "save/HeroAttributes.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "save/TextFormat.h"
 #include "ui/HeroItem.h"

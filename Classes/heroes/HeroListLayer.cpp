@@ -1,9 +1,10 @@
 #include "heroes/HeroListLayer.h"
 
-#include "city/MainCityLayer.h"
 #include "data/LocalLanguage.h"
 #include "engine/scene/Label.h"
 #include "heroes/HeroList.h"
+#include "ui/ShellHooks.h"
+#include "ui/UiTags.h"
 #include "ui/VisibleRect.h"
 
 namespace {
@@ -29,8 +30,7 @@ HeroListLayer* HeroListLayer::create() {
 }
 
 HeroListLayer* HeroListLayer::getOpen() {
-    MainCityLayer* city = MainCityLayer::getRunningCityLayer();
-    return city == nullptr ? nullptr : dynamic_cast<HeroListLayer*>(city->getChildByTag(MainCityLayer::kHeroListTag));
+    return dynamic_cast<HeroListLayer*>(shell::openCityPanel(kHeroListPanelTag));
 }
 
 bool HeroListLayer::init() {

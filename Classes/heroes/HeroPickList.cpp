@@ -1,10 +1,10 @@
 #include "heroes/HeroPickList.h"
 
-#include "heroes/HeroData.h"
+#include "heroes/HeroChooseList.h"
 #include "heroes/HeroListItem.h"
 #include "heroes/TrainingRules.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
-#include "ui/HeroChooseList.h"
 #include "ui/HeroItem.h"
 
 namespace {

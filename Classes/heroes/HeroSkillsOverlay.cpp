@@ -6,8 +6,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/NineSliceSprite.h"
-#include "heroes/HeroData.h"
-#include "battle/SkillDes.h"
+#include "heroes/SkillDes.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "ui/VisibleRect.h"
 

@@ -1,8 +1,8 @@
 #include "heroes/HeroStrength.h"
 
 #include "data/DataConfigMgr.h"
-#include "heroes/EquipValues.h"
-#include "heroes/HeroData.h"
+#include "equipment/EquipValues.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 

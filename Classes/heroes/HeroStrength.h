@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "heroes/HeroAttributes.h"
+#include "save/HeroAttributes.h"
 
 struct HeroData;
 struct tagTBingzhongCfg;

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/HostCalls.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/HeroInfoBody.h"
+#include "net/HostCalls.h"
 #include "save/PlayData.h"
 #include "ui/WidgetLookup.h"
 

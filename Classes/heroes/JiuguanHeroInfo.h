@@ -3,7 +3,7 @@
 // and the skill cards.
 #pragma once
 
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 #include "ui/BNoticeLayer.h"
 
 class JiuguanHeroInfo : public BNoticeLayer {

@@ -4,10 +4,10 @@
 
 #include "data/AssertLine.h"
 #include "engine/base/Random.h"
-#include "heroes/HeroDraws.h"
-#include "heroes/RandomHero.h"
+#include "save/HeroDraws.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
+#include "save/RandomHero.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The lineup's leadership budget, what the party's soldiers take of it, and team power.
 #include "data/DataConfigMgr.h"
-#include "heroes/HeroAttributes.h"
 #include "heroes/HeroStrength.h"
+#include "save/HeroAttributes.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 #include "save/SaveIds.h"

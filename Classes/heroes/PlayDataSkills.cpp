@@ -1,12 +1,12 @@
 // A hero's five skill slots: asking for a skill and learning one.
 #include <string>
 
-#include "battle/SkillTexts.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "engine/base/Log.h"
-#include "heroes/HeroDraws.h"
 #include "heroes/SkillRules.h"
+#include "heroes/SkillTexts.h"
+#include "save/HeroDraws.h"
 #include "save/PlayData.h"
 #include "save/PlayDataRow.h"
 #include "save/TextFormat.h"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/HostCalls.h"
-#include "battle/SkillDes.h"
-#include "battle/SkillTexts.h"
 #include "data/LocalLanguage.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
@@ -13,8 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetLayer.h"
-#include "heroes/HeroData.h"
+#include "heroes/SkillDes.h"
 #include "heroes/SkillRules.h"
+#include "heroes/SkillTexts.h"
+#include "net/HostCalls.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

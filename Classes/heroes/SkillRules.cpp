@@ -1,6 +1,6 @@
 #include "heroes/SkillRules.h"
 
-#include "battle/SkillTexts.h"
+#include "heroes/SkillTexts.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 

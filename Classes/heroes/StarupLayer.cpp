@@ -1,6 +1,5 @@
 #include "heroes/StarupLayer.h"
 
-#include "app/HostCalls.h"
 #include "data/LocalLanguage.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -11,6 +10,7 @@
 #include "heroes/HeroChooseStarupList.h"
 #include "heroes/HeroNames.h"
 #include "heroes/StarupRules.h"
+#include "net/HostCalls.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

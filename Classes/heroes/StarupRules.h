@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 
 // What absorbing `materialExp` would do to the hero, without writing anything.
 struct StarupPreview {

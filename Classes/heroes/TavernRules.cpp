@@ -1,6 +1,6 @@
 #include "heroes/TavernRules.h"
 
-#include "app/GameSwitches.h"
+#include "save/GameSwitches.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/Notices.h"

@@ -1,6 +1,5 @@
 #include "heroes/XiulianingLayer.h"
 
-#include "city/TimeText.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/HeroNames.h"
 #include "heroes/TrainingRules.h"
@@ -10,6 +9,7 @@
 #include "save/TextFormat.h"
 #include "ui/Notices.h"
 #include "ui/StockCheck.h"
+#include "ui/TimeText.h"
 #include "ui/TipLayer.h"
 #include "ui/WidgetLookup.h"
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/SkillTexts.h"
-#include "city/BuildingIds.h"
-#include "city/LaterScreens.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -16,13 +13,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/ChangeHeroLayer.h"
-#include "heroes/HeroData.h"
 #include "heroes/HeroNames.h"
+#include "heroes/SkillTexts.h"
 #include "heroes/StarupLayer.h"
+#include "save/BuildingIds.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/HeroItem.h"
+#include "ui/LaterScreens.h"
 #include "ui/Notices.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"

@@ -1,6 +1,5 @@
 // The daily activity map (24): a portal and chests whose reward follows the weekday; the chests
 // come back after the day of the first one taken.
-#include "city/DailyReset.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "engine/base/Log.h"
@@ -11,6 +10,7 @@
 #include "map/ChestRewards.h"
 #include "map/MapLayer.h"
 #include "net/NetTime.h"
+#include "net/NextDay.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"

@@ -1,17 +1,17 @@
 // Opening chests: equipment and resource chests of the general maps, the weekday chests of the
 // daily map. What they give goes into the expedition bag (item type 3), heroes straight to the
 // player.
+#include "battle/BattleHooks.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
 #include "engine/base/Random.h"
-#include "events/HongbaoWindow.h"
-#include "events/RewardDraws.h"
-#include "heroes/HeroAttributes.h"
-#include "heroes/RandomHero.h"
 #include "map/ChestRewards.h"
 #include "map/MapLayer.h"
+#include "save/HeroAttributes.h"
 #include "save/PlayData.h"
+#include "save/RandomHero.h"
+#include "save/RewardDraws.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/TongyongTips.h"
@@ -70,7 +70,7 @@ void MapLayer::openResourceChest() {
                 text = formatText("%s\n%s+1", text.c_str(), itemName(provision));
             }
         }
-        if (isHongbaoAvaible() && chest_rewards::rollRedEnvelope()) {
+        if (battle_hooks::redEnvelopeWindow() && chest_rewards::rollRedEnvelope()) {
             player->addItem(itemtype::kGoods, goods::kRedEnvelope, 1);
             player->addMacros(counter::kRedEnvelopes, 1);
             text = formatText("%s\n红包+1", text.c_str());

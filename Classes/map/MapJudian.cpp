@@ -1,8 +1,6 @@
 // Strongholds: the entry cost, the stories before and after, the battle and what winning opens.
 #include <cstdlib>
 
-#include "app/Kaichang.h"
-#include "city/LaterScreens.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/StringUtil.h"
@@ -11,14 +9,16 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "guide/StoryPlayer.h"
 #include "heroes/BHeroInfoLayer.h"
 #include "map/MapLayer.h"
 #include "map/SpecialHeroes.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "story/StoryPlayer.h"
+#include "ui/LaterScreens.h"
 #include "ui/Notices.h"
+#include "ui/ShellHooks.h"
 #include "ui/StockCheck.h"
 #include "ui/UiTags.h"
 
@@ -217,7 +217,7 @@ void MapLayer::playEndJuqing() {
         if (judian_->unlockMap == kSealedMap) {
             showStringCenter(localLanguage(kSealText));
         }
-        engine::Director::getInstance()->pushScene(Kaichang::scene(Kaichang::kEndingPage));
+        engine::Director::getInstance()->pushScene(shell::endingPage());
         return;
     }
     DataConfigMgr* tables = DataConfigMgr::GetInstance();

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "city/MainScene.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "engine/audio/Audio.h"
@@ -17,7 +16,6 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Transition.h"
 #include "engine/tilemap/TileMap.h"
-#include "guide/StoryPlayer.h"
 #include "map/CloudScene.h"
 #include "map/MapGeometry.h"
 #include "map/MapToolbarHooks.h"
@@ -26,10 +24,12 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "story/StoryPlayer.h"
 #include "ui/BNoticeLayer.h"
 #include "ui/LayerBg.h"
 #include "ui/Notices.h"
 #include "ui/PageHooks.h"
+#include "ui/ShellHooks.h"
 #include "ui/TipLayer.h"
 #include "ui/VisibleRect.h"
 
@@ -226,6 +226,12 @@ void MapLayer::playMapMusic() {
     engine::Audio::current().playBackgroundMusic(formatText("ms/changjing-%d.mp3", tune), true);
 }
 
+void MapLayer::saveOpenMapPosition() {
+    if (MapLayer* map = getMapLayer()) {
+        map->saveSelfPosition();
+    }
+}
+
 void MapLayer::saveSelfPosition() {
     PlayData* player = PlayData::data();
     player->transact([&] {
@@ -237,7 +243,7 @@ void MapLayer::saveSelfPosition() {
 
 void MapLayer::returnCity() {
     engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kReturnFadeSeconds, MainScene::create()));
+        engine::TransitionFade::create(kReturnFadeSeconds, shell::cityScene()));
 }
 
 void MapLayer::showBuyGem() {

@@ -52,6 +52,8 @@ public:
     static void playMapMusic();
     // Counters 15 and 16 := the party's position, in one save transaction.
     void saveSelfPosition();
+    // The open map's saveSelfPosition; nothing without a map layer.
+    static void saveOpenMapPosition();
     void returnCity();
     void showBuyGem();
     void scaleCallback();

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "city/LaterScreens.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -19,6 +18,7 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
+#include "ui/LaterScreens.h"
 #include "ui/LayoutLoader.h"
 #include "ui/PageHooks.h"
 #include "ui/StockCheck.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
-#include "heroes/HeroAttributes.h"
+#include "save/HeroAttributes.h"
 #include "save/TextFormat.h"
 #include "ui/Animations.h"
 

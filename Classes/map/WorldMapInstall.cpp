@@ -1,6 +1,5 @@
 #include "map/WorldMapInstall.h"
 
-#include "app/WorldMapHooks.h"
 #include "battle/BattleHooks.h"
 #include "map/MapLayer.h"
 #include "save/PlayData.h"
@@ -17,15 +16,6 @@ void onMap(void (MapLayer::*operation)()) {
 }  // namespace
 
 void installWorldMap() {
-    WorldMapHooks& hooks = worldMapHooks();
-    hooks.makeScene = [] { return MapLayer::scene(); };
-    hooks.saveSelfPosition = [] {
-        if (MapLayer* map = MapLayer::getMapLayer()) {
-            map->saveSelfPosition();
-        }
-    };
-    hooks.playMapMusic = [] { MapLayer::playMapMusic(); };
-
     // What the battle's result screens do to the map below them.
     BattleHooks& battle = battleHooks();
     battle.hasMapLayer = [] { return MapLayer::getMapLayer() != nullptr; };

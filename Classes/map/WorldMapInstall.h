@@ -1,4 +1,4 @@
-// Plugs the world map into start-up, the loading screen and the back key (app/WorldMapHooks).
+// Plugs the world map into the battle's result screens (battle/BattleHooks).
 #pragma once
 
 void installWorldMap();

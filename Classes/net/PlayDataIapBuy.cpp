@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "city/DailyReset.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "events/JieriData.h"
-#include "events/RewardDraws.h"
 #include "net/IapHelp.h"
 #include "net/NetHooks.h"
+#include "net/NextDay.h"
+#include "save/JieriData.h"
 #include "save/PlayData.h"
+#include "save/RewardDraws.h"
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 

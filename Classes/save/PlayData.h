@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "heroes/HeroData.h"
 #include "save/DBUtil.h"
+#include "save/HeroData.h"
 
 struct JieriData;
 

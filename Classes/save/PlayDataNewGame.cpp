@@ -1,8 +1,8 @@
 // The state of a new game, the steps that bring saves of earlier versions up to date, and the
 // one-time filling of the field tavern.
 #include "engine/base/Random.h"
-#include "heroes/RandomHero.h"
 #include "save/PlayData.h"
+#include "save/RandomHero.h"
 #include "save/SaveIds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The redeem entry that opens the whole game at once.
-#include "events/RewardDraws.h"
 #include "save/PlayData.h"
+#include "save/RewardDraws.h"
 #include "save/SaveHooks.h"
 #include "save/SaveIds.h"
 

@@ -1,7 +1,7 @@
 // The host activity on Android: every HostBridge call is a static method of the host class.
 #pragma once
 
-#include "app/HostBridge.h"
+#include "net/HostBridge.h"
 
 class JniHostBridge : public HostBridge {
 public:

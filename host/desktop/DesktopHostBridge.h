@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/HostBridge.h"
+#include "net/HostBridge.h"
 
 class DesktopHostBridge : public HostBridge {
 public:

@@ -2,12 +2,12 @@
 // leaving, and both revives restoring the party exactly.
 #include "BattleTestSupport.h"
 
+#include "battle/BattleHooks.h"
 #include "battle/BattleLosses.h"
 #include "battle/DefeatRules.h"
 #include "battle/FailLayer.h"
 #include "battle/RewardPages.h"
 #include "battle/VictoryRewards.h"
-#include "battle/BattleHooks.h"
 #include "battle/WinLayer.h"
 #include "city/MainScene.h"
 #include "engine/base/Random.h"
@@ -16,9 +16,9 @@
 #include "engine/scene/Transition.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
-#include "heroes/HeroData.h"
-#include "ui/LayoutLoader.h"
+#include "save/HeroData.h"
 #include "support/LogCommits.h"
+#include "ui/LayoutLoader.h"
 
 #include <functional>
 #include <typeinfo>

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "battle/FormationPoints.h"
-#include "battle/SkillTexts.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableRecords.h"
-#include "heroes/HeroAttributes.h"
-#include "heroes/HeroData.h"
+#include "heroes/SkillTexts.h"
+#include "save/HeroAttributes.h"
+#include "save/HeroData.h"
 #include "save/TextFormat.h"
 
 namespace battle_test {

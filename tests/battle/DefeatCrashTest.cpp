@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "battle/DefeatRules.h"
-#include "heroes/HeroData.h"
 #include "save/DBUtil.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "support/GameTest.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "city/DailyReset.h"
-#include "city/TimeText.h"
 #include "EconomyTestSupport.h"
+#include "net/NextDay.h"
+#include "ui/TimeText.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "CityScreenTest.h"
-#include "app/Setting.h"
-#include "net/BanCheck.h"
+#include "city/Setting.h"
 #include "engine/scene/Sprite.h"
 #include "heroes/HeroListLayer.h"
 #include "heroes/XiulianLayer.h"
 #include "heroes/XiulianingLayer.h"
+#include "net/BanCheck.h"
 #include "net/NetTime.h"
 #include "save/SaveIds.h"
 #include "ui/Badges.h"

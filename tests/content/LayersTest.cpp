@@ -1,97 +1,190 @@
-// What may include what, as a list of what each layer may use: the engine only itself, the tables
-// only the engine, the save layer the tables and a few record headers of the subsystems, the network
-// layer the save layer too, and the game library nothing of the hosts or the tools. Anything else
-// (a screen, the screen framework, the application, a new subsystem header) fails here; the lower
-// layers announce through hooks instead (save/SaveHooks, net/NetHooks).
+// The floors of the game library: every folder below Classes/ sits on one floor and includes only
+// the engine and folders on lower floors; folders on one floor do not include each other; the
+// engine includes only itself; nothing includes the hosts or the tools. A lower floor that must
+// tell a higher one announces through a hook the higher one installs (save/SaveHooks,
+// net/NetHooks, ui/ShellHooks, battle/BattleHooks).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ContentFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The rule and record headers of the subsystems that PlayData's members in save/ and net/ read.
-const std::vector<std::string> kSubsystemRecords = {"heroes/HeroData.h", "heroes/RandomHero.h", "city/DailyReset.h",
-                                                    "events/RewardDraws.h", "events/JieriData.h"};
-
-struct Layer {
-    std::string folder;
-    std::vector<std::string> allowed;  // folder prefixes ("save/") and files ("heroes/HeroData.h")
+// Bottom to top. A folder named here that does not exist yet keeps its place for when it comes.
+// clang-format off
+const std::vector<std::vector<std::string>> kFloors = {
+    {"data"},
+    {"save"},  // and the records the save holds (HeroData, JieriData)
+    {"net"},   // and the host's device facts and payments (HostBridge)
+    {"ui"},
+    {"story"},
+    {"rewards"},
+    {"equipment"},
+    {"heroes"},
+    {"troops"},
+    {"academy"},
+    {"battle"},
+    {"map"},
+    {"challenge", "resources", "trade"},
+    {"events"},
+    {"city"},
+    {"guide"},
+    {"app"},
 };
+// clang-format on
 
-std::vector<std::string> plus(std::vector<std::string> list, const std::vector<std::string>& more) {
-    list.insert(list.end(), more.begin(), more.end());
-    return list;
+std::map<std::string, int> floorOf() {
+    std::map<std::string, int> floors;
+    for (size_t floor = 0; floor < kFloors.size(); ++floor) {
+        for (const std::string& folder : kFloors[floor]) floors[folder] = static_cast<int>(floor);
+    }
+    return floors;
 }
 
-// Every folder of the game library, as an include prefix.
-std::vector<std::string> gameFolders() {
-    std::vector<std::string> folders;
-    for (const auto& entry : fs::directory_iterator(content_test::sourceDir() + "/Classes")) {
-        if (entry.is_directory()) folders.push_back(entry.path().filename().string() + "/");
+// What `target`, included by a file of `folder` ("engine" or a folder below Classes/), breaks, or
+// "" when it may. `besideIncluder` tells whether a file of that name lies beside the includer.
+std::string includeFault(const std::string& folder, const std::string& target, bool besideIncluder) {
+    const size_t slash = target.find('/');
+    if (slash == std::string::npos) {
+        if (besideIncluder || target == "BuildSettings.h") return "";
+        return "includes " + target + ", which is neither beside it nor the build's settings";
     }
-    return folders;
+    const std::string top = target.substr(0, slash);
+    if (top == "engine") return "";
+    if (folder == "engine") return "is the engine and includes " + target + ", which is not the engine";
+    const std::map<std::string, int> floors = floorOf();
+    const auto own = floors.find(folder);
+    if (own == floors.end()) return "is in Classes/" + folder + "/, which has no floor";
+    if (top == folder) return "";
+    const auto other = floors.find(top);
+    if (other == floors.end()) return "includes " + target + ", which is no folder of the game library";
+    if (other->second == own->second) return "includes " + target + ", a folder on its own floor";
+    if (other->second > own->second) return "includes " + target + ", a folder on a higher floor";
+    return "";
 }
 
-bool allowed(const std::string& target, const fs::path& includer, const std::vector<std::string>& list) {
-    // A file beside the includer ("ExampleArt.h") or the build's generated settings.
-    if (target.find('/') == std::string::npos) {
-        return target == "BuildSettings.h" || fs::exists(includer.parent_path() / target);
-    }
-    for (const std::string& entry : list) {
-        const bool folder = entry.back() == '/';
-        if (folder ? target.rfind(entry, 0) == 0 : target == entry) return true;
-    }
-    return false;
-}
-
-TEST(Layers, NoFolderIncludesALayerAboveIt) {
-    const std::vector<std::string> data = {"engine/", "data/"};
-    const std::vector<std::string> save = plus(plus(data, {"save/"}), kSubsystemRecords);
-    const Layer layers[] = {
-        {"engine", {"engine/"}},
-        {"Classes/data", data},
-        {"Classes/save", save},
-        {"Classes/net", plus(save, {"net/"})},
-        {"Classes", plus(gameFolders(), {"engine/"})},
-    };
-    for (const Layer& layer : layers) {
-        int includes = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(content_test::sourceDir() + "/" + layer.folder)) {
+// Every fault of the sources below `root` (its engine/ and Classes/), as "file:line: ...".
+std::vector<std::string> layerFaults(const fs::path& root) {
+    std::vector<std::string> faults;
+    for (const fs::path& tree : {root / "engine", root / "Classes"}) {
+        if (!fs::exists(tree)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(tree)) {
             const std::string ext = entry.path().extension().string();
             if (ext != ".cpp" && ext != ".h") continue;
+            const fs::path inside = fs::relative(entry.path(), tree);
+            if (tree.filename() == "Classes" && inside.begin() == std::prev(inside.end())) {
+                faults.push_back(entry.path().string() + ": lies in Classes/ itself, outside every folder");
+                continue;
+            }
+            const std::string folder = tree.filename() == "engine" ? "engine" : inside.begin()->string();
+            if (folder != "engine" && floorOf().count(folder) == 0) {
+                faults.push_back(entry.path().string() + ": is in Classes/" + folder +
+                                 "/, which has no floor: add it to the order in tests/content/LayersTest.cpp");
+                continue;
+            }
             std::ifstream in(entry.path());
             int number = 0;
             for (std::string line; std::getline(in, line);) {
                 ++number;
                 if (line.rfind("#include \"", 0) != 0) continue;
-                ++includes;
                 const std::string target = line.substr(10, line.find('"', 10) - 10);
-                EXPECT_TRUE(allowed(target, entry.path(), layer.allowed))
-                    << entry.path().string() << ":" << number << ": " << layer.folder << " may not include " << target;
+                const std::string fault = includeFault(folder, target, fs::exists(entry.path().parent_path() / target));
+                if (!fault.empty()) {
+                    faults.push_back(entry.path().string() + ":" + std::to_string(number) + ": " + fault);
+                }
             }
         }
-        EXPECT_GT(includes, 0) << "no include seen below " << layer.folder;
     }
+    return faults;
 }
 
-// The check itself: a screen, the application and a host header are refused where they do not belong.
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(Layers, NoFolderIncludesALayerAboveIt) {
+    const std::vector<std::string> faults = layerFaults(content_test::sourceDir());
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+    // The check saw the game library.
+    EXPECT_TRUE(fs::exists(fs::path(content_test::sourceDir()) / "Classes" / "save" / "PlayData.h"));
+}
+
+// The checker itself, on single includes: what each floor may and may not include.
 TEST(Layers, RefusesWhatALayerMayNotUse) {
-    const fs::path includer = content_test::sourceDir() + "/Classes/save/PlayData.cpp";
-    const std::vector<std::string> save = plus({"engine/", "data/", "save/"}, kSubsystemRecords);
-    EXPECT_TRUE(allowed("heroes/HeroData.h", includer, save));
-    EXPECT_TRUE(allowed("save/DBUtil.h", includer, save));
-    EXPECT_TRUE(allowed("BuildSettings.h", includer, save));
-    for (const char* target : {"heroes/HeroDataLayer.h", "ui/Notices.h", "net/HttpHandler.h", "app/HostBridge.h",
-                               "DesktopHostBridge.h", "heroes/"}) {
-        EXPECT_FALSE(allowed(target, includer, save)) << target;
+    struct Case {
+        const char* folder;
+        const char* target;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"save", "save/HeroData.h", true},
+        {"save", "data/DataConfigMgr.h", true},
+        {"save", "engine/base/Log.h", true},
+        {"save", "BuildSettings.h", true},
+        {"save", "net/HttpHandler.h", false},
+        {"save", "heroes/StarupRules.h", false},
+        {"ui", "save/PlayData.h", true},
+        {"ui", "heroes/HeroPickList.h", false},
+        {"equipment", "heroes/HeroList.h", false},
+        {"troops", "heroes/HeroList.h", true},
+        {"heroes", "troops/BingyingLayer.h", false},
+        {"battle", "city/MainScene.h", false},
+        {"battle", "app/Kaichang.h", false},
+        {"map", "battle/FightLayer.h", true},
+        {"trade", "resources/Kuangchang.h", false},  // one floor
+        {"challenge", "map/MapLayer.h", true},
+        {"city", "guide/Guide.h", false},
+        {"app", "guide/Guide.h", true},
+        {"app", "host/desktop/DesktopHostBridge.h", false},
+        {"app", "DesktopHostBridge.h", false},
+        {"app", "tablec/ContentChecks.h", false},
+        {"engine", "engine/scene/Node.h", true},
+        {"engine", "save/PlayData.h", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(includeFault(c.folder, c.target, false).empty(), c.allowed) << c.folder << " -> " << c.target;
     }
+    EXPECT_TRUE(includeFault("heroes", "ExampleArt.h", true).empty());
+}
+
+// A small tree with a planted upward include, an include across one floor and a folder the order
+// does not know: each is reported where it is.
+TEST(Layers, FindsPlantedFaultsInATree) {
+    test_support::TempDir root("layers");
+    const auto write = [&](const std::string& file, const std::string& text) {
+        const fs::path path = fs::path(root.path()) / file;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    };
+    write("engine/base/Log.h", "#pragma once\n#include \"engine/base/Ref.h\"\n");
+    write("Classes/save/PlayData.h", "#pragma once\n#include \"engine/base/Log.h\"\n");
+    write("Classes/heroes/HeroList.cpp", "#include \"save/PlayData.h\"\n#include \"troops/BingyingLayer.h\"\n");
+    write("Classes/trade/Cangku.cpp", "#include \"map/MapLayer.h\"\n#include \"challenge/Shilian.h\"\n");
+    write("Classes/tavern/Jiuguan.cpp", "#include \"engine/base/Log.h\"\n");
+
+    const std::string faults = joined(layerFaults(root.path()));
+    EXPECT_NE(faults.find("heroes/HeroList.cpp:2: includes troops/BingyingLayer.h, a folder on a higher floor"),
+              std::string::npos)
+        << faults;
+    EXPECT_NE(faults.find("trade/Cangku.cpp:2: includes challenge/Shilian.h, a folder on its own floor"),
+              std::string::npos)
+        << faults;
+    EXPECT_NE(faults.find("tavern/Jiuguan.cpp: is in Classes/tavern/, which has no floor: add it to the order"),
+              std::string::npos)
+        << faults;
+    EXPECT_EQ(faults.find("HeroList.cpp:1"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("Cangku.cpp:1"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("PlayData.h"), std::string::npos) << faults;
 }
 
 }  // namespace

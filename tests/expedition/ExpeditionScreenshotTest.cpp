@@ -4,16 +4,16 @@
 #include <string>
 
 #include "city_screens/CityScreenTest.h"
-#include "city/BuildingIds.h"
-#include "guide/Dialogue.h"
-#include "heroes/BSoliderUpdateLayer.h"
-#include "heroes/HeroChooseLayerFight.h"
-#include "heroes/HeroData.h"
-#include "heroes/SoliderChooseLayer.h"
-#include "heroes/SoliderItem.h"
 #include "engine/scene/Menu.h"
 #include "map/BigMapLayer.h"
+#include "save/BuildingIds.h"
+#include "save/HeroData.h"
 #include "save/SaveIds.h"
+#include "story/Dialogue.h"
+#include "troops/BSoliderUpdateLayer.h"
+#include "troops/HeroChooseLayerFight.h"
+#include "troops/SoliderChooseLayer.h"
+#include "troops/SoliderItem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "heroes/LineupBudget.h"
+#include "troops/LineupBudget.h"
 
 namespace {
 

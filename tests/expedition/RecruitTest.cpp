@@ -7,13 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "heroes/BSoliderUpdateLayer.h"
-#include "heroes/BingyingLayer.h"
-#include "heroes/RecruitRules.h"
-#include "heroes/SoliderItem.h"
-#include "heroes/SoliderList.h"
-#include "city/BuildingIds.h"
+#include "save/BuildingIds.h"
 #include "save/SaveIds.h"
+#include "troops/BSoliderUpdateLayer.h"
+#include "troops/BingyingLayer.h"
+#include "troops/RecruitRules.h"
+#include "troops/SoliderItem.h"
+#include "troops/SoliderList.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "guide/Dialogue.h"
-#include "guide/StoryPlayer.h"
+#include "story/Dialogue.h"
+#include "story/StoryPlayer.h"
 #include "ui/UiTestSupport.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "HeroTestSupport.h"
-#include "heroes/EquipForging.h"
+#include "equipment/EquipForging.h"
 
 namespace heroes_test {
 namespace {

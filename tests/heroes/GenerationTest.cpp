@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "HeroTestSupport.h"
-#include "heroes/HeroAttributes.h"
+#include "save/HeroAttributes.h"
 
 namespace heroes_test {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "equipment/AttributeTexts.h"
+#include "equipment/EquipValues.h"
 #include "fixtures/FixtureTables.h"
-#include "heroes/AttributeTexts.h"
-#include "heroes/EquipValues.h"
-#include "heroes/HeroAttributes.h"
-#include "heroes/HeroData.h"
+#include "save/HeroAttributes.h"
+#include "save/HeroData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "playdata/PlayDataTestSupport.h"
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 #include "save/SaveIds.h"
 
 namespace heroes_test {

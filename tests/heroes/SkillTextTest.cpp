@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/DataConfigMgr.h"
-#include "fixtures/FixtureTables.h"
-#include "battle/SkillDes.h"
 #include "engine/base/Ref.h"
+#include "fixtures/FixtureTables.h"
+#include "heroes/SkillDes.h"
 
 namespace {
 

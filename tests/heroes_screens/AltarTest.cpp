@@ -2,15 +2,15 @@
 #include <algorithm>
 
 #include "HeroScreenTest.h"
-#include "city/BuildingIds.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/BJitanLayer.h"
 #include "heroes/HeroReviveLayer.h"
 #include "heroes/JiuguanHeroInfo.h"
 #include "heroes/TavernRules.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
 #include "net/NetTime.h"
+#include "save/BuildingIds.h"
 #include "save/PlayDataRow.h"
 #include "save/SaveIds.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/JiuguanHeroInfo.h"
-#include "battle/SkillDes.h"
+#include "heroes/SkillDes.h"
 
 namespace heroes_screens_test {
 namespace {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "HeroScreenTest.h"
-#include "battle/SkillDes.h"
 #include "city/BNeizhengLayer.h"
 #include "city/CastleLoop.h"
 #include "city/MainCityLayer.h"
@@ -16,10 +15,11 @@
 #include "heroes/ChangeNameLayer.h"
 #include "heroes/HeroChooseStarupList.h"
 #include "heroes/HeroList.h"
-#include "heroes/HeroNames.h"
 #include "heroes/HeroListLayer.h"
+#include "heroes/HeroNames.h"
 #include "heroes/HeroPickList.h"
 #include "heroes/HeroReviveLayer.h"
+#include "heroes/SkillDes.h"
 #include "heroes/SkillLayer.h"
 #include "heroes/StarupLayer.h"
 #include "heroes/XiulianLayer.h"

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "HeroScreenTest.h"
+#include "equipment/EquipLayer.h"
+#include "equipment/QianghuaLayer.h"
+#include "equipment/ZhuangbeiHechengLayer.h"
 #include "heroes/ChangeHeroLayer.h"
 #include "heroes/ChangeNameLayer.h"
-#include "heroes/EquipLayer.h"
 #include "heroes/HeroReviveLayer.h"
 #include "heroes/JiuguanHeroInfo.h"
-#include "heroes/QianghuaLayer.h"
 #include "heroes/XiulianLayer.h"
 #include "heroes/XiulianingLayer.h"
-#include "heroes/ZhuangbeiHechengLayer.h"
 #include "net/NetTime.h"
 #include "save/SaveIds.h"
 

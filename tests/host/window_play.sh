@@ -7,6 +7,8 @@ set -euo pipefail
 game=$1
 work=$2
 first_run=$3
+# Real-time limits are multiplied by this (an emulated processor is several times slower).
+patience=${WINDOW_PLAY_PATIENCE:-1}
 
 if [ -z "${BRENMARCH_WINDOW_INNER:-}" ]; then
   rm -rf "$work"
@@ -29,11 +31,11 @@ wait_for_line() {
 }
 
 unset SDL_VIDEODRIVER
-SDL_AUDIODRIVER=dummy "$game" --server "" --wallet-server "" --writable-dir "$work/save" --quit-after 12 2>"$log" &
+SDL_AUDIODRIVER=dummy "$game" --server "" --wallet-server "" --writable-dir "$work/save" --quit-after $((12 * patience)) 2>"$log" &
 game_pid=$!
 
-window=$(timeout 20 xdotool search --sync --name '^Brenmarch$' | head -n 1)
-wait_for_line "the city's guide chain" 15
+window=$(timeout $((20 * patience)) xdotool search --sync --name '^Brenmarch$' | head -n 1)
+wait_for_line "the city's guide chain" $((15 * patience))
 
 # Clicks design point ($1, $2) of 750 x 1334, origin bottom-left.
 click_design() {
@@ -46,11 +48,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 click_design 375 690
 for _ in $(seq 10); do
   click_design 510 871
-  if timeout 1 grep -m1 -qF -- "[notice] 请先安排一位助手" <(tail -n +1 -f "$log"); then
+  if timeout "$patience" grep -m1 -qF -- "[notice] 请先安排一位助手" <(tail -n +1 -f "$log"); then
     break
   fi
 done
-wait_for_line "[notice] 请先安排一位助手" 1
+wait_for_line "[notice] 请先安排一位助手" "$patience"
 
 status=0
 wait "$game_pid" || status=$?

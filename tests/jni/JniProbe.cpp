@@ -5,9 +5,9 @@
 #include <string>
 
 #include "JniHelper.h"
-#include "app/HostBridge.h"
-#include "app/HostCalls.h"
 #include "app/HostEvents.h"
+#include "net/HostBridge.h"
+#include "net/HostCalls.h"
 
 namespace {
 

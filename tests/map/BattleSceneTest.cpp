@@ -6,7 +6,7 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/WidgetLayer.h"
-#include "guide/Dialogue.h"
+#include "story/Dialogue.h"
 
 namespace map_test {
 namespace {

@@ -3,7 +3,7 @@
 // of the steps that touch nothing.
 #include "MapSceneTest.h"
 #include "engine/io/Settings.h"
-#include "guide/Dialogue.h"
+#include "story/Dialogue.h"
 
 namespace map_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "MapSceneTest.h"
 #include "battle/WinLayer.h"
 #include "engine/ui/WidgetLayer.h"
-#include "guide/Dialogue.h"
+#include "story/Dialogue.h"
 
 namespace map_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "MapSceneTest.h"
-#include "guide/Dialogue.h"
+#include "story/Dialogue.h"
 
 namespace map_test {
 namespace {

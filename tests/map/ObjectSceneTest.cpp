@@ -2,10 +2,10 @@
 // monster camps and their stored groups, exploration reaching 100 %, the strongholds that grant
 // heroes, a chest whose opening cannot be saved.
 #include "MapSceneTest.h"
-#include "heroes/BHeroInfoLayer.h"
 #include "engine/io/Settings.h"
-#include "guide/Dialogue.h"
+#include "heroes/BHeroInfoLayer.h"
 #include "save/PlayDataRow.h"
+#include "story/Dialogue.h"
 #include "ui/PageHooks.h"
 
 namespace map_test {

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "MapSceneTest.h"
-#include "engine/scene/Director.h"
-#include "app/WorldMapHooks.h"
 #include "data/LocalLanguage.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/WidgetLayer.h"
 #include "map/ScaleLayer.h"
 #include "save/TextFormat.h"
 #include "support/LogCommits.h"
-#include "engine/ui/WidgetLayer.h"
 #include "ui/TipLayer.h"
 
 namespace map_test {
@@ -65,7 +64,7 @@ TEST_F(WalkSceneTest, ThePartysPlaceIsSavedForTheNextStartAndUsedOnTheNextEntry)
     walkUntilStill(map);
     const engine::Vec2 stood = party(map);
     ASSERT_TRUE(DBUtil::getInstance()->checkpoint());
-    saveWorldMapPosition();                                                 // what going to the background does
+    MapLayer::saveOpenMapPosition();                                        // what going to the background does
     EXPECT_EQ(test_support::logCommits(DBUtil::getInstance()->path()), 1);  // both coordinates or neither
     EXPECT_EQ(player_->getMacrosCount(counter::kPartyX), static_cast<int>(stood.x));
     EXPECT_EQ(player_->getMacrosCount(counter::kPartyY), static_cast<int>(stood.y));

@@ -3,8 +3,8 @@
 
 #include "DevConfig.h"
 #include "DevServerSupport.h"
-#include "app/HostCalls.h"
 #include "net/BanCheck.h"
+#include "net/HostCalls.h"
 #include "save/SaveIds.h"
 
 namespace net_test {

@@ -3,8 +3,8 @@
 
 #include "BuildSettings.h"
 #include "NetTestSupport.h"
-#include "app/GameSwitches.h"
-#include "app/HostCalls.h"
+#include "net/HostCalls.h"
+#include "save/GameSwitches.h"
 #include "save/SaveIds.h"
 
 namespace net_test {

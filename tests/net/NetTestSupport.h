@@ -9,9 +9,9 @@
 
 #include "CaptureServer.h"
 #include "DesktopHostBridge.h"
-#include "app/HostBridge.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "net/HostBridge.h"
 #include "net/HttpHandler.h"
 #include "net/ServerConfig.h"
 #include "support/GameTest.h"

@@ -1,7 +1,7 @@
 // Every request as it reaches the server: method, path, query and name=value body, each value
 // form-encoded; message numbers; the request counter and its wrap.
 #include "NetTestSupport.h"
-#include "app/HostCalls.h"
+#include "net/HostCalls.h"
 #include "save/SaveIds.h"
 
 namespace net_test {

@@ -4,13 +4,13 @@
 #include <set>
 
 #include "CityScenarioSupport.h"
-#include "city/BuildingIds.h"
-#include "heroes/ZhushouHeroLayer.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "heroes/BJitanLayer.h"
 #include "heroes/JiuguanHeroInfo.h"
+#include "heroes/ZhushouHeroLayer.h"
+#include "save/BuildingIds.h"
 #include "save/PlayDataRow.h"
 #include "save/SaveIds.h"
 

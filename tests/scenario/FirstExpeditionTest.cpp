@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
-#include "city/BuildingIds.h"
 #include "map/MapLayer.h"
+#include "save/BuildingIds.h"
 #include "save/SaveIds.h"
 
 namespace scenario {

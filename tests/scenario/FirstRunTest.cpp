@@ -8,6 +8,7 @@
 #include "app/LoadingLayer.h"
 #include "app/StartGame.h"
 #include "battle/FirstFight.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "map/MapLayer.h"
@@ -199,8 +200,9 @@ TEST_F(ScenarioTest, AnInterruptedExpeditionResumesOnTheMapWhereThePartyStood) {
 
 TEST_F(ScenarioTest, TheEndingPictureShowsNoTextAndReturnsToTheMap) {
     playFirstRunToCity();
-    int mapMusic = 0;
-    worldMapHooks().playMapMusic = [&] { ++mapMusic; };
+    auto* audio = dynamic_cast<engine::NullAudio*>(&engine::Audio::current());
+    ASSERT_NE(audio, nullptr);
+    ASSERT_TRUE(player()->getMusicTag());
     engine::Scene* below = engine::Director::getInstance()->getRunningScene();
     engine::Director::getInstance()->pushScene(Kaichang::scene(Kaichang::kEndingPage));
     driver().step();
@@ -211,7 +213,9 @@ TEST_F(ScenarioTest, TheEndingPictureShowsNoTextAndReturnsToTheMap) {
     EXPECT_NE(shownLayer<Kaichang>(), nullptr);
     driver().advance(0.2);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), below);
-    EXPECT_EQ(mapMusic, 1);
+    ASSERT_FALSE(audio->calls().empty());
+    EXPECT_EQ(audio->calls().back().describe().rfind("playMusic ms/changjing-", 0), 0u)
+        << audio->calls().back().describe();
 }
 
 TEST_F(ScenarioTest, APageWhoseStoryHasNoLineStays) {
@@ -228,11 +232,7 @@ TEST_F(ScenarioTest, APageWhoseStoryHasNoLineStays) {
 
 TEST_F(ScenarioTest, TheLoadingPageShowsATipThenLeavesForTheMap) {
     playFirstRunToCity();
-    engine::Scene* map = nullptr;
-    worldMapHooks().makeScene = [&] {
-        map = engine::Scene::create();
-        return map;
-    };
+    player()->setMacros(counter::kLastMap, 1);
     driver().runScene(LoadingLayer::scene());
     std::string tip;
     for (engine::Node* child : shownLayer<LoadingLayer>()->getChildren()) {
@@ -240,8 +240,8 @@ TEST_F(ScenarioTest, TheLoadingPageShowsATipThenLeavesForTheMap) {
     }
     EXPECT_EQ(tip.rfind("小提示：", 0), 0u) << tip;
     driver().advance(1.2);
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), map);
+    ASSERT_NE(MapLayer::getMapLayer(), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), MapLayer::getMapLayer()->getParent());
 }
 
 TEST_F(ScenarioTest, AMapThatCannotOpenSendsTheLoadingPageBackToTheCity) {

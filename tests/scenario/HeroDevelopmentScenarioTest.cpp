@@ -10,9 +10,6 @@
 
 #include "CityScenarioSupport.h"
 #include "data/LocalLanguage.h"
-#include "save/TextFormat.h"
-#include "battle/SkillTexts.h"
-#include "city/BuildingIds.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
@@ -28,11 +25,14 @@
 #include "heroes/HeroPickList.h"
 #include "heroes/JiuguanHeroInfo.h"
 #include "heroes/SkillLayer.h"
+#include "heroes/SkillTexts.h"
 #include "heroes/StarupLayer.h"
 #include "heroes/StarupRules.h"
 #include "heroes/ZhushouHeroLayer.h"
+#include "save/BuildingIds.h"
 #include "save/PlayDataRow.h"
 #include "save/SaveIds.h"
+#include "save/TextFormat.h"
 #include "ui/HeroItem.h"
 
 namespace scenario {

@@ -2,7 +2,7 @@
 #include <SDL_image.h>
 
 #include "ScenarioSupport.h"
-#include "app/Setting.h"
+#include "city/Setting.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/ui/Widget.h"
 #include "ui/VisibleRect.h"

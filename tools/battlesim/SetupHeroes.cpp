@@ -3,7 +3,7 @@
 
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
-#include "heroes/HeroData.h"
+#include "save/HeroData.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 

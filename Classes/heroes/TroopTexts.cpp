@@ -1,7 +1,0 @@
-#include "heroes/TroopTexts.h"
-
-#include "save/TextFormat.h"
-
-std::string troopIconPath(const tagTBingzhongCfg& troop) {
-    return formatText("data/icon/guaiwu/%d.png", troop.imageId);
-}
