@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "app/AppDelegate.h"
 #include "battle/BattleLog.h"
@@ -24,6 +26,17 @@ namespace {
 
 constexpr int kFirstWallStronghold = 140;
 constexpr int kLastStronghold = 1000;
+
+// "x'<64 hex digits>'": a random key SQLCipher uses as it is (engine::Random stays the battle's).
+std::string throwAwayKey() {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::random_device device;
+    std::string key = "x'";
+    for (int i = 0; i < 64; ++i) {
+        key += kDigits[device() % 16];
+    }
+    return key + "'";
+}
 
 bool checkTroops(const std::vector<EnemyInfo>& groups, const std::string& where, std::string& error) {
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -89,6 +102,8 @@ bool BattleSim::prepareSave(std::string& error) {
     }
     files.setWritablePath(directory_);
     engine::Settings::instance().reload();
+    // The save goes with its directory: a fresh raw key spares the key derivation.
+    engine::Settings::instance().setString(DBUtil::kKeySetting, throwAwayKey());
     if (DataConfigMgr::GetInstance()->ReLoad() != 1) {
         error = "the game-data tables could not be loaded";
         return false;
