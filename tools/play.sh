@@ -4,7 +4,7 @@
 # (Escape is the back key) on the save in BRENMARCH_PLAY_DIR. Without one it plays a first run
 # offscreen from an empty save and writes screenshots of the health notice, an opening page, the
 # first battle's dragon with its first line, the seal of the dragon, the city and the domestic
-# hall into BRENMARCH_SHOTS_DIR.
+# hall (each with the tutorial's guide in front) into BRENMARCH_SHOTS_DIR.
 set -euo pipefail
 
 build_dir=${1:-build/default}
@@ -88,9 +88,15 @@ wait-idle
 tap 375 667
 # page 4 of 5 s, then the city
 wait 6
+wait-idle
 screenshot $shots_dir/city.png
-tap #101/Button_1
-wait 1
+# the tutorial leads: its story, its bubble, then the hall it points at
+follow-guide
+wait-idle
+follow-guide
+wait-idle
+follow-guide
+wait-idle
 screenshot $shots_dir/hall.png
 SCRIPT
 echo "play: no display; playing a first run offscreen"

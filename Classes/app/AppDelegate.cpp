@@ -11,6 +11,8 @@
 #include "app/SaveFailureNotice.h"
 #include "city/CastleLoop.h"
 #include "city/MainScene.h"
+#include "resources/ResourceScreens.h"
+#include "guide/GuideStarter.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/FileService.h"
 #include "engine/scene/Director.h"
@@ -102,6 +104,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     MapUiLayer::install();
     installPurchaseFlow();
     installEventScreens();
+    installResourceScreens();
+    installGuides();
     GameNoticeLayer::show(false);
     Analytics::start(build_settings::kAnalyticsKey, getQudao());
     return true;

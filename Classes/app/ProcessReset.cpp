@@ -10,6 +10,7 @@
 #include "engine/io/FileService.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/LayoutReader.h"
+#include "guide/FirstFightGuide.h"
 #include "map/MapLayer.h"
 #include "map/MapToolbarHooks.h"
 #include "net/HttpHandler.h"
@@ -18,6 +19,7 @@
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
 #include "save/SaveHooks.h"
+#include "ui/GuideHooks.h"
 #include "ui/PageHooks.h"
 #include "ui/ShellHooks.h"
 #include "ui/StandingNotices.h"
@@ -39,6 +41,8 @@ void resetGameProcess(const std::string& writableDir) {
     battleHooks() = BattleHooks{};
     mapToolbarHooks() = MapToolbarHooks{};
     page_hooks::reset();
+    guide_hooks::reset();
+    FirstFightGuide::resetBattleStarted();
     setRandomEventPresenter(nullptr);
     MainCityLayer::setHongbaoTest(nullptr);
     HttpHandler* http = HttpHandler::getIns();

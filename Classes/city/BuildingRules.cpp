@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr int kMessageWorkerRemoved = 130;
-constexpr int kMessageWorkshopFull = 131;
-constexpr int kMessageWorkerAdded = 132;
-constexpr int kMessageNoWorkerBuildHouses = 133;
-constexpr int kMessageNoWorker = 134;
-
 // Guide steps after which the tutorial no longer pins a building to the top of the list.
 constexpr int kStepWorkshopBuilt = 27;
 constexpr int kStepHousesBuilt = 25;
@@ -93,38 +87,4 @@ bool buildNextLevel(int id) {
         player->subItems(itemtype::kGoods, cost.items.data(), cost.amounts.data(), static_cast<int>(cost.items.size()));
         return true;
     });
-}
-
-int workshopCapacity(int workshop) {
-    return building::kWorkersPerWorkshopLevel * levelOf(workshop);
-}
-
-int addWorkerToWorkshop(int workshop) {
-    PlayData* player = PlayData::data();
-    if (player->getMacrosCount(counter::kIdleWorkers) < 1) {
-        return levelOf(building::kHouses) < buildingMaxLevel(building::kHouses) ? kMessageNoWorkerBuildHouses
-                                                                                : kMessageNoWorker;
-    }
-    if (player->getWorkerCount(workshop) >= workshopCapacity(workshop)) {
-        return kMessageWorkshopFull;
-    }
-    const bool moved = player->transact([&] {
-        player->addWorkerToBuilding(workshop, 1);
-        player->addMacros(counter::kIdleWorkers, -1);
-        return true;
-    });
-    return moved ? kMessageWorkerAdded : 0;
-}
-
-int removeWorkerFromWorkshop(int workshop) {
-    PlayData* player = PlayData::data();
-    if (player->getWorkerCount(workshop) < 1) {
-        return 0;
-    }
-    const bool moved = player->transact([&] {
-        player->addWorkerToBuilding(workshop, -1);
-        player->addMacros(counter::kIdleWorkers, 1);
-        return true;
-    });
-    return moved ? kMessageWorkerRemoved : 0;
 }

@@ -1,4 +1,4 @@
-// The rules of the construction list and of the workshop workers, apart from their screens.
+// The rules of the construction list, apart from its screens.
 #pragma once
 
 #include <array>
@@ -30,9 +30,3 @@ std::vector<int> constructionListIds();
 // Pays the price of the building's next level and raises it, as one save transaction. False,
 // with nothing paid or built, when the save refused it. Callers check the stocks first.
 bool buildNextLevel(int id);
-
-// The language-table id of the message a worker change shows (0 = none).
-int addWorkerToWorkshop(int workshop);
-int removeWorkerFromWorkshop(int workshop);
-// How many workers the workshop can hold at its level.
-int workshopCapacity(int workshop);

@@ -1,9 +1,10 @@
 #include "city/CastleLoop.h"
 
-#include "city/CityTips.h"
+#include "ui/CityTips.h"
 #include "city/DailyCardReward.h"
 #include "city/DailyReset.h"
-#include "city/Kuangchang.h"
+#include "resources/Kuangchang.h"
+#include "resources/Workshops.h"
 #include "city/MainScene.h"
 #include "city/Produce.h"
 #include "city/RandomEventOffer.h"
@@ -26,8 +27,6 @@ constexpr int kLastSeenEverySeconds = 10;
 float lastRefreshTime = 0;
 float refreshQueryOrderTime = 0;
 int lastAutoGatherTime_Neizhengting = 0;
-int lastAutoGatherTime = 0;
-int lastAutoGatherTime_KUANGCHANG = 0;
 // The known time of the last frame, and whether the timers wait to be moved past a stay in the
 // background.
 int lastKnownTime = 0;
@@ -35,7 +34,7 @@ bool timersHeld = false;
 int lastSeenWrittenSecond = -1;  // the whole running second in which the last-seen time was written
 
 void moveTimersOn(int seconds) {
-    for (int* timer : {&lastAutoGatherTime_Neizhengting, &lastAutoGatherTime, &lastAutoGatherTime_KUANGCHANG}) {
+    for (int* timer : {&lastAutoGatherTime_Neizhengting, &workshopPayoutTime(), &kuangchangPayoutTime()}) {
         if (*timer >= 1) {
             *timer += seconds;
         }
@@ -84,23 +83,22 @@ void perSecondPass(PlayData& player, int now) {
     if (periodElapsed(lastAutoGatherTime_Neizhengting, now, kNeizhengtingPeriod)) {
         payNeizhengting(player);
     }
-    if (periodElapsed(lastAutoGatherTime, now, kGongfangPeriod)) {
+    if (periodElapsed(workshopPayoutTime(), now, kWorkshopPayoutPeriod)) {
         payGongfang(player);
     }
-    if (lastAutoGatherTime_KUANGCHANG < 1) {
-        lastAutoGatherTime_KUANGCHANG = now;
+    int& mine = kuangchangPayoutTime();
+    if (mine < 1) {
+        mine = now;
     } else {
-        const bool pay = now - lastAutoGatherTime_KUANGCHANG >= kKuangchangPeriod;
+        const bool pay = now - mine >= kKuangchangPayoutPeriod;
         if (pay) {
-            lastAutoGatherTime_KUANGCHANG = now;
+            mine = now;
         }
         player.gatherKuangchang(pay);
     }
     if (player.ziyuandianRefreshPending && player.offlineSettled) {
         player.refreshZiyuandian(false);
         player.ziyuandianRefreshPending = false;
-        // The redraw replaces every row, owned ones included.
-        player.refreshKuangchang();
     }
     finishXiulianIfDue(now);
     if (isDailyResetDue(now)) {
@@ -173,14 +171,6 @@ int getLastAutoGatherTimeNeizhengting() {
     return lastAutoGatherTime_Neizhengting;
 }
 
-int getLastAutoGatherTime() {
-    return lastAutoGatherTime;
-}
-
-int getLastAutoGatherTimeKuangchang() {
-    return lastAutoGatherTime_KUANGCHANG;
-}
-
 void holdCastleTimers() {
     timersHeld = true;
 }
@@ -192,8 +182,6 @@ void resetCastleLoop() {
     lastRefreshTime = 0;
     refreshQueryOrderTime = 0;
     lastAutoGatherTime_Neizhengting = 0;
-    lastAutoGatherTime = 0;
-    lastAutoGatherTime_KUANGCHANG = 0;
-    resetProduceDic();
+    resetWorkshops();
     resetKuangchangCache();
 }

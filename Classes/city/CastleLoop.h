@@ -6,16 +6,13 @@
 #pragma once
 
 inline constexpr int kNeizhengtingPeriod = 15;
-inline constexpr int kGongfangPeriod = 20;
-inline constexpr int kKuangchangPeriod = 30;
 
 // The per-frame hook, installed by PlayData::startGameLoop; `dt` is the frame's unscaled elapsed seconds.
 void castleLoop(float dt);
 
-// Times of the last payouts (Unix seconds; 0 until the first pass with a known time).
+// Time of the last domestic-hall payout (Unix seconds; 0 until the first pass with a known time).
+// The workshops' and the resource points' are resources/Workshops' and resources/Kuangchang's.
 int getLastAutoGatherTimeNeizhengting();
-int getLastAutoGatherTime();
-int getLastAutoGatherTimeKuangchang();
 
 // The payout timers stand still while the game is in the background (no frame runs there, and
 // the offline earnings pay the time away): called when it goes there, the next pass with a known

@@ -1,6 +1,6 @@
 #include "city/DailyCardReward.h"
 
-#include "city/CityTips.h"
+#include "ui/CityTips.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"

@@ -22,6 +22,8 @@
 #include "map/BigMapLayer.h"
 #include "net/BanCheck.h"
 #include "net/HostCalls.h"
+#include "resources/GongfangLayer.h"
+#include "resources/ZiyuanLayer.h"
 #include "net/HttpHandler.h"
 #include "save/BuildingIds.h"
 #include "save/PlayData.h"
@@ -30,6 +32,7 @@
 #include "troops/BingyingLayer.h"
 #include "ui/Badges.h"
 #include "ui/GameSound.h"
+#include "ui/GuideHooks.h"
 #include "ui/LaterScreens.h"
 #include "ui/LayoutLoader.h"
 #include "ui/VisibleRect.h"
@@ -344,6 +347,12 @@ void MainCityLayer::openTarget(int number) {
                 addChild(BJitanLayer::create(), kPanelDepth, kAltarTag);
             } else if (entry->panelTag == kBarracksTag) {
                 addChild(BingyingLayer::create(), kPanelDepth, kBarracksTag);
+            } else if (entry->panelTag == kWorkshopTag) {
+                GongfangLayer* workshops = GongfangLayer::create();
+                workshops->setCityRefresh([this] { refresh(); });
+                addChild(workshops, kPanelDepth, kWorkshopTag);
+            } else if (entry->panelTag == kResourceOfficeTag) {
+                addChild(ZiyuanLayer::create(), kPanelDepth, kResourceOfficeTag);
             } else if (training) {
                 openTrainingPage();
             } else {
@@ -395,9 +404,9 @@ void MainCityLayer::onEnterTransitionDidFinish() {
 }
 
 void MainCityLayer::checkGuideOver() {
-    // No tutorial guide is built yet, so none is ever due and the announcement check runs.
-    logScreenNotBuilt("the city's guide chain (BaseGuide)");
-    GonggaoLayer::check();
+    if (!guide_hooks::startDueCityGuide()) {
+        GonggaoLayer::check();
+    }
     refreshVIP();
 
     PlayData* player = PlayData::data();

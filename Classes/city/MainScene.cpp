@@ -1,10 +1,9 @@
 #include "city/MainScene.h"
 
 #include "city/MainCityLayer.h"
-#include "engine/audio/Audio.h"
-#include "engine/base/Random.h"
 #include "net/Purchase.h"
 #include "save/PlayData.h"
+#include "ui/GameSound.h"
 #include "ui/TitleLayer.h"
 
 namespace {
@@ -18,14 +17,6 @@ constexpr int kGoldBundle = 6;
 constexpr int kLegendBundle = 7;
 
 }  // namespace
-
-void playMainSceneMusic() {
-    if (!PlayData::data()->getMusicTag()) {
-        return;
-    }
-    const char* tune = engine::Random::next() % 2 == 1 ? "ms/BGM-1.mp3" : "ms/BGM-2.mp3";
-    engine::Audio::current().playBackgroundMusic(tune, true);
-}
 
 MainScene* MainScene::create() {
     auto* scene = new MainScene();

@@ -44,6 +44,3 @@ public:
     // 15 s has passed since the last-seen time nothing is settled, so the next call tries again.
     static void getLixianThins();
 };
-
-// The city music, when music is on: one of the two city tunes at random, looping.
-void playMainSceneMusic();

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "city/CityTips.h"
+#include "ui/CityTips.h"
 #include "city/MainScene.h"
-#include "city/Kuangchang.h"
+#include "resources/Kuangchang.h"
+#include "resources/Workshops.h"
 #include "city/Produce.h"
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
@@ -31,7 +32,6 @@ std::vector<OfflineGain> offlineGains(int away) {
     if (hall + mine + shop <= 0) {
         return gains;
     }
-    const PlayData* player = PlayData::data();
     if (hall > 0) {
         gains.push_back({goods::kGold, clampToInt(static_cast<long long>(hall) * domesticHallGold())});
     }
@@ -43,16 +43,13 @@ std::vector<OfflineGain> offlineGains(int away) {
         }
     }
     if (mine > 0) {
-        // Read from the save: points that expired while away still pay for the whole time.
-        for (const DbRow& row : DBUtil::getInstance()->searchData("select * from ziyuandian where isowning = 1")) {
-            const tagTResCfg* record =
-                DataConfigMgr::GetInstance()->getResCfg(static_cast<unsigned short>(rowInt(row, "id")));
-            const int goods = record != nullptr ? getKuangId(record->kind) : 0;
-            if (goods < 1) {
-                continue;
+        // Points that expired while away still pay for the whole time: they are released only
+        // after the settlement.
+        for (const OwningKuang& point : getOwningKuang()) {
+            const KuangPayout payout = kuangPayout(point.id);
+            if (payout.goods > 0) {
+                gains.push_back({payout.goods, clampToInt(static_cast<long long>(mine) * payout.amount)});
             }
-            const int perPayout = record->amount + player->kuangBonus[goods - 10];
-            gains.push_back({goods, clampToInt(static_cast<long long>(mine) * perPayout)});
         }
     }
     return gains;

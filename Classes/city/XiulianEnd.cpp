@@ -1,6 +1,6 @@
 #include "city/XiulianEnd.h"
 
-#include "city/CityTips.h"
+#include "ui/CityTips.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "heroes/HeroNames.h"

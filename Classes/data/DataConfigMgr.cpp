@@ -250,6 +250,10 @@ std::vector<unsigned short> DataConfigMgr::getBingzhongIds() const {
     return sortedIds(m_bingzhong);
 }
 
+std::vector<unsigned short> DataConfigMgr::getLeadIds() const {
+    return sortedIds(m_lead);
+}
+
 const char* DataConfigMgr::getItemName(int id) const {
     if (id < 0 || id > 0xFFFF) {
         return "";

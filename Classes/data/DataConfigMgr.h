@@ -64,6 +64,7 @@ public:
     std::vector<unsigned short> getGemIds() const;
     std::vector<unsigned short> getShopIds() const;
     std::vector<unsigned short> getBingzhongIds() const;
+    std::vector<unsigned short> getLeadIds() const;
 
     // The item's name; "" for an id with no row (or outside 0..65535).
     const char* getItemName(int id) const;

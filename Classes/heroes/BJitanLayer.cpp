@@ -23,7 +23,7 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/GameSound.h"
-#include "ui/LaterScreens.h"
+#include "ui/GuideHooks.h"
 #include "ui/Notices.h"
 #include "ui/TimeText.h"
 #include "ui/VisibleRect.h"
@@ -306,7 +306,7 @@ JiuguanHeroData BJitanLayer::getHeroData(int seq) {
 
 void BJitanLayer::removeSelf() {
     if (!PlayData::data()->isLeadFinish(kFirstFightGuideStep)) {
-        logScreenNotBuilt("FirstFightGuide");
+        guide_hooks::startGuide(GuideName::FirstFight);
     }
     LayerBg::removeSelf();
 }

@@ -22,7 +22,7 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/HeroItem.h"
-#include "ui/LaterScreens.h"
+#include "ui/GuideHooks.h"
 #include "ui/Notices.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
@@ -161,7 +161,7 @@ void ZhushouHeroLayer::refreshHero() {
 
 void ZhushouHeroLayer::removeSelf() {
     if (kind_ == kBarracksKind && !PlayData::data()->isLeadFinish(kExpeditionGuideStep)) {
-        logScreenNotBuilt("ChuzhengGuide");
+        guide_hooks::startGuide(GuideName::Yuanzheng);
     }
     if (engine::Node* panel = getParent()) {
         panel->removeFromParent();

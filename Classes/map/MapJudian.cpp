@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "heroes/BHeroInfoLayer.h"
+#include "map/FieldCampHooks.h"
 #include "map/MapLayer.h"
 #include "map/SpecialHeroes.h"
 #include "save/PlayData.h"
@@ -92,11 +93,7 @@ void MapLayer::touchJudian(engine::Sprite* entrance) {
         }
         objectJustHandled_ = true;
         moveFinish();
-        const int key = judian_->id == worldmap::kFieldTavern ? goods::kFieldTavernKey : goods::kFieldBarracksKey;
-        if (itemCountCheck(key, 1)) {
-            // The camp panels hide the toolbar's bottom bar while they are open.
-            logScreenNotBuilt(judian_->id == worldmap::kFieldTavern ? "yewaijiuguanLayer" : "yewaiBingyingLayer");
-        }
+        openFieldCamp(judian_->id, getParent());
         return;
     }
     moveFinish();

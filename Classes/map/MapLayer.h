@@ -56,6 +56,8 @@ public:
     static void saveOpenMapPosition();
     void returnCity();
     void showBuyGem();
+    // Shows or hides the toolbar's bottom bar (hidden while a field camp is open).
+    void showToolbarBottom(bool shown);
     void scaleCallback();
     // Moves the map so that the party stands at the screen centre.
     void centreOnParty();

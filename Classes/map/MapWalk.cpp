@@ -224,6 +224,13 @@ void MapLayer::refreshToolbar(int what) {
     }
 }
 
+void MapLayer::showToolbarBottom(bool shown) {
+    MapToolbarHooks& hooks = mapToolbarHooks();
+    if (toolbar_ != nullptr && hooks.showBottom) {
+        hooks.showBottom(toolbar_, shown);
+    }
+}
+
 bool MapLayer::useOneTili() {
     steps_ = stamina::afterStep(steps_);
     PlayData::data()->setMacros(counter::kStamina, stamina::pointsOf(steps_, stepCost_));

@@ -130,6 +130,10 @@ public:
     // when `pay`; once offline earnings are settled, releases every point whose hold has ended.
     // Nothing happens while the time is unknown.
     void gatherKuangchang(bool pay);
+    // Releases every owned resource point / the owned points of the resource-point record whose
+    // hold has ended.
+    void chongzhiKuangChangData();
+    void chongzhiKuangChangItemData(int resourceId);
     // The technology being studied, or 0.
     int getStudingKejiId();
     // Completes the technology: researched, its effect applied, the achievements checked, and
@@ -159,6 +163,12 @@ public:
     // Replaces the six offered resource points; lowLevelOnly keeps to levels 1 and 2.
     void refreshZiyuandian(bool lowLevelOnly);
     void addZiyuandian(int typeId);
+    // The offered points in seq order (seq -1), or the row of one seq.
+    DbRows getZiyuandianVector(int seq);
+    // Deletes every offered point (seq -1) or one.
+    void clearZiyuandian(int seq);
+    // The point is owned from now on; false (nothing written) while the time is unknown.
+    bool ownZiyuandian(int seq);
 
     // --- heroes (heroes/) --------------------------------------------------------------------
     // Every operation reads or writes the save at once; nothing is cached. A missing hero reads

@@ -73,7 +73,8 @@ void SoliderItem::setId(int troop) {
         return;
     }
     const bool special = record->special != 0;
-    const bool unlocked = player->getItemCountOnly(itemtype::kTroopUnlocked, troop) >= 1;
+    const bool recruitable = !special || showButton_;
+    const bool unlocked = showButton_ || player->getItemCountOnly(itemtype::kTroopUnlocked, troop) >= 1;
 
     icon_->loadTexture(troopIconPath(*record));
     name_->setString(getBingzhongLocal(record, DATA_CONFIG_TYPE_NAME));
@@ -90,10 +91,10 @@ void SoliderItem::setId(int troop) {
                           player->getItemCountOnly(itemtype::kSoldiersMarching, troop);
         count_->setString(formatText("*%d", units));
         recruit_->loadTextureNormal("ui/anning/bnt-zhaomu.png", engine::PictureSource::Kind::Frame);
-        recruit_->setVisible(!special);
-        recruit_->setTouchEnabled(!special);
+        recruit_->setVisible(recruitable);
+        recruit_->setTouchEnabled(recruitable);
         recruit_->setBright(true);
-        refreshNotice(recruit_, !special && player->hasNewNotice(kTroopNews, troop), false);
+        refreshNotice(recruit_, recruitable && player->hasNewNotice(kTroopNews, troop), false);
         return;
     }
     if (troop <= kLastBarracksTroop) {

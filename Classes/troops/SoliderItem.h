@@ -20,6 +20,8 @@ public:
     bool init() override;
 
     void setId(int troop) override;
+    // The recruit button is shown and active whatever the troop (a camp that offers it).
+    void showBtn() { showButton_ = true; }
     // The recruit button opens the recruitment pop-up for the troop.
     void touchTarget(engine::ui::Widget* sender) override;
 
@@ -35,4 +37,5 @@ private:
     engine::ui::Text* attributes_ = nullptr;
     engine::ui::Text* leadership_ = nullptr;
     engine::ui::Button* recruit_ = nullptr;
+    bool showButton_ = false;
 };

@@ -5,3 +5,5 @@
 void playGameSound();
 // Any effect under "ms/".
 void playSoundEffect(const char* path);
+// The city's music, one of its two tunes at random (while music is on).
+void playMainSceneMusic();

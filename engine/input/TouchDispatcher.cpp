@@ -104,6 +104,14 @@ void TouchDispatcher::removeAllHandlers() {
     for (Ref* owner : owners) owner->release();
 }
 
+std::vector<const TouchDelegate*> TouchDispatcher::delegatesInOrder() const {
+    std::vector<const TouchDelegate*> delegates;
+    for (const Handler& handler : handlers_) {
+        if (!handler.removed) delegates.push_back(handler.delegate);
+    }
+    return delegates;
+}
+
 void TouchDispatcher::sortHandlers() {
     std::stable_sort(handlers_.begin(), handlers_.end(), [](const Handler& a, const Handler& b) {
         if (a.priority != b.priority) return a.priority < b.priority;

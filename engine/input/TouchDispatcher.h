@@ -53,6 +53,8 @@ public:
 
     // Touches currently down and known to the dispatcher.
     size_t activeTouchCount() const { return touches_.size(); }
+    // The registered delegates in the order a new touch would be offered to them.
+    std::vector<const TouchDelegate*> delegatesInOrder() const;
 
 private:
     struct Handler {

@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/BitmapFont.h"
 #include "engine/scene/Director.h"
+#include "engine/testing/ScreenCheck.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
 #include "engine/actions/Action.h"
@@ -181,7 +182,15 @@ std::string Driver::text(const std::string& path) const {
 }
 
 bool Driver::screenshot(const std::string& path) {
-    return Director::getInstance()->saveScreenshot(path);
+    if (!Director::getInstance()->saveScreenshot(path)) return false;
+    const std::string faults = screenFaults();
+    if (!faults.empty()) logError("the screen check failed on %s:\n%s", path.c_str(), faults.c_str());
+    return faults.empty();
+}
+
+std::string Driver::screenFaults() const {
+    Director* director = Director::getInstance();
+    return describeFaults(checkScreen(director->getRunningScene(), director->getWinSize(), *director->getTouchDispatcher()));
 }
 
 bool Driver::logContains(const std::string& fragment) const {

@@ -79,8 +79,11 @@ public:
     // The text shown by the node at `path` ("" when absent or not text).
     std::string text(const std::string& path) const;
 
-    // Draws the running scene and writes a PNG (needs options.render).
+    // Draws the running scene and writes a PNG (needs options.render); false, with an error line
+    // naming each fault, when the screen check finds the screen unsound.
     bool screenshot(const std::string& path);
+    // The screen check of the running scene: one line per fault, "" when the screen is sound.
+    std::string screenFaults() const;
 
     const std::vector<std::string>& logLines() const { return logLines_; }
     bool logContains(const std::string& fragment) const;

@@ -27,6 +27,9 @@ constexpr const char* kFooter =
     "  wait-idle [SECONDS]       wait until nothing walks, fights, tells a story or asks\n"
     "                            (at most SECONDS, default 60, else the script fails); in the\n"
     "                            opening's first battle, until its story waits for a tap\n"
+    "                            (a tutorial guide showing a step waits for the player)\n"
+    "  follow-guide              tap what the tutorial guide's step asks for (fails when none)\n"
+    "A save whose tutorial is done: savetool finish-guides --writable-dir DIR before the run.\n"
     "The save key comes from BRENMARCH_DB_KEY, else the settings file, else the build's default.\n"
     "Exit status: 0 done, 1 the game or its script failed, 2 wrong usage.";
 

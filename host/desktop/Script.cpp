@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/ScreenCheck.h"
 #include "engine/ui/EditBox.h"
 
 namespace {
@@ -122,6 +123,9 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
                 (args.size() == 1 && (!parseDouble(args[0], command.seconds) || command.seconds <= 0))) {
                 return bad("wait-idle takes at most a number of seconds (above 0)");
             }
+        } else if (word == "follow-guide") {
+            if (!args.empty()) return bad("follow-guide takes nothing more");
+            command.kind = ScriptCommand::Kind::FollowGuide;
         } else if (word == "type") {
             command.kind = ScriptCommand::Kind::Type;
             command.text = rest;
@@ -260,6 +264,15 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             tapAt(x, y);
             return true;
         }
+        case Kind::FollowGuide: {
+            float x = 0, y = 0;
+            if (!host_.guidePoint || !host_.guidePoint(x, y)) {
+                fail(command, "follow-guide: no tutorial guide shows a step");
+                return false;
+            }
+            tapAt(x, y);
+            return true;
+        }
         case Kind::WaitIdle:
             idleWait_ = &command;
             idleSettleFrames_ = kIdleSettleFrames;
@@ -286,6 +299,10 @@ bool ScriptRunner::run(const ScriptCommand& command) {
                 fail(command, kScreenshotNeedsRendering);
             } else if (!director->saveScreenshot(command.text)) {
                 fail(command, "cannot write the screenshot " + command.text);
+            } else if (const std::string faults = engine::testing::describeFaults(engine::testing::checkScreen(
+                           shownScene(), director->getWinSize(), *director->getTouchDispatcher()));
+                       !faults.empty()) {
+                fail(command, "the screen check failed on " + command.text + ":\n" + faults);
             }
             return false;
         case Kind::Expect: {

@@ -13,7 +13,11 @@
 //   tap-map X Y           a tap on the world map's pixel (X, Y), wherever the camera stands
 //   wait-idle [SECONDS]   until the party stands still and no battle, story or pop-up runs
 //                         (at most SECONDS, default 60; then the script fails); in the
-//                         opening's first battle, until its story waits for a tap
+//                         opening's first battle, until its story waits for a tap; while a
+//                         tutorial guide shows a step, idle; while it waits for a screen, busy
+//   follow-guide          a tap that does what the tutorial guide's step asks (on its
+//                         highlighted control, or through its story line); fails when no
+//                         guide shows a step
 //
 // NODE is a name, "#tag", or several of them joined by "/", each looked up depth first below
 // the previous one, in the scene shown (the incoming one during a fade); among several matches
@@ -40,7 +44,8 @@ struct ScriptCommand {
         Background,
         Foreground,
         Screenshot,
-        Expect
+        Expect,
+        FollowGuide
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -76,6 +81,8 @@ public:
         std::function<bool(float mapX, float mapY, float& screenX, float& screenY)> mapPointToScreen;
         // Nothing walks, fights, tells a story or waits for an answer.
         std::function<bool()> idle;
+        // Where the running tutorial guide's step wants a tap; false when no guide shows one.
+        std::function<bool(float& screenX, float& screenY)> guidePoint;
     };
 
     static constexpr double kDefaultIdleSeconds = 60;

@@ -9,6 +9,7 @@
 #include "Script.h"
 #include "app/AppDelegate.h"
 #include "app/HostEvents.h"
+#include "guide/GuideScriptQueries.h"
 #include "map/MapScriptQueries.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Random.h"
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
                                                     [&app] { app.applicationDidEnterBackground(); },
                                                     [&app] { app.applicationWillEnterForeground(); },
                                                     worldMapPointToScreen,
-                                                    isGameIdle,
+                                                    isGameIdleWithGuides,
+                                                    guideFollowPoint,
                                                 });
         run.beforeFrame = [&script](uint64_t) { return script->beforeFrame(); };
     }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "city/DailyReset.h"
-#include "city/Kuangchang.h"
+#include "resources/Kuangchang.h"
 #include "EconomyTestSupport.h"
 #include "save/SaveIds.h"
 

@@ -6,6 +6,8 @@
 
 #include "city/CastleLoop.h"
 #include "city/XiulianEnd.h"
+#include "resources/Kuangchang.h"
+#include "resources/Workshops.h"
 #include "EconomyTestSupport.h"
 #include "save/SaveIds.h"
 #include "ui/TipLayer.h"

@@ -2,8 +2,8 @@
 // points with the end of their holds.
 #include <gtest/gtest.h>
 
-#include "city/Kuangchang.h"
-#include "city/Produce.h"
+#include "resources/Kuangchang.h"
+#include "resources/Workshops.h"
 #include "EconomyTestSupport.h"
 #include "save/SaveIds.h"
 

@@ -1,4 +1,4 @@
-// The construction list's ids, the effective costs and the workshop worker moves.
+// The construction list's ids and the effective costs.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -82,42 +82,6 @@ TEST_F(BuildingRulesTest, TutorialPinsTheUnbuiltHousesOrWorkshopFirst) {
     ids = constructionListIds();
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
     EXPECT_EQ(ids, (std::vector<int>{1, 3, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
-}
-
-TEST_F(BuildingRulesTest, WorkersMoveBetweenThePoolAndAWorkshopWithinItsCapacity) {
-    player_->buildBuilding(10);  // 4 idle workers
-    player_->buildBuilding(11);  // level 1: room for 5
-    ASSERT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 4);
-    EXPECT_EQ(workshopCapacity(11), 5);
-
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(addWorkerToWorkshop(11), 132);
-    }
-    EXPECT_EQ(player_->getWorkerCount(11), 4);
-    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 0);
-    // An empty pool while the houses can still grow, then once they cannot.
-    EXPECT_EQ(addWorkerToWorkshop(11), 133);
-    player_->buildBuilding(10);
-    player_->buildBuilding(10);  // maximum level 3; 8 more workers
-    player_->setMacros(counter::kIdleWorkers, 0);
-    EXPECT_EQ(addWorkerToWorkshop(11), 134);
-    EXPECT_EQ(player_->getWorkerCount(11), 4);
-
-    player_->setMacros(counter::kIdleWorkers, 3);
-    EXPECT_EQ(addWorkerToWorkshop(11), 132);
-    EXPECT_EQ(addWorkerToWorkshop(11), 131);  // full at 5
-    EXPECT_EQ(player_->getWorkerCount(11), 5);
-    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 2);
-
-    EXPECT_EQ(removeWorkerFromWorkshop(11), 130);
-    EXPECT_EQ(player_->getWorkerCount(11), 4);
-    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 3);
-
-    // Removing from an empty workshop changes nothing and says nothing.
-    player_->buildBuilding(12);
-    EXPECT_EQ(removeWorkerFromWorkshop(12), 0);
-    EXPECT_EQ(player_->getWorkerCount(12), 0);
-    EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 3);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "heroes/ZhushouHeroLayer.h"
 #include "save/SaveIds.h"
 #include "ui/RowList.h"
+#include "support/GuideStarts.h"
 #include "support/Toasts.h"
 
 namespace city_test {
@@ -121,6 +122,7 @@ TEST_F(ConstructionListTest, HousesShowTwoPerLevelNotTheWorkerPool) {
 }
 
 TEST_F(ConstructionListTest, BuildingFromTheListPaysAndAppliesTheSideEffects) {
+    test_support::GuideStarts guides;
     openHall();
     ASSERT_FALSE(button(3)->isVisible());
     tapWidget(part(row(3), "Button_4"));
@@ -131,7 +133,7 @@ TEST_F(ConstructionListTest, BuildingFromTheListPaysAndAppliesTheSideEffects) {
     EXPECT_TRUE(button(3)->isVisible());
     EXPECT_TRUE(button(3)->isTouchEnabled());
     EXPECT_TRUE(cityWidget("ImageView_3_1")->isVisible());
-    EXPECT_TRUE(logged("ZhaomuHeroGuide is not built yet"));
+    EXPECT_EQ(guides.started, (std::vector<GuideName>{GuideName::ZhaomuHero}));
     // The altar is at its maximum and leaves; the barracks it unlocks comes in.
     EXPECT_EQ(listed(), (std::vector<int>{1, 4}));
 
@@ -164,11 +166,12 @@ TEST_F(ConstructionListTest, ShortageSpendsNothingAndNamesEveryMissingItem) {
 }
 
 TEST_F(ConstructionListTest, WorkshopsComeWithTheHousesAndTheWorkshopHallWithTheFirstWorkshop) {
+    test_support::GuideStarts guides;
     player_->unlockBuilding(10);
     openHall();
     tapWidget(part(row(10), "Button_4"));
     EXPECT_EQ(player_->getMacrosCount(counter::kIdleWorkers), 4);
-    EXPECT_TRUE(logged("BuildNongtianGuide is not built yet"));
+    EXPECT_EQ(guides.started, (std::vector<GuideName>{GuideName::BuildNongtian}));
     EXPECT_EQ(listed(), (std::vector<int>{1, 3, 10, 11, 12, 13, 14, 15, 16, 17}));
 
     // Scroll the workshop into view and build it.
@@ -182,7 +185,7 @@ TEST_F(ConstructionListTest, WorkshopsComeWithTheHousesAndTheWorkshopHallWithThe
     EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 11), 1);
     EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 6), 1);
     EXPECT_TRUE(button(6)->isVisible());
-    EXPECT_TRUE(logged("WorkerGuide is not built yet"));
+    EXPECT_EQ(guides.started, (std::vector<GuideName>{GuideName::BuildNongtian, GuideName::Worker}));
 }
 
 TEST_F(ConstructionListTest, RowAtTheMaximumHasNoButtonNorPrice) {

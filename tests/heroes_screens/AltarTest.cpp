@@ -13,6 +13,7 @@
 #include "save/BuildingIds.h"
 #include "save/PlayDataRow.h"
 #include "save/SaveIds.h"
+#include "support/GuideStarts.h"
 
 namespace heroes_screens_test {
 namespace {
@@ -150,11 +151,11 @@ TEST_F(AltarTest, TheTitleCountsDownToTheDailyRebuildAndLeavingStartsTheFirstBat
     driver_->advance(1.05);
     EXPECT_EQ(page->getRightTitle()->getString(), "L2 01:01:00");
 
-    driver_->clearLog();
+    test_support::GuideStarts guides;
     tapWidget(page->getBackItem());
     driver_->step();
     EXPECT_EQ(city()->getChildByTag(MainCityLayer::kAltarTag), nullptr);
-    EXPECT_TRUE(logged("FirstFightGuide is not built yet"));
+    EXPECT_EQ(guides.started, (std::vector<GuideName>{GuideName::FirstFight}));
 }
 
 }  // namespace

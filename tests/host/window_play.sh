@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Plays the game in a real window on a virtual X display: reaches the city, clicks a building
 # and its assistant panel with synthetic mouse events and lets --quit-after end the run, which must end cleanly.
-#   window_play.sh BRENMARCH WORK_DIR FIRST_RUN_SCRIPT
+#   window_play.sh BRENMARCH WORK_DIR FIRST_RUN_SCRIPT SAVETOOL
 set -euo pipefail
 
 game=$1
 work=$2
 first_run=$3
+savetool=$4
 # Real-time limits are multiplied by this (an emulated processor is several times slower).
 patience=${WINDOW_PLAY_PATIENCE:-1}
 
@@ -16,6 +17,8 @@ if [ -z "${BRENMARCH_WINDOW_INNER:-}" ]; then
   # A save past the first run's opening, so the window starts in the city.
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     "$game" --headless --server "" --wallet-server "" --writable-dir "$work/save" --script "$first_run" 2>"$work/first-run.log"
+  # The tutorial behind the player: no guide stands in front of the city.
+  "$savetool" --writable-dir "$work/save" finish-guides
   export BRENMARCH_WINDOW_INNER=1
   exec xvfb-run -a -s "-screen 0 750x1334x24 -nolisten tcp" "$0" "$@"
 fi
@@ -35,7 +38,7 @@ SDL_AUDIODRIVER=dummy "$game" --server "" --wallet-server "" --writable-dir "$wo
 game_pid=$!
 
 window=$(timeout $((20 * patience)) xdotool search --sync --name '^Brenmarch$' | head -n 1)
-wait_for_line "the city's guide chain" $((15 * patience))
+wait_for_line "guides: none is due" $((15 * patience))
 
 # Clicks design point ($1, $2) of 750 x 1334, origin bottom-left.
 click_design() {

@@ -144,8 +144,13 @@ protected:
     }
 };
 
+constexpr int kSoldierLineupStep = 21;
+
 TEST_F(HeroDevelopmentScenarioTest, RecruitHeroesStarOneUpRenameItAndMakeItTheHallsAssistant) {
     playFirstRunToCity();
+    // The altar keeps its candidates over midnight: the daily reset draws new ones only once the
+    // tutorial's soldier step of the first expedition is done, and these hours away cross one.
+    player()->setItemCount(itemtype::kTutorialStep, kSoldierLineupStep, 0);
     // What a game server's login reply says outside review: renaming is offered.
     player()->setSystemConfig(2, "banhaoReviewing&no");
     tapWidget(city()->getButton(1));

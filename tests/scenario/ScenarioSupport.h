@@ -27,6 +27,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Driver.h"
+#include "guide/FinishedTutorial.h"
 #include "net/NetTime.h"
 #include "net/ServerConfig.h"
 #include "save/DBUtil.h"
@@ -66,6 +67,10 @@ T* shownLayer() {
 
 class ScenarioTest : public ::testing::Test {
 protected:
+    // Runs that are not about a new player start from a save whose tutorial is done; a new
+    // player's test sets this false in its constructor.
+    bool tutorialDone_ = true;
+    bool tutorialFinished_ = false;
     static constexpr int64_t kStartTime = 1700000000;
 
     void SetUp() override {
@@ -107,7 +112,14 @@ protected:
     }
 
     // Launch callback of the engine: the notice is the first scene.
-    void launch() { ASSERT_TRUE(app_->applicationDidFinishLaunching()) << app_->launchError(); }
+    void launch() {
+        ASSERT_TRUE(app_->applicationDidFinishLaunching()) << app_->launchError();
+        if (tutorialDone_ && !tutorialFinished_) {
+            // What `savetool finish-guides` does to a save: the tutorial is behind the player.
+            finishEveryGuideStep();
+            tutorialFinished_ = true;
+        }
+    }
 
     void relaunch(int64_t startTime) {
         endProcess();

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "guide/FinishedTutorial.h"
+#include "guide/GuideScriptQueries.h"
 #include "map/MapScriptQueries.h"
 
 namespace scenario {
@@ -30,6 +32,10 @@ inline std::string firstRunToCity() {
 // The game run by the desktop frame loop from an empty save, as `brenmarch --script` does.
 class ScriptRunTest : public ::testing::Test {
 protected:
+    // Scripts that are not about a new player start from a save whose tutorial is done; a new
+    // player's test sets this false in its constructor.
+    bool tutorialDone_ = true;
+
     void SetUp() override {
         unsetenv(DBUtil::kKeyEnvironment);
         strictLog_.start();
@@ -59,13 +65,18 @@ protected:
                                                                    [&app] { app.applicationDidEnterBackground(); },
                                                                    [&app] { app.applicationWillEnterForeground(); },
                                                                    worldMapPointToScreen,
-                                                                   isGameIdle,
+                                                                   isGameIdleWithGuides,
+                                                                   guideFollowPoint,
                                                                });
         engine::RunOptions options;
         options.display = display;
         options.fixedStep = true;
         options.startTime = 1700000000;
         options.beforeFrame = [this](uint64_t frames) {
+            if (tutorialDone_ && frames == 0) {
+                // What `savetool finish-guides` does to the save the launch opened.
+                finishEveryGuideStep();
+            }
             if (terminateAtFrame_ > 0 && frames == terminateAtFrame_) {
                 // What `kill -TERM` does to the process: the frame loop's handler ends the run.
                 struct sigaction current {};

@@ -31,6 +31,7 @@ TEST(ScriptLanguage, EveryBadLineIsReportedWithItsNumber) {
         {"tap-map x 100", "t.txt:1: tap-map needs a map point (X Y, in map pixels)"},
         {"wait-idle 0", "t.txt:1: wait-idle takes at most a number of seconds (above 0)"},
         {"wait-idle 5 6", "t.txt:1: wait-idle takes at most a number of seconds (above 0)"},
+        {"follow-guide now", "t.txt:1: follow-guide takes nothing more"},
     };
     for (const BadLine& bad : cases) {
         std::string error;
@@ -117,6 +118,17 @@ TEST(ScriptIdleWait, WaitIdleGoesOnOnceIdleAndFailsNamingItsLineWhenTheLimitPass
             EXPECT_TRUE(runner.finished());
         }
     }
+}
+
+TEST(ScriptIdleWait, FollowGuideFailsNamingItsLineWhenNoGuideShowsAStep) {
+    std::string error;
+    auto script = parseScript("wait 0\nfollow-guide\n", "t.txt", error);
+    ASSERT_TRUE(script) << error;
+    ScriptRunner::Host host;
+    host.guidePoint = [](float&, float&) { return false; };
+    ScriptRunner runner(std::move(*script), host);
+    framesOf(runner);
+    EXPECT_EQ(runner.error(), "t.txt:2: follow-guide: no tutorial guide shows a step");
 }
 
 TEST(ScriptIdleWait, TapMapNeedsAShownMap) {

@@ -1,4 +1,5 @@
-// savetool: reads the game's encrypted save with the game's own key lookup and prints it as JSON.
+// savetool: reads the game's encrypted save with the game's own key lookup and prints it as JSON;
+// finish-guides marks the whole tutorial done in it.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -6,6 +7,7 @@
 #include "SaveReader.h"
 #include "cli/CommandLine.h"
 #include "engine/io/FileService.h"
+#include "guide/FinishedTutorial.h"
 #include "save/DBUtil.h"
 
 namespace {
@@ -13,7 +15,9 @@ namespace {
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-constexpr const char* kDescription = "savetool: reads DIR/gamedb, the game's encrypted save, without changing it.";
+constexpr const char* kDescription =
+    "savetool: reads DIR/gamedb, the game's encrypted save, without changing it; finish-guides is the\n"
+    "one command that writes it.";
 
 constexpr const char* kFooter =
     "The key is found as the game finds it: $BRENMARCH_DB_KEY, else the \"dbKey\" setting in\n"
@@ -23,6 +27,11 @@ constexpr const char* kFooter =
 int failure(const std::string& message) {
     std::fprintf(stderr, "savetool: %s\n", message.c_str());
     return cli::kExitFailed;
+}
+
+int finishGuides(const std::string& resources) {
+    std::string error;
+    return finishTutorialInSave({resources}, error) ? cli::kExitOk : failure(error);
 }
 
 }  // namespace
@@ -44,6 +53,13 @@ int main(int argc, char** argv) {
                                                "is shown redacted)");
     CLI::App* sqlCommand = app.add_subcommand("sql", "one read-only query; its rows as a JSON array of objects");
     sqlCommand->add_option("QUERY", query, "the query (quote it)")->required();
+    std::string resources = BRENMARCH_BUILD_RESOURCES;
+    CLI::App* finishCommand = app.add_subcommand(
+        "finish-guides",
+        "marks every step of the tutorial done (item type 17) in the save, so that the game goes on\n"
+        "with its tutorial behind it (for a new player: brenmarch --headless --frames 1 first)");
+    finishCommand->add_option("--resources", resources, "the asset root holding data/bin (default: the build's)")
+        ->type_name("DIR");
     if (auto status = cli::parse(app, argc, argv)) {
         return *status;
     }
@@ -56,6 +72,9 @@ int main(int argc, char** argv) {
     const std::string path = engine::FileService::instance().writablePath() + DBUtil::kFileName;
     if (!std::filesystem::is_regular_file(path, fsError)) {
         return failure("no save at " + path);
+    }
+    if (finishCommand->parsed()) {
+        return finishGuides(resources);
     }
 
     std::string error;

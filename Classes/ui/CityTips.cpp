@@ -1,4 +1,4 @@
-#include "city/CityTips.h"
+#include "ui/CityTips.h"
 
 #include "data/DataConfigMgr.h"
 #include "engine/scene/Director.h"
