@@ -21,6 +21,7 @@ namespace bench_game {
 inline std::unique_ptr<engine::testing::Driver> startShippedGame(const std::string& writableDir, bool render) {
     engine::testing::DriverOptions options;
     options.render = render;
+    options.visualWork = render;  // as a headless run
     auto driver = std::make_unique<engine::testing::Driver>(options);
     engine::Director::getInstance()->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NoBorder);
     engine::FileService::instance().setSearchPaths(

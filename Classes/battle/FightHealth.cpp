@@ -177,13 +177,23 @@ void FightLayer::bossHealsFrom(int delta) {
 void FightLayer::saveSoliderCount(CreatureInfo& stack) {
     stack.count = countFromHealth(stack, stack.hp);
     if (!stack.isEnemy()) {
-        PlayData* player = PlayData::data();
-        if (player->getItemCountOnly(itemtype::kSoldiersMarching, stack.troop) != stack.count) {
-            player->setItemCount(itemtype::kSoldiersMarching, stack.troop, stack.count);
-        }
+        unsavedStocks_[stack.troop] = stack.count;
     } else if (stack.isBoss()) {
         PlayData::data()->setMacros(counter::kBossHealth, stack.hp);
     }
+}
+
+void FightLayer::saveSoldierStocks() {
+    PlayData* player = PlayData::data();
+    player->transact([&] {
+        for (const auto& [troop, count] : unsavedStocks_) {
+            if (player->getItemCountOnly(itemtype::kSoldiersMarching, troop) != count) {
+                player->setItemCount(itemtype::kSoldiersMarching, troop, count);
+            }
+        }
+        return true;
+    });
+    unsavedStocks_.clear();
 }
 
 void FightLayer::stackDies(int seq) {
@@ -239,6 +249,7 @@ bool FightLayer::checkEnd() {
     }
     if (players_.empty()) {
         ended_ = true;
+        saveSoldierStocks();
         endBattle(false);
         return true;
     }
@@ -246,6 +257,7 @@ bool FightLayer::checkEnd() {
         return false;
     }
     ended_ = true;
+    saveSoldierStocks();
     if (mode_ != kEternalTrial && currentWave_ < waveCount_ - 1) {
         unschedule(kTickKey);
         pending_->stopAllActions();

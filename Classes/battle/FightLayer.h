@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,7 +133,12 @@ public:
     // 0 for a miss, otherwise negative.
     virtual int getDamage(const CreatureInfo& attacker, const CreatureInfo& defender);
     void creatureGetHp(int seq, int delta);
+    // The units a stack's health leaves it (and the boss's health, saved); a party stack's new
+    // count waits in unsavedStocks_ for saveSoldierStocks.
     void saveSoliderCount(CreatureInfo& stack);
+    // The party's changed soldier stocks in one transaction: at the end of each wave and of the
+    // battle.
+    void saveSoldierStocks();
     bool checkEnd();
     void nextFight();
     void startNextFight();
@@ -216,6 +222,7 @@ protected:
     Side players_;
     Side enemies_;
     std::vector<std::pair<int, int>> roster_;  // troop, units, in stock order
+    std::map<int, int> unsavedStocks_;         // troop -> units, changed since the last save
     std::vector<EnemyInfo> waves_[kMaxWaves];
     int waveCount_ = 1;
     int currentWave_ = 0;

@@ -49,8 +49,8 @@ void MainCityLayer::showCloud() {
     picture->setOpacity(static_cast<uint8_t>(200 + engine::Random::below(55)));
     cloud->addChild(picture);
     addChild(cloud, kCloudDepth);
-    cloud->runAction(engine::Sequence::create(
-        {engine::MoveBy::create(20 + below(20), {1500, 0}), restThen(this, &MainCityLayer::showCloud)}));
+    cloud->runAction(engine::Sequence::create({engine::visualOnly(engine::MoveBy::create(20 + below(20), {1500, 0})),
+                                               restThen(this, &MainCityLayer::showCloud)}));
 }
 
 void MainCityLayer::showFeiNiao() {
@@ -83,7 +83,8 @@ void MainCityLayer::showFeiNiao() {
     }
     birdsFromRight_ = !birdsFromRight_;
     addChild(flight, kBirdDepth);
-    flight->runAction(engine::Sequence::create({move, restThen(this, &MainCityLayer::showFeiNiao)}));
+    flight->runAction(
+        engine::Sequence::create({engine::visualOnly(move), restThen(this, &MainCityLayer::showFeiNiao)}));
 }
 
 void MainCityLayer::showFeilong() {

@@ -89,6 +89,7 @@ void PlayData::iapBuy(int buyType, bool) {
     bool cardGranted = false;
     bool granted = false;
     const bool saved = transact([&] {
+        DBUtil::getInstance()->requireFullSync();  // a paid grant
         tip(formatText(localLanguage(284), name));
         addMacros(counter::kPurchases, 1);
         if (!IapHelp::getIns()->SendIapRequest(false, buyType, nullptr)) {

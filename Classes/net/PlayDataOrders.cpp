@@ -15,6 +15,7 @@ bool PlayData::recordOrder(const std::string& orderId, int buyType) {
                                            {orderId, buyType})) {
         return false;
     }
+    DBUtil::getInstance()->requireFullSync();  // a paid order must not be forgotten
     if (ordersCache_) ordersCache_->push_back({{"orderId", orderId}, {"buyType", std::to_string(buyType)}});
     return true;
 }
@@ -34,6 +35,7 @@ bool PlayData::removeOrder(const std::string& orderId) {
     if (!DBUtil::getInstance()->deleteData("delete from payorder where orderId = ?", {orderId})) {
         return false;
     }
+    DBUtil::getInstance()->requireFullSync();  // nor granted twice
     if (ordersCache_) {
         DbRows& rows = *ordersCache_;
         rows.erase(

@@ -33,8 +33,10 @@ constexpr size_t kMaxCachedStatements = 256;
 // Lets the save tool read while the game writes, and the reverse.
 constexpr int kBusyTimeoutMs = 2000;
 
-// What "PRAGMA synchronous" answers for FULL.
-constexpr const char* kSynchronousFull = "2";
+constexpr const char* kSyncFailed = "syncing the save failed, code %d: %s\n";
+
+// What "PRAGMA synchronous" answers for NORMAL.
+constexpr const char* kSynchronousNormal = "1";
 
 bool fileExists(const std::string& path) {
     std::error_code error;
@@ -135,20 +137,31 @@ std::string pragmaAnswer(sqlite3* db, const char* sql) {
     return answer;
 }
 
-// One append and one sync per commit: a killed process or a power cut keeps every commit. The
-// database may refuse either setting (a file system without shared memory); then the save is not
-// used rather than used without the promise.
+// The write-ahead log's file, once the connection has written through it; nullptr before.
+sqlite3_file* logFile(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &file) != SQLITE_OK || file == nullptr ||
+        file->pMethods == nullptr) {
+        return nullptr;
+    }
+    return file;
+}
+
+// One append per commit, synced only at checkpoints (routine writes) or on request (money, see
+// DBUtil::requireFullSync): a killed process keeps every commit, a power cut at most rolls back
+// the last routine ones. The database may refuse either setting (a file system without shared
+// memory); then the save is not used rather than used without the promise.
 bool makeDurable(sqlite3* db, const std::string& path, std::string& error, int& code) {
     const std::string mode = pragmaAnswer(db, "PRAGMA journal_mode = WAL");
-    sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     const std::string sync = pragmaAnswer(db, "PRAGMA synchronous");
-    if (mode == "wal" && sync == kSynchronousFull) {
+    if (mode == "wal" && sync == kSynchronousNormal) {
         return true;
     }
     code = SQLITE_CANTOPEN;
     error = failureText(path, code,
                         "the save cannot be written safely (journal mode '" + mode + "', synchronous '" + sync +
-                            "'; needs 'wal' and " + kSynchronousFull + ")");
+                            "'; needs 'wal' and " + kSynchronousNormal + ")");
     return false;
 }
 
@@ -335,6 +348,7 @@ void DBUtil::closeDB() {
     openCode_ = 0;
     transactionDepth_ = 0;
     transactionFailed_ = false;
+    fullSyncPending_ = false;
 }
 
 bool DBUtil::checkpoint() {
@@ -529,6 +543,7 @@ bool DBUtil::beginTransaction() {
             return false;
         }
         transactionFailed_ = false;
+        fullSyncPending_ = false;
     }
     ++transactionDepth_;
     return true;
@@ -555,6 +570,10 @@ bool DBUtil::comitTransaction(int failed) {
     }
     if (!transactionFailed_) {
         if (runStep(kCommitFailed, "commit transaction")) {
+            if (fullSyncPending_) {
+                fullSyncPending_ = false;
+                syncLog();
+            }
             return true;
         }
         reportWriteFailure(sqlite3_errmsg(db_));
@@ -563,6 +582,30 @@ bool DBUtil::comitTransaction(int failed) {
         runStep(kRollbackFailed, "rollback transaction");
     }
     return false;
+}
+
+bool DBUtil::requireFullSync() {
+    if (transactionDepth_ > 0) {
+        fullSyncPending_ = true;
+        return true;
+    }
+    return syncLog();
+}
+
+bool DBUtil::syncLog() {
+    if (db_ == nullptr) {
+        return true;  // closed: the file holds everything
+    }
+    sqlite3_file* log = logFile(db_);
+    if (log == nullptr) {
+        return true;  // nothing has been written through the log yet
+    }
+    const int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    if (rc != SQLITE_OK) {
+        logFailure(kSyncFailed, rc, sqlite3_errstr(rc));
+        return false;
+    }
+    return true;
 }
 
 bool DBUtil::insertData(const std::string& sql, std::initializer_list<DbValue> params) {

@@ -3,9 +3,14 @@
 // One SQLCipher connection, opened and keyed on first use and kept until closeDB(). Statements
 // are prepared once and cached by their text; values go through '?' placeholders and are never
 // spliced into the text. Each write runs in its own transaction, committed before the call
-// returns. The save keeps a write-ahead log with a sync at every commit; closeDB() and
-// checkpoint() write the log back into "gamedb", so after an orderly end the save is that one
-// file. Failures are logged and swallowed: readers return the rows collected so far, writers
+// returns. The save keeps a write-ahead log; closeDB() and checkpoint() write it back into
+// "gamedb", so after an orderly end the save is that one file.
+//
+// Durability by kind of write: routine commits (counters, stocks, the heartbeat, fog,
+// positions) are appended to the log without waiting for the disk (synchronous = NORMAL): a
+// killed process loses nothing, a power cut may roll back the last moments but never corrupts
+// the save. A write that moves money (a purchase's grant, an order kept or removed, a gem
+// payment) calls requireFullSync(): its commit reaches the disk before the rule returns. Failures are logged and swallowed: readers return the rows collected so far, writers
 // return false, and a commit that fails (disk full, I/O error) is also reported to the write
 // failure handler.
 //
@@ -91,8 +96,8 @@ public:
     // and fills `error` (path and SQLite's reason) and `code` (SQLite result code); the file and
     // its log are left byte for byte as they were and no -wal or -shm is left that was not there.
     // `readOnly` never creates or writes anything; a rollback journal left by a killed run is then
-    // reported with how to recover. Writable connections run with a write-ahead log and a sync at
-    // every commit, or are refused.
+    // reported with how to recover. Writable connections run with a write-ahead log and routine
+    // commits at synchronous = NORMAL, or are refused.
     static sqlite3* openVerified(const std::string& path, bool readOnly, std::string& error, int& code);
 
     // Opens writable directory + `name` (kFileName for the game). Every operation calls it with
@@ -141,6 +146,11 @@ public:
     bool beginTransaction();
     bool comitTransaction(int failed);
 
+    // Money: inside a transaction, its outermost commit waits until the log is on the disk;
+    // outside one, the commits made so far reach the disk now. False (logged) when the sync
+    // failed; what was committed stays committed.
+    bool requireFullSync();
+
 private:
     DBUtil() = default;
     DBUtil(const DBUtil&) = delete;
@@ -152,6 +162,7 @@ private:
     // The cached statement for `sql`, reset and bound; nullptr (logged) when it cannot be.
     sqlite3_stmt* prepare(const char* failureMessage, const std::string& sql, const DbValue* params, size_t count);
     bool runStep(const char* failureMessage, const char* sql);
+    bool syncLog();
     void logFailure(const char* failureMessage, int code, const std::string& reason) const;
     void reportWriteFailure(const std::string& reason) const;
 
@@ -163,5 +174,6 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
+    bool fullSyncPending_ = false;
     std::function<void(const std::string&)> writeFailureHandler_;
 };

@@ -55,6 +55,9 @@ void PlayData::setItemCount(int type, int id, int count) {
     // The cache shows what the save holds: a write that failed changes nothing.
     if (saved) {
         itemCache[itemKey(type, id)] = count;
+        if (id == goods::kGems && (type == itemtype::kGoods || type == itemtype::kBag)) {
+            db->requireFullSync();  // gems are money
+        }
     }
 }
 

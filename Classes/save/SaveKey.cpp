@@ -20,9 +20,17 @@ void appendHex(std::string& out, const unsigned char* bytes, size_t count) {
     }
 }
 
+// SQLCipher takes "x'<hex>'" as the key itself, not as a passphrase.
+bool isRawKey(const std::string& key) {
+    return key.size() > 3 && key.compare(0, 2, "x'") == 0 && key.back() == '\'';
+}
+
 }  // namespace
 
 std::string saveKeyFor(const std::string& path, const std::string& passphrase) {
+    if (isRawKey(passphrase)) {
+        return passphrase;
+    }
     unsigned char salt[kSaltBytes];
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {

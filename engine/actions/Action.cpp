@@ -12,6 +12,10 @@ void Action::startWithTarget(Node* target) {
 
 void Action::stop() {}
 
+void Action::setVisualWork(bool run) {
+    visualWork_ = run;
+}
+
 ActionInterval::ActionInterval(double duration) {
     duration_ = std::max(0.0, duration);
 }

@@ -3,6 +3,13 @@
 // An interval action ends in the frame where its elapsed time reaches its duration and applies
 // its final state exactly. Composite actions carry leftover time into the next step; instant
 // steps run in the frame the previous step ends.
+//
+// Some actions only change what is drawn: picture frames (Animate), fades, turns, blinks, and any
+// action marked with visualOnly() (a drifting cloud, a bird's flight); a composite of such actions
+// is one too. A run that draws nothing skips their work (Action::setVisualWork(false)): started on
+// a node, such an action applies its end state at once, or, when it never ends, is not started;
+// inside a composite that carries rules (a callback, a walk) it keeps its time and applies only
+// its end state, so timers and callbacks run in the same frames as when drawing.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -31,12 +38,35 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
+    bool isVisualOnly() const { return visualOnly_; }
+    void markVisualOnly() { visualOnly_ = true; }
+
+    // Whether actions that only change what is drawn run (true unless a run draws nothing).
+    static void setVisualWork(bool run);
+    static bool visualWork() { return visualWork_; }
+
 protected:
+    // A copy keeps the mark of what it copies.
+    template <typename T>
+    T* withMarkOf(T* copy) const {
+        if (copy != nullptr && visualOnly_) copy->markVisualOnly();
+        return copy;
+    }
+
     Node* target_ = nullptr;
+    bool visualOnly_ = false;
 
 private:
     int tag_ = kInvalidTag;
+    static inline bool visualWork_ = true;
 };
+
+// Marks `action` as changing only what is drawn and returns it.
+template <typename T>
+T* visualOnly(T* action) {
+    if (action != nullptr) action->markVisualOnly();
+    return action;
+}
 
 // An action with a known duration (0 for instant actions).
 class FiniteTimeAction : public Action {

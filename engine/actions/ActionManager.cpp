@@ -27,6 +27,17 @@ const ActionManager::Target* ActionManager::find(const Node* node) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused, uint64_t frame) {
     if (!action || !target) return;
+    if (action->isVisualOnly() && !Action::visualWork()) {
+        // Nothing is drawn: the end state at once; an action that never ends has none.
+        if (auto* finite = dynamic_cast<FiniteTimeAction*>(action)) {
+            finite->retain();
+            finite->startWithTarget(target);
+            finite->update(1.0f);
+            finite->stop();
+            finite->release();
+        }
+        return;
+    }
     action->retain();
     Target* entry = find(target);
     if (!entry) {

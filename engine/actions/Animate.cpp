@@ -19,6 +19,7 @@ Animate* Animate::create(Animation* animation) {
 
 Animate::Animate(Animation* animation) : ActionInterval(animation->getDuration()), animation_(animation) {
     animation_->retain();
+    visualOnly_ = true;
 }
 
 Animate::~Animate() {

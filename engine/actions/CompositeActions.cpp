@@ -34,6 +34,18 @@ float progressAt(double elapsed, double start, double duration) {
     return static_cast<float>(std::clamp((elapsed - start) / duration, 0.0, 1.0));
 }
 
+// True when there are members and every one only changes what is drawn.
+bool allVisualOnly(const std::vector<FiniteTimeAction*>& actions) {
+    return !actions.empty() &&
+           std::all_of(actions.begin(), actions.end(), [](const FiniteTimeAction* a) { return a->isVisualOnly(); });
+}
+
+// Applies progress `p` to a member, unless nothing is drawn and the member only changes the
+// picture: then only its end counts.
+void advance(FiniteTimeAction* member, float p) {
+    if (p >= 1 || Action::visualWork() || !member->isVisualOnly()) member->update(p);
+}
+
 }  // namespace
 
 // --- Sequence --------------------------------------------------------------------------------
@@ -47,6 +59,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(durationOf(actions, true)) {
+    visualOnly_ = allVisualOnly(actions);
     double start = 0;
     for (FiniteTimeAction* a : actions) {
         a->retain();
@@ -79,7 +92,7 @@ void Sequence::update(float t) {
             s.action->startWithTarget(target_);
         }
         const float p = t >= 1 ? 1.0f : progressAt(elapsed, s.start, s.action->getDuration());
-        s.action->update(p);
+        advance(s.action, p);
         if (p < 1) break;
         s.finished = true;
         s.action->stop();
@@ -100,7 +113,7 @@ void Sequence::stop() {
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (const Step& s : steps_) copies.push_back(s.action->clone());
-    return Sequence::create(copies);
+    return withMarkOf(Sequence::create(copies));
 }
 
 // --- Spawn -----------------------------------------------------------------------------------
@@ -114,6 +127,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(durationOf(actions, false)) {
+    visualOnly_ = allVisualOnly(actions);
     for (FiniteTimeAction* a : actions) {
         a->retain();
         members_.push_back(Member{a});
@@ -139,7 +153,7 @@ void Spawn::update(float t) {
         if (stopped_) break;
         if (m.finished) continue;
         const float p = t >= 1 ? 1.0f : progressAt(elapsed, 0, m.action->getDuration());
-        m.action->update(p);
+        advance(m.action, p);
         if (p >= 1) {
             m.finished = true;
             m.action->stop();
@@ -161,7 +175,7 @@ void Spawn::stop() {
 Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (const Member& m : members_) copies.push_back(m.action->clone());
-    return Spawn::create(copies);
+    return withMarkOf(Spawn::create(copies));
 }
 
 // --- Repeat ----------------------------------------------------------------------------------
@@ -177,6 +191,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
     : ActionInterval(static_cast<double>(action->getDuration()) * times), inner_(action), times_(times) {
     inner_->retain();
+    visualOnly_ = inner_->isVisualOnly();
 }
 
 Repeat::~Repeat() {
@@ -200,7 +215,7 @@ void Repeat::update(float t) {
         }
         const double loopStart = completed_ * innerDuration;
         const float p = t >= 1 ? 1.0f : progressAt(elapsed, loopStart, innerDuration);
-        inner_->update(p);
+        advance(inner_, p);
         if (p < 1) break;
         inner_->stop();
         innerRunning_ = false;
@@ -218,7 +233,7 @@ void Repeat::stop() {
 }
 
 Repeat* Repeat::clone() const {
-    return Repeat::create(inner_->clone(), times_);
+    return withMarkOf(Repeat::create(inner_->clone(), times_));
 }
 
 // --- RepeatForever ---------------------------------------------------------------------------
@@ -233,6 +248,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
 
 RepeatForever::RepeatForever(ActionInterval* action) : inner_(action) {
     inner_->retain();
+    visualOnly_ = inner_->isVisualOnly();
 }
 
 RepeatForever::~RepeatForever() {
@@ -270,7 +286,7 @@ void RepeatForever::stop() {
 }
 
 RepeatForever* RepeatForever::clone() const {
-    return RepeatForever::create(inner_->clone());
+    return withMarkOf(RepeatForever::create(inner_->clone()));
 }
 
 }  // namespace engine

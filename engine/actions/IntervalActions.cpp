@@ -31,7 +31,7 @@ void MoveTo::update(float t) {
 }
 
 MoveTo* MoveTo::clone() const {
-    return MoveTo::create(getDuration(), end_);
+    return withMarkOf(MoveTo::create(getDuration(), end_));
 }
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
@@ -50,7 +50,7 @@ void MoveBy::update(float t) {
 }
 
 MoveBy* MoveBy::clone() const {
-    return MoveBy::create(getDuration(), delta_);
+    return withMarkOf(MoveBy::create(getDuration(), delta_));
 }
 
 // --- ScaleTo / ScaleBy -----------------------------------------------------------------------
@@ -80,7 +80,7 @@ void ScaleTo::update(float t) {
 }
 
 ScaleTo* ScaleTo::clone() const {
-    return ScaleTo::create(getDuration(), endX_, endY_);
+    return withMarkOf(ScaleTo::create(getDuration(), endX_, endY_));
 }
 
 ScaleBy* ScaleBy::create(float duration, float scale) {
@@ -101,7 +101,7 @@ void ScaleBy::startWithTarget(Node* target) {
 }
 
 ScaleBy* ScaleBy::clone() const {
-    return ScaleBy::create(getDuration(), factorX_, factorY_);
+    return withMarkOf(ScaleBy::create(getDuration(), factorX_, factorY_));
 }
 
 // --- RotateTo / RotateBy ---------------------------------------------------------------------
@@ -110,7 +110,9 @@ RotateTo* RotateTo::create(float duration, float degrees) {
     return createAutoreleased<RotateTo>(duration, degrees);
 }
 
-RotateTo::RotateTo(float duration, float degrees) : ActionInterval(duration), end_(degrees) {}
+RotateTo::RotateTo(float duration, float degrees) : ActionInterval(duration), end_(degrees) {
+    visualOnly_ = true;
+}
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -132,7 +134,9 @@ RotateBy* RotateBy::create(float duration, float deltaDegrees) {
     return createAutoreleased<RotateBy>(duration, deltaDegrees);
 }
 
-RotateBy::RotateBy(float duration, float deltaDegrees) : ActionInterval(duration), delta_(deltaDegrees) {}
+RotateBy::RotateBy(float duration, float deltaDegrees) : ActionInterval(duration), delta_(deltaDegrees) {
+    visualOnly_ = true;
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -153,7 +157,9 @@ FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     return createAutoreleased<FadeTo>(duration, opacity);
 }
 
-FadeTo::FadeTo(float duration, uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
+FadeTo::FadeTo(float duration, uint8_t opacity) : ActionInterval(duration), end_(opacity) {
+    visualOnly_ = true;
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -204,14 +210,16 @@ DelayTime* DelayTime::create(float duration) {
 DelayTime::DelayTime(float duration) : ActionInterval(duration) {}
 
 DelayTime* DelayTime::clone() const {
-    return DelayTime::create(getDuration());
+    return withMarkOf(DelayTime::create(getDuration()));
 }
 
 Blink* Blink::create(float duration, int times) {
     return createAutoreleased<Blink>(duration, times);
 }
 
-Blink::Blink(float duration, int times) : ActionInterval(duration), times_(times < 1 ? 1 : times) {}
+Blink::Blink(float duration, int times) : ActionInterval(duration), times_(times < 1 ? 1 : times) {
+    visualOnly_ = true;
+}
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/actions/Action.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
@@ -94,6 +95,8 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
         director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     }
     director->setRenderer(renderer.get());
+    // Without a renderer nothing is ever drawn: actions that only change the picture do no work.
+    Action::setVisualWork(renderer != nullptr);
     // Offscreen output exists for screenshots only: frames need not be drawn.
     director->setDrawEveryFrame(renderer && renderer->isWindow());
 
@@ -179,6 +182,7 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
     }
     director->reset();
     director->setRenderer(nullptr);
+    Action::setVisualWork(true);
     renderer.reset();
     if (virtualClock) Clock::install(nullptr);
     return status;

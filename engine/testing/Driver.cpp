@@ -13,6 +13,7 @@
 #include "engine/testing/ScreenCheck.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodePath.h"
+#include "engine/actions/Action.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/EditBox.h"
@@ -26,6 +27,7 @@ void resetEngine() {
     Director* director = Director::getInstance();
     director->reset();
     director->setRenderer(nullptr);
+    Action::setVisualWork(true);
     SpriteFrameCache::getInstance()->removeAllSpriteFrames();
     BitmapFont::clearCache();
     TextureCache::getInstance()->removeAllTextures();
@@ -44,6 +46,7 @@ Driver::Driver(DriverOptions options) : options_(options), clock_(options.startT
     logSink_ = Log::addSink([this](const std::string& line) { logLines_.push_back(line); });
     Director* director = Director::getInstance();
     director->setFrameSize(static_cast<float>(options_.frameWidth), static_cast<float>(options_.frameHeight));
+    Action::setVisualWork(options_.render || options_.visualWork);
     if (options_.render) {
         renderer_ = std::make_unique<Renderer>();
         if (renderer_->initOffscreen(options_.frameWidth, options_.frameHeight)) {

@@ -30,6 +30,9 @@ struct DriverOptions {
     int64_t bootSeconds = 1000;
     // Log lines are captured; echo them to stderr too.
     bool echoLog = false;
+    // Without rendering, still run the actions that only change what is drawn (tests look at
+    // them); false skips their work as a headless run does.
+    bool visualWork = true;
 };
 
 class Driver {

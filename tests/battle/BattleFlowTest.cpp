@@ -75,8 +75,9 @@ TEST_F(BattleTest, WavePassageShowsTheBannerKeepsWoundsAndRefillsTheEnemy) {
     EXPECT_EQ(fresh.hp, fresh.getAttrMaxHp());
 }
 
-TEST_F(BattleTest, SoldierStockFollowsEveryBlowAndAStackNearDeathKeepsOneUnit) {
-    start(setupOf({{5001, 100}}, {{{12, 10}}}));
+// The stack's units follow every blow; its stock is saved at the end of the wave.
+TEST_F(BattleTest, SoldierStockIsSavedAtTheWaveEndAndAStackNearDeathKeepsOneUnit) {
+    start(setupOf({{5001, 100}}, {{{12, 10}}, {{12, 10}}}));
     ASSERT_TRUE(stepUntil([&] {
         for (const std::string& blow : events("blow")) {
             if (field(blow, "defender") < 100) return true;
@@ -85,11 +86,13 @@ TEST_F(BattleTest, SoldierStockFollowsEveryBlowAndAStackNearDeathKeepsOneUnit) {
     }));
     const CreatureInfo& stack = fight()->getPlayerStacks().front();
     EXPECT_LT(stack.count, 100);
-    EXPECT_EQ(player()->getItemCountOnly(itemtype::kSoldiersMarching, 5001), stack.count);
+    EXPECT_EQ(player()->getItemCountOnly(itemtype::kSoldiersMarching, 5001), 100);
 
     fight()->creatureGetHp(stack.seq, -(stack.hp - 1));
     EXPECT_EQ(fight()->getPlayerStacks().front().count, 1);
-    EXPECT_EQ(player()->getItemCountOnly(itemtype::kSoldiersMarching, 5001), 1);
+    ASSERT_TRUE(stepUntil([&] { return hasEvent("wave") || fight()->isEnded(); }));
+    const int left = fight()->getPlayerStacks().empty() ? 0 : fight()->getPlayerStacks().front().count;
+    EXPECT_EQ(player()->getItemCountOnly(itemtype::kSoldiersMarching, 5001), left);
 }
 
 TEST_F(BattleTest, TheBossFirstBlowHitsEveryStackAtHalfAndCannotMissTheSecondOnlyTheFront) {

@@ -154,6 +154,36 @@ TEST(ActionTiming, RepeatForeverNeverEndsAndCarriesLeftoverIntoTheNextRound) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 
+// A run that draws nothing: what only changes the picture ends at once or never starts, and
+// inside a sequence with a callback it keeps its time; moves that are not marked run as before.
+TEST(ActionTiming, WithoutVisualWorkPicturesJumpToTheirEndAndRulesKeepTheirFrames) {
+    Stage stage;
+    Action::setVisualWork(false);
+    Sprite* fading = stage.sprite();
+    fading->runAction(FadeOut::create(1.0f));
+    EXPECT_EQ(fading->getOpacity(), 0);
+    Sprite* turning = stage.sprite();
+    turning->runAction(RepeatForever::create(Sequence::create({RotateBy::create(1.0f, 90), FadeIn::create(1.0f)})));
+    Sprite* drifting = stage.sprite();
+    std::vector<std::string> events;
+    drifting->runAction(
+        Sequence::create({visualOnly(MoveBy::create(0.5f, Vec2(100, 0))), CallFuncN::create([&](Node* n) {
+                              events.push_back("drifted to " + std::to_string(int(n->getPositionX())));
+                          })}));
+    Sprite* walking = stage.sprite();
+    walking->runAction(MoveTo::create(1.0f, Vec2(600, 0)));
+    EXPECT_EQ(fading->getNumberOfRunningActions() + turning->getNumberOfRunningActions(), 0u);
+
+    stage.driver.stepBy(0.25f);
+    EXPECT_EQ(drifting->getPositionX(), 0);
+    EXPECT_NEAR(walking->getPositionX(), 150, 1e-3);
+    EXPECT_TRUE(events.empty());
+    stage.driver.stepBy(0.25f);
+    EXPECT_EQ(events, std::vector<std::string>{"drifted to 100"});
+    EXPECT_EQ(turning->getRotation(), 0);
+    Action::setVisualWork(true);
+}
+
 TEST(ActionControl, StoppingLeavesTheNodeWhereItIsAndOnlyTheStoppedActionEnds) {
     Stage stage;
     Sprite* node = stage.sprite();

@@ -1,6 +1,7 @@
 // The grant of a paid gem product and the start of a purchase, on the fixture gem table
 // (product 10 sells 100 gems for 10 yuan: 10 gems per yuan).
 #include <algorithm>
+#include <functional>
 
 #include "BuildSettings.h"
 #include "NetTestSupport.h"
@@ -10,6 +11,7 @@
 #include "net/Purchase.h"
 #include "save/JieriData.h"
 #include "save/SaveIds.h"
+#include "support/SyncCountingVfs.h"
 #include "ui/TipsLabel.h"
 
 namespace net_test {
@@ -85,6 +87,37 @@ TEST_F(PurchaseGrantTest, FixedGemsWithAndWithoutAGemAdditionEvent) {
     }
     EXPECT_EQ(player_->getMacrosCount(counter::kPurchases), 7);
     EXPECT_EQ(chargelogRows(), 7);
+}
+
+// What moves money reaches the disk before the rule returns, one sync per rule; routine writes
+// wait for none.
+TEST_F(PurchaseGrantTest, OnlyMoneyWaitsForTheDisk) {
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        int syncs;
+    };
+    const Case cases[] = {
+        {"a counter", [&] { player_->addMacros(counter::kPurchases, 1); }, 0},
+        {"gold", [&] { player_->addItem(itemtype::kGoods, goods::kGold, 10); }, 0},
+        {"soldiers", [&] { player_->addItem(itemtype::kSoldiersMarching, 5001, 10); }, 0},
+        {"a gem payment", [&] { player_->addItem(itemtype::kGoods, goods::kGems, -1, "test"); }, 1},
+        {"a grant", [&] { player_->iapBuy(6, false); }, 1},
+        {"an order kept", [&] { player_->recordOrder("order-1", 4); }, 1},
+        {"an order removed", [&] { player_->removeOrder("order-1"); }, 1},
+    };
+    DBUtil::getInstance()->closeDB();
+    test_support::SyncCountingVfs disk;
+    // A log started afresh has its header synced once.
+    player_->addMacros(counter::kPurchases, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk.clear();
+        c.write();
+        EXPECT_EQ(disk.logSyncs(), c.syncs);
+    }
+    EXPECT_EQ(gained(), 330 - 1);
+    DBUtil::getInstance()->closeDB();  // before the counting layer goes
 }
 
 TEST_F(PurchaseGrantTest, ACardIsGrantedOnceAndStartsTheDailyReward) {

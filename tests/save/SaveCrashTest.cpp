@@ -1,4 +1,5 @@
 #include "SaveTestSupport.h"
+#include "support/SyncCountingVfs.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -15,10 +16,10 @@ class SaveCrashTest : public SaveTest {};
 TEST_F(SaveCrashTest, AKilledWriterLosesNothingAcknowledged) {
     constexpr int kAcknowledgedBeforeKill = 40;
     db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
-    // A kill keeps the operating system's buffers: only these settings make the test mean a
-    // power cut too.
+    // Routine writes, as the game makes them: appended to the log, not synced. A kill keeps the
+    // operating system's buffers, so none of them may be lost.
     ASSERT_EQ(db().searchData("PRAGMA journal_mode"), (DbRows{{{"journal_mode", "wal"}}}));
-    ASSERT_EQ(db().searchData("PRAGMA synchronous"), (DbRows{{{"synchronous", "2"}}}));
+    ASSERT_EQ(db().searchData("PRAGMA synchronous"), (DbRows{{{"synchronous", "1"}}}));
     db().closeDB();  // a connection must not cross fork()
 
     int pipeFds[2];
@@ -61,6 +62,45 @@ TEST_F(SaveCrashTest, AKilledWriterLosesNothingAcknowledged) {
     for (const DbRow& row : db().searchData("select id, count from macros where id > ?", {acknowledged})) {
         EXPECT_EQ(row.at("count"), std::to_string(std::stoi(row.at("id")) * 10));
     }
+}
+
+// A power cut keeps only what reached the disk: routine commits wait for no sync, a commit that
+// moves money is synced before the call that asked for it returns, once per transaction.
+TEST_F(SaveCrashTest, OnlyMoneyCommitsWaitForTheDisk) {
+    db().closeDB();
+    test_support::SyncCountingVfs disk;
+    db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
+    disk.clear();
+
+    for (int id = 1; id <= 20; ++id) {
+        ASSERT_TRUE(db().insertData("insert into macros (id,count) values(?, ?)", {id, id}));
+    }
+    EXPECT_EQ(disk.logSyncs(), 0);
+
+    ASSERT_TRUE(db().updateData("update macros set count = ? where id = ?", {500, 1}));
+    EXPECT_TRUE(db().requireFullSync());
+    EXPECT_EQ(disk.logSyncs(), 1);
+
+    disk.clear();
+    ASSERT_TRUE(db().beginTransaction());
+    ASSERT_TRUE(db().updateData("update macros set count = ? where id = ?", {400, 2}));
+    EXPECT_TRUE(db().requireFullSync());
+    ASSERT_TRUE(db().beginTransaction());
+    EXPECT_TRUE(db().requireFullSync());
+    ASSERT_TRUE(db().comitTransaction(0));
+    EXPECT_EQ(disk.logSyncs(), 0) << "synced before the outermost commit";
+    ASSERT_TRUE(db().comitTransaction(0));
+    EXPECT_EQ(disk.logSyncs(), 1);
+
+    // A rolled-back money rule leaves nothing to sync, and the next routine write asks for none.
+    disk.clear();
+    ASSERT_TRUE(db().beginTransaction());
+    db().requireFullSync();
+    EXPECT_FALSE(db().comitTransaction(1));
+    ASSERT_TRUE(db().updateData("update macros set count = ? where id = ?", {7, 3}));
+    EXPECT_EQ(disk.logSyncs(), 0);
+    EXPECT_EQ(disk.databaseSyncs(), 0);
+    db().closeDB();  // before the counting layer goes
 }
 
 }  // namespace

@@ -56,6 +56,21 @@ TEST_F(SaveKeyTest, TheSaveOpensOnlyWithTheKeyItWasWrittenWith) {
     engine::Settings::instance().remove(DBUtil::kKeySetting);
 }
 
+// A raw key needs no derivation, and the save it wrote opens again with it.
+TEST_F(SaveKeyTest, ARawKeySettingReopensItsSave) {
+    const std::string raw = "x'" + std::string(64, 'A') + "'";
+    engine::Settings::instance().setString(DBUtil::kKeySetting, raw);
+    db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
+    db().insertData("insert into macros (id,count) values(?, ?)", {14, 5});
+    db().closeDB();
+    EXPECT_EQ(db().searchData("select count from macros where id = ?", {14}), (DbRows{{{"count", "5"}}}));
+    db().closeDB();
+
+    engine::Settings::instance().setString(DBUtil::kKeySetting, "x'" + std::string(64, 'B') + "'");
+    EXPECT_FALSE(db().openDBWithName(DBUtil::kFileName));
+    engine::Settings::instance().remove(DBUtil::kKeySetting);
+}
+
 TEST_F(SaveKeyTest, TheKeyIsNeverLogged) {
     setenv(DBUtil::kKeyEnvironment, "secret-key-in-use-0000000", 1);
     db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "app/AppDelegate.h"
 #include "battle/BattleLog.h"
@@ -26,6 +28,17 @@ namespace {
 
 constexpr int kFirstWallStronghold = 140;
 constexpr int kLastStronghold = 1000;
+
+// "x'<64 hex digits>'": a random key SQLCipher uses as it is (engine::Random stays the battle's).
+std::string throwAwayKey() {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::random_device device;
+    std::string key = "x'";
+    for (int i = 0; i < 64; ++i) {
+        key += kDigits[device() % 16];
+    }
+    return key + "'";
+}
 
 bool checkTroops(const std::vector<EnemyInfo>& groups, const std::string& where, std::string& error) {
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -99,6 +112,8 @@ bool BattleSim::prepareSave(std::string& error) {
     }
     files.setWritablePath(directory_);
     engine::Settings::instance().reload();
+    // The save goes with its directory: a fresh raw key spares the key derivation.
+    engine::Settings::instance().setString(DBUtil::kKeySetting, throwAwayKey());
     if (DataConfigMgr::GetInstance()->ReLoad() != 1) {
         error = "the game-data tables could not be loaded";
         return false;
@@ -142,6 +157,7 @@ bool BattleSim::prepareSave(std::string& error) {
 bool BattleSim::start(std::string& error) {
     engine::testing::DriverOptions driverOptions;
     driverOptions.render = options_.draw;
+    driverOptions.visualWork = options_.draw;  // a battle that is not drawn skips its animations
     driver_ = std::make_unique<engine::testing::Driver>(driverOptions);
     engine::Director* director = engine::Director::getInstance();
     director->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::NoBorder);
