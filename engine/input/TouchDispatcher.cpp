@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/InputObserver.h"
+
 namespace engine {
 
 TouchDispatcher::~TouchDispatcher() {
@@ -138,6 +140,7 @@ void TouchDispatcher::applyPending() {
 }
 
 void TouchDispatcher::touchBegan(int id, const Vec2& location) {
+    observeInput({InputEvent::Kind::TouchBegan, id, location, {}});
     if (!enabled_) return;
     if (auto it = touches_.find(id); it != touches_.end()) {
         // The same id again without an end: finish the old touch first.
@@ -206,6 +209,7 @@ void TouchDispatcher::dispatchFollowUp(Touch* touch, Phase phase) {
 }
 
 void TouchDispatcher::touchMoved(int id, const Vec2& location) {
+    observeInput({InputEvent::Kind::TouchMoved, id, location, {}});
     if (!enabled_) return;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
@@ -214,6 +218,7 @@ void TouchDispatcher::touchMoved(int id, const Vec2& location) {
 }
 
 void TouchDispatcher::touchEnded(int id, const Vec2& location) {
+    observeInput({InputEvent::Kind::TouchEnded, id, location, {}});
     if (!enabled_) return;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;
@@ -222,6 +227,7 @@ void TouchDispatcher::touchEnded(int id, const Vec2& location) {
 }
 
 void TouchDispatcher::touchCancelled(int id, const Vec2& location) {
+    observeInput({InputEvent::Kind::TouchCancelled, id, location, {}});
     if (!enabled_) return;
     auto it = touches_.find(id);
     if (it == touches_.end()) return;

@@ -101,10 +101,10 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
     director->setDrawEveryFrame(renderer && renderer->isWindow());
 
     std::unique_ptr<ManualClock> virtualClock;
-    if (options.fixedStep) {
+    if (options.fixedStep || options.virtualClockInRealTime) {
         const SystemClock system;
         virtualClock = std::make_unique<ManualClock>(options.startTime.value_or(system.deviceSeconds()),
-                                                     system.secondsSinceBoot());
+                                                     options.bootSeconds.value_or(system.secondsSinceBoot()));
         Clock::install(virtualClock.get());
     }
 
@@ -113,8 +113,20 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
         [&] {
             if (options.onBackKey) options.onBackKey();
         },
-        [&] { app.applicationDidEnterBackground(); },
-        [&] { app.applicationWillEnterForeground(); },
+        [&] {
+            if (options.onBackground) {
+                options.onBackground();
+            } else {
+                app.applicationDidEnterBackground();
+            }
+        },
+        [&] {
+            if (options.onForeground) {
+                options.onForeground();
+            } else {
+                app.applicationWillEnterForeground();
+            }
+        },
         [&] { quit = true; },
         [&](int, int) {
             if (!renderer) return;
@@ -163,14 +175,17 @@ int FrameLoop::run(Application& app, const RunOptions& options) {
             }
             lastFrame = WallClock::now();
         }
+        if (options.frameTime) dt = options.frameTime(framesRun, dt);
         if (virtualClock) virtualClock->advance(dt);
         if (director->isAnimating()) director->mainLoop(static_cast<float>(dt));
         if (options.fixedStep) PendingWork::waitAll();
+        if (options.afterFrame) options.afterFrame(framesRun);
         ++framesRun;
         secondsRun += dt;
     }
 
     if (options.fixedStep) deliverWorkInFlight();
+    if (options.afterLastFrame) options.afterLastFrame(framesRun);
     app.applicationWillTerminate();
     if (status == 0 && !options.screenshotPath.empty()) {
         if (!renderer) {

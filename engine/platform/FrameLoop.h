@@ -32,13 +32,28 @@ struct RunOptions {
     // Stop after this many frames / seconds of unscaled frame time; negative: no limit.
     int64_t maxFrames = -1;
     double maxSeconds = -1;
-    // Fixed step: Unix seconds the virtual clock starts at.
+    // Fixed step (or a virtual clock in real time): Unix seconds the virtual clock starts at.
     std::optional<int64_t> startTime;
+    // And the seconds since the device booted at that start (default: the system's).
+    std::optional<int64_t> bootSeconds;
     // Written from the last frame when the run ends.
     std::string screenshotPath;
 
+    // Real time: the game's clock is virtual as well, advanced by each frame's measured time, so
+    // that a run stepping the same frame times sees the same clock (recorded sessions).
+    bool virtualClockInRealTime = false;
+
     // Escape (desktop) or the host's back key.
     std::function<void()> onBackKey;
+    // The window is hidden / shown again; unset: the application is told directly.
+    std::function<void()> onBackground;
+    std::function<void()> onForeground;
+    // The time frame `framesRun` steps, given the one the loop chose (fixed or measured).
+    std::function<double(uint64_t framesRun, double dt)> frameTime;
+    // After each frame, with the number of frames run before it.
+    std::function<void(uint64_t framesRun)> afterFrame;
+    // After the last frame and the delivery of work in flight, before the application terminates.
+    std::function<void(uint64_t framesRun)> afterLastFrame;
     // Called before each frame with the number of frames run so far; false ends the run.
     std::function<bool(uint64_t framesRun)> beforeFrame;
 };

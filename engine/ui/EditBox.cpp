@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/input/InputObserver.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 
@@ -170,14 +171,17 @@ void TextInput::forget(EditBox* box) {
 }
 
 void TextInput::insertText(const std::string& utf8) {
+    observeInput({InputEvent::Kind::Text, 0, {}, utf8});
     if (focused_ != nullptr) focused_->insertText(utf8);
 }
 
 void TextInput::deleteBackward() {
+    observeInput({InputEvent::Kind::DeleteBackward, 0, {}, {}});
     if (focused_ != nullptr) focused_->deleteBackward();
 }
 
 void TextInput::returnPressed() {
+    observeInput({InputEvent::Kind::Return, 0, {}, {}});
     if (focused_ != nullptr) focused_->returnPressed();
 }
 

@@ -29,9 +29,10 @@ constexpr const char* kFooter =
     "                            opening's first battle, until its story waits for a tap\n"
     "                            (a tutorial guide showing a step waits for the player)\n"
     "  follow-guide              tap what the tutorial guide's step asks for (fails when none)\n"
+    "--replay takes the seed, the start time and the frame times from the recording.\n"
     "A save whose tutorial is done: savetool finish-guides --writable-dir DIR before the run.\n"
     "The save key comes from BRENMARCH_DB_KEY, else the settings file, else the build's default.\n"
-    "Exit status: 0 done, 1 the game or its script failed, 2 wrong usage.";
+    "Exit status: 0 done, 1 the game or its script failed or a replay differed, 2 wrong usage.";
 
 // An existing or creatable directory, made absolute against the current directory once, so that
 // nothing later resolves it against the asset roots.
@@ -121,6 +122,23 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         ->type_name("FILE")
         ->check(cli::kNonEmpty)
         ->excludes(quitAfterOption);
+    auto* recordOption = app.add_option("--record", options.record,
+                                        "write every input the game receives, with the seed, the\n"
+                                        "start time and the build's identity (see docs/RECORDING.md)")
+                             ->type_name("FILE")
+                             ->check(cli::kNonEmpty);
+    app.add_option("--replay", options.replay,
+                   "play a recording back on a fresh save (--writable-dir without\n"
+                   "a save), fixed step; exit 1 when it does not end as recorded")
+        ->type_name("FILE")
+        ->check(cli::kNonEmpty)
+        ->excludes(recordOption)
+        ->excludes("--script")
+        ->excludes(framesOption)
+        ->excludes(secondsOption)
+        ->excludes(quitAfterOption)
+        ->excludes(seedOption)
+        ->excludes(startOption);
     std::string pay;
     auto* payOption = app.add_option("--pay", pay,
                                      "how the stand-in for the phone's payment answers: approve\n"

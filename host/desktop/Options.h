@@ -25,12 +25,15 @@ struct HostOptions {
     std::optional<uint32_t> seed;
     std::optional<int64_t> startTime;
     std::string script;
+    // Recorded sessions: write every input to this file / play one back.
+    std::string record;
+    std::string replay;
     std::string screenshot;
     // --pay; unset: approve when nothing is shown in a window, else ask.
     std::optional<PayMode> pay;
 
     // Fixed-step runs step frames of 1/60 s on a virtual clock.
-    bool fixedStep() const { return frames || seconds || !script.empty(); }
+    bool fixedStep() const { return frames || seconds || !script.empty() || !replay.empty(); }
     // How the stand-in for the phone's payment answers.
     PayMode payMode() const { return pay ? *pay : headless || fixedStep() ? PayMode::Approve : PayMode::Ask; }
 };

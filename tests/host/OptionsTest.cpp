@@ -32,9 +32,10 @@ TEST(HostOptions, HelpListsEveryOptionAndExitsZero) {
     EXPECT_FALSE(parsed.options);
     EXPECT_EQ(parsed.exitStatus, 0);
     EXPECT_EQ(parsed.err, "");
-    for (const char* option : {"--headless", "--frames N", "--seconds S", "--quit-after S", "--writable-dir DIR",
-                               "--resources DIR", "--server URL", "--wallet-server URL", "--package NAME", "--seed N",
-                               "--start-time UNIX", "--script FILE", "--screenshot FILE", "expect NODE TEXT"}) {
+    for (const char* option :
+         {"--headless", "--frames N", "--seconds S", "--quit-after S", "--writable-dir DIR", "--resources DIR",
+          "--server URL", "--wallet-server URL", "--package NAME", "--seed N", "--start-time UNIX", "--script FILE",
+          "--screenshot FILE", "expect NODE TEXT", "--record FILE", "--replay FILE"}) {
         EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
     }
 }
@@ -53,6 +54,9 @@ TEST(HostOptions, BadCommandLinesAreRefusedWithTheReason) {
         {{"--frames", "10", "--seconds", "1"}, "--frames excludes --seconds"},
         {{"--quit-after", "5", "--script", "a.txt"}, "--quit-after excludes --script"},
         {{"--headless", "--screenshot", "a.png"}, "--headless excludes --screenshot"},
+        {{"--replay", "a.rec", "--script", "a.txt"}, "--script excludes --replay"},
+        {{"--replay", "a.rec", "--seed", "3"}, "--seed excludes --replay"},
+        {{"--replay", "a.rec", "--record", "b.rec"}, "--record excludes --replay"},
         {{"--writable-dir", file}, "--writable-dir " + file + " is a file, not a directory"},
         {{"--writable-dir"}, "--writable-dir"},
         {{"--bogus"}, "--bogus"},
@@ -99,6 +103,13 @@ TEST(HostOptions, QuitAfterIsARealTimeLimit) {
     ASSERT_TRUE(parsed.options) << parsed.err;
     EXPECT_EQ(parsed.options->quitAfter, 2.5);
     EXPECT_FALSE(parsed.options->fixedStep());
+}
+
+TEST(HostOptions, AReplayStepsFixedFrames) {
+    const Parsed parsed = parse({"--replay", "a.rec"});
+    ASSERT_TRUE(parsed.options) << parsed.err;
+    EXPECT_TRUE(parsed.options->fixedStep());
+    EXPECT_FALSE(parse({"--record", "a.rec"}).options->fixedStep());
 }
 
 TEST(HostScripts, AHeadlessRunRefusesAScreenshotNamingItsLine) {
