@@ -37,8 +37,8 @@ const char* const kSyllables =
     "zou zu zuan zui zun zuo";
 
 // English words of file names that also read as pinyin.
-const std::set<std::string> kEnglish = {"base", "change", "damage", "data", "delegate", "game",   "info", "language",
-                                        "line", "main",   "make",   "name", "page",     "rename", "time"};
+const std::set<std::string> kEnglish = {"base",     "change", "damage", "data", "delegate", "game", "guide",  "info",
+                                        "language", "line",   "main",   "make", "name",     "page", "rename", "time"};
 
 // Whether `word` (lower case) splits into two or more pinyin syllables.
 bool readsAsPinyin(const std::string& word) {
