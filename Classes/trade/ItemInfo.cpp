@@ -75,9 +75,11 @@ void ItemInfo::initItem(bool isEquip, int id) {
     const tagTItemCfg* item = itemRecord(itemId);
     setImagePicture(layout_, "ImageView_icon", formatText("data/icon/%d.png", itemId));
     setLabelText(layout_, "Label_name", item != nullptr ? getItemLocal(item, DATA_CONFIG_TYPE_NAME) : "");
-    for (const char* name : {"Button_qianghua", "Button_hecheng", "Panel_set"}) {
+    for (const char* name : {"Button_qianghua", "Button_hecheng"}) {
         showWidget(layout_->getWidgetByName(name), isEquip);
     }
+    // The set's lines only show: a touch-enabled full-screen panel would take the close button's touches.
+    if (engine::ui::Widget* set = layout_->getWidgetByName("Panel_set")) set->setVisible(isEquip);
     if (slider_ != nullptr) {
         slider_->setVisible(!isEquip);
         slider_->setTouchEnabled(!isEquip);

@@ -38,7 +38,7 @@ const char* const kSyllables =
 
 // English words of file names that also read as pinyin.
 const std::set<std::string> kEnglish = {"base",     "change", "damage", "data", "delegate", "game", "guide",  "info",
-                                        "language", "line",   "main",   "make", "name",     "page", "rename", "time"};
+                                        "language", "line",   "main",   "make", "name",     "page", "rename", "sale",   "time"};
 
 // Whether `word` (lower case) splits into two or more pinyin syllables.
 bool readsAsPinyin(const std::string& word) {
