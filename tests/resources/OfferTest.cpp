@@ -124,7 +124,9 @@ TEST_F(OfferTest, AShortStockOrReviewModesTwentyFirstRedrawChangesNothing) {
             ASSERT_FALSE(test_support::shownToasts().empty());
             EXPECT_EQ(test_support::shownToasts().back(), c.notice);
         }
-        if (!c.redrawn) EXPECT_EQ(offeredSeqs(), offer);
+        if (!c.redrawn) {
+            EXPECT_EQ(offeredSeqs(), offer);
+        }
     }
 }
 
