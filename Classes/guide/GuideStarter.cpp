@@ -1,5 +1,6 @@
 #include "guide/GuideStarter.h"
 
+#include "academy/KejiRules.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -62,11 +63,11 @@ std::optional<GuideName> dueCityGuide() {
     } else if (assistantGuideDue()) {
         return GuideName::ZhushouHero;
     } else if (!stepDone(kAcademyFinalStep) && player->isBuildingBuilt(kAcademy) &&
-               player->getItemCount(itemtype::kTechState, kFirstTechnology) == 0) {
+               keji::stateOf(kFirstTechnology) < keji::kStudying) {
         return GuideName::Xueyuan;
     } else {
         if (!stepDone(kAcademyFinalStep) && player->isBuildingBuilt(kAcademy)) {
-            player->finishLead(kAcademyFinalStep);  // studied before the guide came
+            player->finishLead(kAcademyFinalStep);  // studied (or being studied) before the guide came
         }
         if (!stepDone(40) && player->isBuildingBuilt(kResourceOffice)) {
             return GuideName::Kuangchang;

@@ -178,4 +178,62 @@ TEST_F(GuideScriptsTest, TheAcademyGuideLeadsToTheStudyOfTheFirstTechnology) {
     EXPECT_EQ(city()->getChildByTag(XueYuanLayer::kDetailTag), nullptr) << "the pop-up closed with the study";
 }
 
+TEST_F(GuideScriptsTest, TheChainStartsTheLaterGuidesAsTheirBuildingsStand) {
+    JiuguanHeroData candidate;
+    candidate.id = 1;
+    candidate.level = 1;
+    player_->ownInitHero(&candidate);
+    struct Case {
+        const char* what;
+        int doneUpTo;
+        int departures;
+        std::vector<int> built;
+        int firstTechnology;  // its state
+        std::optional<GuideName> due;
+        bool academyStepDone;  // afterwards
+    };
+    const Case cases[] = {
+        {"after the workshops, one expedition", 30, 1, {}, keji::kAvailable, std::nullopt, false},
+        {"a second expedition", 30, 2, {}, keji::kAvailable, GuideName::ZhushouHero, false},
+        {"the academy built, its technology available",
+         35,
+         2,
+         {building::kAcademy},
+         keji::kAvailable,
+         GuideName::Xueyuan,
+         false},
+        {"the technology studied before the guide", 35, 2, {building::kAcademy}, keji::kStudying, std::nullopt, true},
+        {"and the resource office built",
+         35,
+         2,
+         {building::kAcademy, building::kResourceOffice},
+         keji::kResearched,
+         GuideName::Kuangchang,
+         true},
+        {"the trial ground built", 40, 2, {building::kTrialGround}, keji::kAvailable, GuideName::Shilianchang, false},
+        {"every guide done", 41, 2, {building::kTrialGround}, keji::kAvailable, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int step = 1; step <= 41; ++step) player_->setItemCount(itemtype::kTutorialStep, step, step <= c.doneUpTo);
+        for (int id : {building::kAcademy, building::kResourceOffice, building::kTrialGround}) {
+            player_->setItemCount(itemtype::kBuildingLevel, id, 0);
+        }
+        for (int id : c.built) player_->setItemCount(itemtype::kBuildingLevel, id, 1);
+        player_->setMacros(counter::kDepartures, c.departures);
+        player_->setItemCount(itemtype::kTechState, 1, c.firstTechnology);
+        EXPECT_EQ(dueCityGuide(), c.due);
+        EXPECT_EQ(player_->isLeadFinish(39), c.academyStepDone || c.doneUpTo >= 39);
+    }
+    // The two last guides are one story each, done with the first tap.
+    for (const GuideName name : {GuideName::Kuangchang, GuideName::Shilianchang}) {
+        const int step = guideScript(name).finalStep();
+        player_->setItemCount(itemtype::kTutorialStep, step, 0);
+        BaseGuide* guide = startGuide(name);
+        ASSERT_NE(guide, nullptr);
+        EXPECT_TRUE(guide->isStoryStep());
+        follow(guide, {step});
+    }
+}
+
 }  // namespace
