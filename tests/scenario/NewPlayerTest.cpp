@@ -1,7 +1,8 @@
 // scripts/first_run.txt and scripts/new_player.txt from an empty save: the tutorial guides lead
 // a new player (follow-guide, wait-idle) from the city through the altar, the first battle, the
-// barracks and the first expedition back to the hall, until the chain has nothing left that this
-// build can start. The save at the end holds every step the chain passed.
+// barracks, the first expedition, the hall, the workshops and, after a second expedition, the
+// hall's assistant, until the chain has nothing left to start. The save at the end holds every
+// step the chain passed.
 #include <SDL_image.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "ScriptRunSupport.h"
 #include "save/BuildingIds.h"
 #include "guide/BaseGuide.h"
+#include "guide/GuideStarter.h"
 #include "save/SaveIds.h"
 
 namespace scenario {
@@ -19,7 +21,7 @@ protected:
     NewPlayerTest() { tutorialDone_ = false; }
 };
 
-TEST_F(NewPlayerTest, TheGuidesLeadFromTheCityThroughTheFirstExpeditionToTheLumberYard) {
+TEST_F(NewPlayerTest, TheGuidesLeadFromTheCityThroughTwoExpeditionsToTheHallsAssistant) {
     std::filesystem::create_directories("screenshots/new_player");
     EXPECT_EQ(run(firstRunToCity() + scenarioScript("new_player.txt"), engine::RunOptions::Display::Offscreen), 0);
     ASSERT_FALSE(runner_->failed()) << runner_->error();
@@ -31,7 +33,7 @@ TEST_F(NewPlayerTest, TheGuidesLeadFromTheCityThroughTheFirstExpeditionToTheLumb
         if (player->isLeadFinish(step)) passed.push_back(step);
     }
     std::vector<int> chain;
-    for (int step = 1; step <= 27; ++step) chain.push_back(step);
+    for (int step = 1; step <= 35; ++step) chain.push_back(step);
     chain.insert(chain.end(), {71, 72, 73});
     EXPECT_EQ(passed, chain);
 
@@ -39,12 +41,17 @@ TEST_F(NewPlayerTest, TheGuidesLeadFromTheCityThroughTheFirstExpeditionToTheLumb
     EXPECT_TRUE(player->isBuildingBuilt(building::kBarracks));
     EXPECT_TRUE(player->isBuildingBuilt(building::kHouses));
     EXPECT_TRUE(player->isBuildingBuilt(building::kFirstWorkshop));
-    EXPECT_EQ(player->getMacrosCount(counter::kDepartures), 1);
-    // The next guide leads to the workshop, which this build does not have yet: none runs.
+    EXPECT_EQ(player->getItemCount(itemtype::kWorkers, building::kFirstWorkshop), 1);
+    EXPECT_EQ(player->getMacrosCount(counter::kDepartures), 2);
+    EXPECT_EQ(player->getZhushouHero(1), 1) << "the first hero assists in the hall";
+    // The academy's guide waits for the academy, which map 2 opens: none is due.
     EXPECT_EQ(BaseGuide::running(), nullptr);
-    for (const char* shot : {"01_story.png", "02_bubble.png", "03_hall_button.png", "04_hall_row.png",
-                             "06_altar_button.png", "07_recruit.png", "71_candidate_page.png", "14_barracks_row.png",
-                             "18_map_selection.png", "19_hero_lineup.png", "27_lumber_yard.png"}) {
+    EXPECT_EQ(dueCityGuide(), std::nullopt);
+    for (const char* shot :
+         {"01_story.png", "02_bubble.png", "03_hall_button.png", "04_hall_row.png", "06_altar_button.png",
+          "07_recruit.png", "71_candidate_page.png", "14_barracks_row.png", "18_map_selection.png",
+          "19_hero_lineup.png", "27_lumber_yard.png", "28_close_hall.png", "29_workshop_button.png",
+          "30_add_worker.png", "33_change_assistant.png", "34_pick_hero.png", "35_appoint.png"}) {
         SDL_Surface* picture = IMG_Load((std::string("screenshots/new_player/") + shot).c_str());
         ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
         EXPECT_EQ(picture->w, 750) << shot;
