@@ -13,6 +13,7 @@
 #include "guide/FinishedTutorial.h"
 #include "guide/GuideScriptQueries.h"
 #include "map/MapScriptQueries.h"
+#include "save/SaveScriptQueries.h"
 
 namespace scenario {
 
@@ -22,6 +23,17 @@ inline std::string scenarioScript(const std::string& name) {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// A script without its screenshot lines: a run that goes on from it plays it for its save alone,
+// headless, and leaves the pictures to its own test.
+inline std::string withoutScreenshots(const std::string& text) {
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("screenshot ", 0) != 0) kept += line + "\n";
+    }
+    return kept;
 }
 
 // The first run from an empty save to the city, the first battle tapped through.
@@ -67,6 +79,8 @@ protected:
                                                                    worldMapPointToScreen,
                                                                    isGameIdleWithGuides,
                                                                    guideFollowPoint,
+                                                                   savedItemCount,
+                                                                   savedCounterValue,
                                                                });
         engine::RunOptions options;
         options.display = display;
