@@ -50,6 +50,25 @@ private:
     engine::ui::Widget* button_ = nullptr;
 };
 
+// A guide of one story step.
+class StoryGuide : public BaseGuide {
+public:
+    static StoryGuide* create() {
+        auto* guide = new StoryGuide();
+        guide->init();
+        guide->autorelease();
+        return guide;
+    }
+
+    void activeGuide() override {
+        if (!isStepPassed(kStoryStep)) {
+            showDialogue(kStoryStep);
+        } else {
+            removeFromParent();
+        }
+    }
+};
+
 class BaseGuideTest : public UiTest {
 protected:
     void SetUp() override {
@@ -185,6 +204,19 @@ TEST_F(BaseGuideTest, AStoryStepIsDoneOnTheFirstTouchAndTheBubbleStepFollowsBesi
     auto* text = dynamic_cast<engine::Label*>(guide->getBubble()->getChildByTag(BaseGuide::kBubbleTextTag));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "引导2");
+}
+
+TEST_F(BaseGuideTest, AGuideEndingWithItsStoryKeepsTheClosingTapFromTheScreenBeneath) {
+    TouchCounter* beneath = show(TouchCounter::create());
+    StoryGuide* guide = StoryGuide::create();
+    show(guide, BaseGuide::kSceneDepth);
+    guide->activeGuide();
+    ASSERT_TRUE(guide->isStoryStep());
+
+    driver().tap({375, 667});
+    driver().step();
+    EXPECT_TRUE(data()->isLeadFinish(kStoryStep));
+    EXPECT_EQ(beneath->touches, 0) << "the tap that closed the story went on to the screen";
 }
 
 TEST_F(BaseGuideTest, ABubbleLeftOfTheCentreIsMirroredWithItsTextReadable) {
