@@ -23,14 +23,20 @@ constexpr int kStoryStep = 1;
 constexpr int kButtonStep = 2;
 constexpr int kBubbleStep = 3;
 
+template <typename Guide>
+Guide* createGuide() {
+    auto* guide = new Guide();
+    guide->init();
+    guide->autorelease();
+    return guide;
+}
+
 // A guide of three steps: the story, a button to press, a bubble that highlights nothing.
 class TestGuide : public BaseGuide {
 public:
     static TestGuide* create(engine::ui::Widget* button) {
-        auto* guide = new TestGuide();
+        auto* guide = createGuide<TestGuide>();
         guide->button_ = button;
-        guide->init();
-        guide->autorelease();
         return guide;
     }
 
@@ -53,13 +59,6 @@ private:
 // A guide of one story step.
 class StoryGuide : public BaseGuide {
 public:
-    static StoryGuide* create() {
-        auto* guide = new StoryGuide();
-        guide->init();
-        guide->autorelease();
-        return guide;
-    }
-
     void activeGuide() override {
         if (!isStepPassed(kStoryStep)) {
             showDialogue(kStoryStep);
@@ -208,7 +207,7 @@ TEST_F(BaseGuideTest, AStoryStepIsDoneOnTheFirstTouchAndTheBubbleStepFollowsBesi
 
 TEST_F(BaseGuideTest, AGuideEndingWithItsStoryKeepsTheClosingTapFromTheScreenBeneath) {
     TouchCounter* beneath = show(TouchCounter::create());
-    StoryGuide* guide = StoryGuide::create();
+    StoryGuide* guide = createGuide<StoryGuide>();
     show(guide, BaseGuide::kSceneDepth);
     guide->activeGuide();
     ASSERT_TRUE(guide->isStoryStep());
