@@ -19,18 +19,8 @@ class ChallengeScenarioTest : public ScriptRunTest {
 protected:
     // The city after the opening, with the three challenge buildings, a lineup hero leading a
     // strong party, gems for a sweep and the dragon wounded.
-    void prepareSave() {
-        engine::FileService::instance().setSearchPaths(shippedResourceRoots());
-        ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
-        PlayData* player = PlayData::data();
-        ASSERT_TRUE(player->saveOpenError().empty());
-        engine::Settings& settings = engine::Settings::instance();
-        settings.setInt("showkaichang", 1);
-        // No time synchronisation kept from preparing on the real clock: the run trusts its own.
-        settings.remove(NetTime::kOpenMachineTimeKey);
-        settings.remove(NetTime::kDeltaTimeKey);
-        settings.flush();
-        player->transact([player] {
+    void prepareChallenges() {
+        prepareSave([](PlayData* player) {
             for (int id : {building::kTrialGround, building::kEternalTower, building::kDragonLair}) {
                 player->buildBuilding(id);
             }
@@ -46,19 +36,12 @@ protected:
             player->setMacros(counter::kBossHealth, 240000);  // 4 %
             // The day's reset has run: it would heal the dragon.
             player->setMacros(counter::kNextDailyReset, kStartTime + 50000);
-            return true;
         });
-        settings.remove(NetTime::kOpenMachineTimeKey);
-        settings.remove(NetTime::kDeltaTimeKey);
-        settings.flush();
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        resetGameProcess(writableDir_);
     }
 };
 
 TEST_F(ChallengeScenarioTest, ATrialBattleTwoEternalFloorsASweepAndALairFight) {
-    prepareSave();
+    prepareChallenges();
     std::filesystem::create_directories("screenshots/challenges");
     EXPECT_EQ(run(scenarioScript("challenges.txt"), engine::RunOptions::Display::Offscreen), 0);
     ASSERT_FALSE(runner_->failed()) << runner_->error();

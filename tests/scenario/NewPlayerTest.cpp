@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
+#include "academy/KejiRules.h"
 #include "save/BuildingIds.h"
 #include "guide/BaseGuide.h"
 #include "guide/GuideStarter.h"
@@ -53,6 +54,37 @@ TEST_F(NewPlayerTest, TheGuidesLeadFromTheCityThroughTwoExpeditionsToTheHallsAss
           "19_hero_lineup.png", "27_lumber_yard.png", "28_close_hall.png", "29_workshop_button.png",
           "30_add_worker.png", "33_change_assistant.png", "34_pick_hero.png", "35_appoint.png"}) {
         SDL_Surface* picture = IMG_Load((std::string("screenshots/new_player/") + shot).c_str());
+        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
+        EXPECT_EQ(picture->w, 750) << shot;
+        SDL_FreeSurface(picture);
+    }
+}
+
+// A player back from map 4 (the academy, the resource office and the trial ground built) who
+// has passed the guides up to the hall's assistant.
+TEST_F(NewPlayerTest, TheLaterGuidesLeadThroughTheAcademyToTheTrialGround) {
+    prepareSave([](PlayData* player) {
+        for (int step = 1; step <= 35; ++step) player->finishLead(step);
+        for (int step : {71, 72, 73}) player->finishLead(step);
+        for (int id : {building::kAcademy, building::kResourceOffice, building::kTrialGround}) {
+            player->buildBuilding(id);
+        }
+        player->setMacros(counter::kDepartures, 4);
+        player->setItemCount(itemtype::kGoods, goods::kGold, 20000);
+    });
+    std::filesystem::create_directories("screenshots/later_guides");
+    EXPECT_EQ(run(scenarioScript("later_guides.txt"), engine::RunOptions::Display::Offscreen), 0);
+    ASSERT_FALSE(runner_->failed()) << runner_->error();
+    EXPECT_TRUE(runner_->finished());
+
+    PlayData* player = PlayData::data();
+    for (int step = 36; step <= 41; ++step) EXPECT_TRUE(player->isLeadFinish(step)) << step;
+    EXPECT_EQ(keji::stateOf(1), keji::kStudying);
+    EXPECT_EQ(BaseGuide::running(), nullptr);
+    EXPECT_EQ(dueCityGuide(), std::nullopt);
+    for (const char* shot :
+         {"37_academy_button.png", "38_technology.png", "39_study.png", "40_story.png", "41_story.png"}) {
+        SDL_Surface* picture = IMG_Load((std::string("screenshots/later_guides/") + shot).c_str());
         ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
         EXPECT_EQ(picture->w, 750) << shot;
         SDL_FreeSurface(picture);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <csignal>
+#include <functional>
 
 #include "ScenarioSupport.h"
 #include "Script.h"
@@ -62,6 +63,27 @@ protected:
         installHostBridge(nullptr);
         resetGameProcess(dir_.path());
         strictLog_.check();
+    }
+
+    // A save prepared before the run: `fill` changes a fresh game's state in one transaction, and
+    // the run opens it as a player coming back (no opening pages, no time kept from preparing).
+    void prepareSave(const std::function<void(PlayData*)>& fill) {
+        engine::FileService::instance().setSearchPaths(shippedResourceRoots());
+        ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
+        PlayData* player = PlayData::data();
+        ASSERT_TRUE(player->saveOpenError().empty());
+        engine::Settings& settings = engine::Settings::instance();
+        settings.setInt("showkaichang", 1);
+        player->transact([&] {
+            fill(player);
+            return true;
+        });
+        settings.remove(NetTime::kOpenMachineTimeKey);
+        settings.remove(NetTime::kDeltaTimeKey);
+        settings.flush();
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+        resetGameProcess(writableDir_);
     }
 
     // Runs `text` as a script; the frame loop's status.
