@@ -2,8 +2,6 @@
 // a new player (follow-guide, wait-idle) from the city through the altar, the first battle, the
 // barracks and the first expedition back to the hall, until the chain has nothing left that this
 // build can start. The save at the end holds every step the chain passed.
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
@@ -42,14 +40,10 @@ TEST_F(NewPlayerTest, TheGuidesLeadFromTheCityThroughTheFirstExpeditionToTheLumb
     EXPECT_EQ(player->getMacrosCount(counter::kDepartures), 1);
     // The next guide leads to the workshop, which this build does not have yet: none runs.
     EXPECT_EQ(BaseGuide::running(), nullptr);
-    for (const char* shot : {"01_story.png", "02_bubble.png", "03_hall_button.png", "04_hall_row.png",
-                             "06_altar_button.png", "07_recruit.png", "71_candidate_page.png", "14_barracks_row.png",
-                             "18_map_selection.png", "19_hero_lineup.png", "27_lumber_yard.png"}) {
-        SDL_Surface* picture = IMG_Load((std::string("screenshots/new_player/") + shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 750) << shot;
-        SDL_FreeSurface(picture);
-    }
+    expectScreenshots("screenshots/new_player/",
+                      {"01_story.png", "02_bubble.png", "03_hall_button.png", "04_hall_row.png", "06_altar_button.png",
+                       "07_recruit.png", "71_candidate_page.png", "14_barracks_row.png", "18_map_selection.png",
+                       "19_hero_lineup.png", "27_lumber_yard.png"});
 }
 
 }  // namespace
