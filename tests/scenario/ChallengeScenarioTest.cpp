@@ -1,8 +1,6 @@
 // scripts/challenges.txt played by the desktop frame loop from a prepared save, rendering
 // offscreen: a trial-ground battle, two eternal-trial floors and a sweep, and a lair fight; the
 // save is checked at the end.
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
@@ -56,13 +54,8 @@ TEST_F(ChallengeScenarioTest, ATrialBattleTwoEternalFloorsASweepAndALairFight) {
     EXPECT_EQ(player->getMacrosCount(counter::kBossFightsToday), 1);
     EXPECT_EQ(player->getMacrosCount(counter::kBossHealth), 0);
     EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kDragonToken), 1);
-    for (const char* shot : {"trial_ground.png", "trial_ground_won.png", "eternal_trial.png", "eternal_floor2_won.png",
-                             "sweep.png", "lair.png", "lair_won.png"}) {
-        SDL_Surface* picture = IMG_Load((std::string("screenshots/challenges/") + shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 750) << shot;
-        SDL_FreeSurface(picture);
-    }
+    expectScreenshots("screenshots/challenges/", {"trial_ground.png", "trial_ground_won.png", "eternal_trial.png",
+                                                  "eternal_floor2_won.png", "sweep.png", "lair.png", "lair_won.png"});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // barracks, the first expedition, the hall, the workshops and, after a second expedition, the
 // hall's assistant, until the chain has nothing left to start. The save at the end holds every
 // step the chain passed.
-#include <SDL_image.h>
 
 #include <filesystem>
 
@@ -48,16 +47,11 @@ TEST_F(NewPlayerTest, TheGuidesLeadFromTheCityThroughTwoExpeditionsToTheHallsAss
     // The academy's guide waits for the academy, which map 2 opens: none is due.
     EXPECT_EQ(BaseGuide::running(), nullptr);
     EXPECT_EQ(dueCityGuide(), std::nullopt);
-    for (const char* shot :
-         {"01_story.png", "02_bubble.png", "03_hall_button.png", "04_hall_row.png", "06_altar_button.png",
-          "07_recruit.png", "71_candidate_page.png", "14_barracks_row.png", "18_map_selection.png",
-          "19_hero_lineup.png", "27_lumber_yard.png", "28_close_hall.png", "29_workshop_button.png",
-          "30_add_worker.png", "33_change_assistant.png", "34_pick_hero.png", "35_appoint.png"}) {
-        SDL_Surface* picture = IMG_Load((std::string("screenshots/new_player/") + shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 750) << shot;
-        SDL_FreeSurface(picture);
-    }
+    expectScreenshots("screenshots/new_player/",
+                      {"01_story.png", "02_bubble.png", "03_hall_button.png", "04_hall_row.png", "06_altar_button.png",
+                       "07_recruit.png", "71_candidate_page.png", "14_barracks_row.png", "18_map_selection.png",
+                       "19_hero_lineup.png", "27_lumber_yard.png", "28_close_hall.png", "29_workshop_button.png",
+                       "30_add_worker.png", "33_change_assistant.png", "34_pick_hero.png", "35_appoint.png"});
 }
 
 // A player back from map 4 (the academy, the resource office and the trial ground built) who
@@ -82,13 +76,8 @@ TEST_F(NewPlayerTest, TheLaterGuidesLeadThroughTheAcademyToTheTrialGround) {
     EXPECT_EQ(keji::stateOf(1), keji::kStudying);
     EXPECT_EQ(BaseGuide::running(), nullptr);
     EXPECT_EQ(dueCityGuide(), std::nullopt);
-    for (const char* shot :
-         {"37_academy_button.png", "38_technology.png", "39_study.png", "40_story.png", "41_story.png"}) {
-        SDL_Surface* picture = IMG_Load((std::string("screenshots/later_guides/") + shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 750) << shot;
-        SDL_FreeSurface(picture);
-    }
+    expectScreenshots("screenshots/later_guides/",
+                      {"37_academy_button.png", "38_technology.png", "39_study.png", "40_story.png", "41_story.png"});
 }
 
 }  // namespace

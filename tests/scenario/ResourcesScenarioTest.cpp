@@ -2,8 +2,6 @@
 // expedition, rendering offscreen, on the save of a player who went on to open map 3: building 8
 // built, a resource point conquered and paid while the city runs and after time away, the offer
 // redrawn for gold, workers moved into a workshop and paid; the save is checked at the end.
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
@@ -44,12 +42,7 @@ TEST_F(ResourcesScenarioTest, ConquerAPointSeeItPayRedrawTheOfferAndStaffAWorksh
     EXPECT_EQ(player->getZiyuandianVector(-1).size(), 6u);
     EXPECT_TRUE(DBUtil::getInstance()->searchData("select seq from ziyuandian where isowning = 1").empty());
     EXPECT_EQ(player->getWorkerCount(11), 3);
-    for (const char* shot : {"resource_points.png", "owned_point.png", "workshops.png"}) {
-        SDL_Surface* picture = IMG_Load((std::string("screenshots/resources/") + shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 750) << shot;
-        SDL_FreeSurface(picture);
-    }
+    expectScreenshots("screenshots/resources/", {"resource_points.png", "owned_point.png", "workshops.png"});
 }
 
 }  // namespace

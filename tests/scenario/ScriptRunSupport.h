@@ -2,6 +2,8 @@
 // `brenmarch --script` plays them.
 #pragma once
 
+#include <SDL_image.h>
+
 #include <csignal>
 #include <functional>
 
@@ -35,6 +37,17 @@ inline std::string withoutScreenshots(const std::string& text) {
         if (line.rfind("screenshot ", 0) != 0) kept += line + "\n";
     }
     return kept;
+}
+
+// The screenshots a run wrote into `dir` ("…/"): each a picture of the whole design area.
+inline void expectScreenshots(const std::string& dir, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        SDL_Surface* picture = IMG_Load((dir + name).c_str());
+        ASSERT_NE(picture, nullptr) << name << ": " << IMG_GetError();
+        EXPECT_EQ(picture->w, 750) << name;
+        EXPECT_EQ(picture->h, 1334) << name;
+        SDL_FreeSurface(picture);
+    }
 }
 
 // The first run from an empty save to the city, the first battle tapped through.

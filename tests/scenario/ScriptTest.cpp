@@ -1,7 +1,5 @@
 // The desktop host's scripts: their language, and whole runs through the frame loop that reach
 // the city, work its pop-ups and write the screenshots of the main screens.
-#include <SDL_image.h>
-
 #include "ScriptRunSupport.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/scene/Layer.h"
@@ -260,13 +258,7 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
             engine::RunOptions::Display::Offscreen);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(runner_->failed()) << runner_->error();
-    for (const char* name : {"notice.png", "opening.png", "city.png", "settings.png", "hall.png", "quit.png"}) {
-        SDL_Surface* shot = IMG_Load((out + name).c_str());
-        ASSERT_NE(shot, nullptr) << name << ": " << IMG_GetError();
-        EXPECT_EQ(shot->w, 750) << name;
-        EXPECT_EQ(shot->h, 1334) << name;
-        SDL_FreeSurface(shot);
-    }
+    expectScreenshots(out, {"notice.png", "opening.png", "city.png", "settings.png", "hall.png", "quit.png"});
 }
 
 // After an orderly end the save is the one file "gamedb": a copy of it alone is the whole game.
