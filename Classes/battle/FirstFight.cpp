@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/BattleLog.h"
+#include "battle/BattleTitle.h"
 #include "battle/FirstFightRules.h"
 #include "battle/StackView.h"
 #include "data/DataConfigMgr.h"
@@ -91,6 +92,7 @@ bool FirstFight::init() {
     setTouchPriority(kTouchPriority);
     setTouchEnabled(false);
     dragonEnters();
+    battle_title::giveWay(this);  // the scripted fight starts with the dragon
     return true;
 }
 

@@ -154,7 +154,7 @@ TEST_F(Drawing, TroopFramesFollowTheTroopsDrawingFields) {
     troop.head = 90;
     troop.ranged = true;
     troop.label = "弓箭手";
-    const auto frames = paintTroop(troop, fonts);
+    const auto frames = paintTroop(troop);
     ASSERT_EQ(frames.size(), 25u);  // 4 + 6 + 6 + 2 + 6, and the projectile
     EXPECT_EQ(frames.front().first, "guaiwu/5002/daiji/1.png");
     EXPECT_EQ(frames.back().first, "guaiwu/5002/zidan.png");

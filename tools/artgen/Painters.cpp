@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -113,13 +112,12 @@ Rgba troopColor(int image) {
 
 struct Pose {
     const char* folder;
-    const char* word;
     int frames;
 };
-const Pose kPoses[] = {
-    {"daiji", "待机", 4}, {"xingzou", "行走", 6}, {"gongji", "攻击", 6}, {"shouji", "受击", 2}, {"siwang", "死亡", 6}};
+const Pose kPoses[] = {{"daiji", 4}, {"xingzou", 6}, {"gongji", 6}, {"shouji", 2}, {"siwang", 6}};
 
-Canvas troopFrame(const ArtEntry& e, const Pose& pose, int n, FontCache& fonts) {
+// No text on a troop: the game mirrors troops to face the other side, and names its stacks itself.
+Canvas troopFrame(const ArtEntry& e, const Pose& pose, int n) {
     const int w = e.body + 40, h = e.head + 30;
     Canvas c(w, h);
     const float t = static_cast<float>(n - 1) / std::max(1, pose.frames - 1);
@@ -144,10 +142,6 @@ Canvas troopFrame(const ArtEntry& e, const Pose& pose, int n, FontCache& fonts) 
     const float reach = folder == "gongji" ? e.body * (0.35f + 0.3f * std::sin(t * 3.14f)) : e.body * 0.3f;
     c.fillRect(static_cast<int>(cx + e.body * 0.2f), static_cast<int>(feet - bodyH * 0.6f + dy),
                static_cast<int>(reach), 4, kInk.withAlpha(alpha));
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "%s%d", pose.word, n);
-    c.label(fonts, e.label, w / 2.0f, 10, w - 2, 18, 14, kWhite, kInk);
-    c.label(fonts, caption, w / 2.0f, h - 26, w - 2, 16, 12, kWhite, kInk);
     return c;
 }
 
@@ -230,13 +224,12 @@ Canvas paintPicture(const ArtEntry& entry, const Family& family, FontCache& font
     return c;
 }
 
-std::vector<std::pair<std::string, Canvas>> paintTroop(const ArtEntry& entry, FontCache& fonts) {
+std::vector<std::pair<std::string, Canvas>> paintTroop(const ArtEntry& entry) {
     std::vector<std::pair<std::string, Canvas>> frames;
     const std::string prefix = "guaiwu/" + std::to_string(entry.image) + "/";
     for (const Pose& pose : kPoses)
         for (int n = 1; n <= pose.frames; ++n)
-            frames.emplace_back(prefix + pose.folder + "/" + std::to_string(n) + ".png",
-                                troopFrame(entry, pose, n, fonts));
+            frames.emplace_back(prefix + pose.folder + "/" + std::to_string(n) + ".png", troopFrame(entry, pose, n));
     if (entry.ranged) {
         Canvas bolt(40, 14);
         bolt.fillEllipse(26, 7, 12, 5, troopColor(entry.image).scaled(1.4f));
