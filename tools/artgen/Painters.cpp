@@ -14,12 +14,19 @@ int preferredTextSize(int w, int h) {
     return std::clamp(std::min(w / 5, h / 3), 10, 64);
 }
 
+// A small button ("+", "攻") is one sign: it fills half the box, not a word's share.
+int boxTextSize(int w, int h) {
+    constexpr int kSmallBox = 48;
+    return std::max(w, h) <= kSmallBox ? std::max(preferredTextSize(w, h), std::min(w, h) / 2)
+                                       : preferredTextSize(w, h);
+}
+
 void paintBox(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts) {
     const int w = c.width(), h = c.height();
     const int radius = std::min(w, h) / 6;
     c.fillRoundRect(0, 0, w, h, radius, f.color.withAlpha(235));
     c.strokeRoundRect(0, 0, w, h, radius, std::max(2, std::min(w, h) / 24), f.color.scaled(0.45f));
-    c.label(fonts, e.label, w / 2.0f, h / 2.0f, w - 8, h - 6, preferredTextSize(w, h), kWhite, kInk);
+    c.label(fonts, e.label, w / 2.0f, h / 2.0f, w - 8, h - 6, boxTextSize(w, h), kWhite, kInk);
 }
 
 // A frame drawn over something else: a border (thin on large frames), see-through inside, its
@@ -98,7 +105,11 @@ void paintEffect(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts
     const float radius = std::min(w, h) * (0.2f + 0.28f * phase);
     c.glow(w / 2.0f, h / 2.0f, radius, f.color.withAlpha(static_cast<uint8_t>(230 - 120 * phase)));
     c.fillEllipse(w / 2.0f, h / 2.0f, radius * 0.35f, radius * 0.35f, f.color.scaled(1.5f).withAlpha(200));
-    c.label(fonts, e.label, w / 2.0f, h / 2.0f, w - 4, h / 2, std::clamp(std::min(w, h) / 6, 9, 36), kWhite, kInk);
+    // A large effect (a portal, an area blow) is stood in: its name runs along its top edge,
+    // above what stands at its centre.
+    constexpr int kLargeEffect = 150;
+    const float labelY = std::min(w, h) >= kLargeEffect ? h * 0.1f : h / 2.0f;
+    c.label(fonts, e.label, w / 2.0f, labelY, w - 4, h / 2, std::clamp(std::min(w, h) / 6, 9, 36), kWhite, kInk);
 }
 
 // Player troops are cool-coloured, monsters warm, bosses purple; each image its own hue step.
