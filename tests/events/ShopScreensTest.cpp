@@ -42,6 +42,16 @@ protected:
         }
         return nullptr;
     }
+    // The shop opened and the goods offer's pop-up shown; nullptr when either is missing.
+    Tip2Layer* openOffer(int id, Shangcheng*& shop) {
+        shop = openShop();
+        if (shop == nullptr) return nullptr;
+        driver_->advance(0.1);
+        auto* cell = dynamic_cast<ShopItem*>(shop->getGoodsList()->widgetForId(id));
+        if (cell == nullptr) return nullptr;
+        cell->touched();
+        return onScene<Tip2Layer>();
+    }
     template <typename T>
     T* onScene() {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
@@ -74,13 +84,8 @@ TEST_F(ShopScreensTest, OnlyTheNextOfflineCapOfferIsListed) {
 
 TEST_F(ShopScreensTest, BuyingAnOfflineCapOfferListsTheNextOneAndClosesTheOffer) {
     player_->setMacros(counter::kOfflineCapHours, 1);
-    Shangcheng* shop = openShop();
-    ASSERT_NE(shop, nullptr);
-    driver_->advance(0.1);
-    auto* cell = dynamic_cast<ShopItem*>(shop->getGoodsList()->widgetForId(10));
-    ASSERT_NE(cell, nullptr);
-    cell->touched();
-    Tip2Layer* offer = onScene<Tip2Layer>();
+    Shangcheng* shop = nullptr;
+    Tip2Layer* offer = openOffer(10, shop);
     ASSERT_NE(offer, nullptr);
     auto* buy = dynamic_cast<engine::ui::Button*>(offer->getLayout()->getWidgetByName("Button_2"));
     ASSERT_NE(buy, nullptr);
@@ -106,12 +111,8 @@ protected:
 
 TEST_F(ShopScreenshotTest, TheReturnScrollOffer) {
     ASSERT_NE(driver_->renderer(), nullptr) << "no offscreen renderer";
-    Shangcheng* shop = openShop();
-    ASSERT_NE(shop, nullptr);
-    driver_->advance(0.1);
-    auto* cell = dynamic_cast<ShopItem*>(shop->getGoodsList()->widgetForId(5));
-    ASSERT_NE(cell, nullptr);
-    cell->touched();
+    Shangcheng* shop = nullptr;
+    ASSERT_NE(openOffer(5, shop), nullptr);
     driver_->advance(0.5);
     const std::filesystem::path dir = std::filesystem::path(BRENMARCH_BINARY_DIR) / "tests" / "events";
     std::filesystem::create_directories(dir);
