@@ -29,6 +29,24 @@ Manifest readText(const std::string& name, const std::string& text, std::vector<
     return readManifest(path, content_test::tablesDir(), errors);
 }
 
+// The game mirrors the party and the enemy hero as they walk and full-body portraits on the
+// story's right-hand side: text on those pictures would read backwards. (Troop frames are drawn
+// without a font at all.)
+TEST(Manifest, ThePicturesTheGameMirrorsCarryNoText) {
+    std::vector<std::string> errors;
+    const Manifest manifest =
+        readManifest(content_test::sourceDir() + "/content/art/manifest.txt", content_test::tablesDir(), errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    int mirrored = 0;
+    for (const ArtEntry& entry : manifest.entries) {
+        if (entry.path.rfind("heroes/", 0) == 0 || entry.path.rfind("data/npc_quanshen/", 0) == 0) {
+            ++mirrored;
+            EXPECT_EQ(entry.label, "") << entry.path << " (" << entry.place.text() << ")";
+        }
+    }
+    EXPECT_GT(mirrored, 0);
+}
+
 struct BadLine {
     const char* line;
     const char* expected;
