@@ -13,9 +13,8 @@ namespace {
 
 constexpr float kCentreX = 375;
 constexpr float kFontSize = 64;
-constexpr int kDepth = 8;  // over the field, under the layout's buttons and portraits
-constexpr float kStaysSeconds = 1.0f;
-constexpr float kFadeSeconds = 0.5f;
+constexpr int kDepth = 8;             // over the field, under the layout's buttons and portraits
+constexpr float kFadeSeconds = 0.8f;  // gone before the first blow lands or the dragon arrives
 
 }  // namespace
 
@@ -31,8 +30,7 @@ void show(engine::Node* fight, const char* mapName, float y) {
 void giveWay(engine::Node* fight) {
     if (engine::Node* title = fight->getChildByTag(kTag)) {
         title->runAction(
-            engine::Sequence::create({engine::DelayTime::create(kStaysSeconds), engine::FadeOut::create(kFadeSeconds),
-                                      engine::RemoveSelf::create()}));
+            engine::Sequence::create({engine::FadeOut::create(kFadeSeconds), engine::RemoveSelf::create()}));
     }
 }
 

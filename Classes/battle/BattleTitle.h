@@ -12,7 +12,7 @@ constexpr int kTag = 9160;  // clear of the stacks' seq tags
 
 // "战场·<map name>" on `fight` at height `y`.
 void show(engine::Node* fight, const char* mapName, float y);
-// The title stays a moment, fades and is removed.
+// The title fades out and is removed.
 void giveWay(engine::Node* fight);
 
 }  // namespace battle_title
