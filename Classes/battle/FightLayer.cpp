@@ -6,8 +6,10 @@
 
 #include "academy/KejiEffects.h"
 #include "battle/BattleHooks.h"
+#include "battle/BattleTitle.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
+#include "data/TableTexts.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -38,6 +40,7 @@ constexpr uint8_t kRingOpacity = 160;
 constexpr int kPotionRingDepth = 99;
 constexpr float kDesignCentreX = 375;
 constexpr float kBackgroundRise = 414;
+constexpr float kTitleRise = 600;  // above the background's foot
 
 }  // namespace
 
@@ -128,6 +131,8 @@ void FightLayer::initScreen() {
     const tagTMapCfg* mapCfg = DataConfigMgr::GetInstance()->getMapCfg(map);
     showBackground(
         engine::formatString("data/dabeijing/zhandoubeijing%s.jpg", mapCfg != nullptr ? mapCfg->background : "1"));
+    battle_title::show(this, mapCfg != nullptr ? getMapLocal(mapCfg, DATA_CONFIG_TYPE_NAME) : "",
+                       backgroundY_ + kTitleRise);
 }
 
 void FightLayer::showBackground(const std::string& picture) {
@@ -274,4 +279,5 @@ void FightLayer::startFight() {
         scheduler->setTimeScale(float(speed));
     }
     showSpeedIcon();
+    battle_title::giveWay(this);
 }

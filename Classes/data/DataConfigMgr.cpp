@@ -204,6 +204,15 @@ const tagTResCfg* DataConfigMgr::getResCfg(unsigned short id) const {
 const tagTKejiCfg* DataConfigMgr::getKejiCfg(unsigned short id) const {
     return findRow(m_keji, id);
 }
+const tagTKejiCfg* DataConfigMgr::findKejiWithEffect(int effectType, float effectValue) const {
+    const tagTKejiCfg* found = nullptr;
+    for (const auto& [id, row] : m_keji) {
+        if (row.effectType == effectType && row.effectValue == effectValue && (found == nullptr || id < found->id)) {
+            found = &row;
+        }
+    }
+    return found;
+}
 const tagTJuqingCfg* DataConfigMgr::getJuqing(unsigned short story, unsigned short line) const {
     return findRow(m_juqing, static_cast<uint32_t>(story) * 1000 + line);
 }

@@ -50,6 +50,8 @@ public:
     const tagTBuildingLevelCfg* getBuildingLevelCfg(unsigned short building, unsigned short level) const;
     const tagTResCfg* getResCfg(unsigned short id) const;
     const tagTKejiCfg* getKejiCfg(unsigned short id) const;
+    // The technology of the lowest id with this effect and value, or nullptr.
+    const tagTKejiCfg* findKejiWithEffect(int effectType, float effectValue) const;
     const tagTJuqingCfg* getJuqing(unsigned short story, unsigned short line) const;
     const tagTTaozhuangCfg* getTaozhuangCfg(unsigned short id) const;
     const tagTLanguageCfg* getLanguage(unsigned short id) const;
