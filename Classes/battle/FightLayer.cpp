@@ -65,6 +65,8 @@ bool FightLayer::init() {
     }
     playBattleMusic();
     initScreen();
+    // The field, the wall and the layout's frame change far less often than the stacks over them.
+    keepPictureBelow(kLayoutDepth + 1);
     pending_ = engine::Node::create();
     addChild(pending_);
     return true;
