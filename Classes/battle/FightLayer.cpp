@@ -68,6 +68,8 @@ bool FightLayer::init() {
     core_ = makeCore();
     playBattleMusic();
     initScreen();
+    // The field, the wall and the layout's frame change far less often than the stacks over them.
+    keepPictureBelow(kLayoutDepth + 1);
     castLayer_ = engine::Node::create();
     addChild(castLayer_);
     return true;
