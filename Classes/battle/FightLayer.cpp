@@ -12,7 +12,6 @@
 #include "data/TableTexts.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/base/StringFormat.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
@@ -88,8 +87,8 @@ void FightLayer::update(float dt) {
 }
 
 void FightLayer::playBattleMusic() {
+    const int tune = core_->drawTune();
     if (PlayData::data()->getMusicTag()) {
-        int tune = engine::Random::below(4) + 1;
         engine::Audio::current().playBackgroundMusic(engine::formatString("ms/zhandou-%d.mp3", tune), true);
     }
 }
@@ -222,8 +221,7 @@ void FightLayer::setWall(bool on) {
         core_->plan().wallHealth = 0;
         return;
     }
-    int id = judian_ != nullptr ? int(judian_->id) : 0;
-    core_->plan().wallHealth = std::max(1, id * 100000 - 13900000);
+    core_->plan().wallHealth = wallHealthOf(judian_);
     showWall();
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/TableSchema.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileService.h"
 
 namespace {
 
@@ -159,7 +160,13 @@ int DataConfigMgr::ReLoad() {
                         loadTable("taozhuang", m_taozhuang) && loadTable("language", m_language) &&
                         loadTable("gem_android", m_gemAndroid);
     m_reader.Release();
+    m_loadedFrom = loaded ? engine::FileService::instance().searchPaths() : std::vector<std::string>();
+    m_loaded = loaded;
     return loaded ? 1 : 0;
+}
+
+bool DataConfigMgr::isLoadedFrom(const std::vector<std::string>& roots) const {
+    return m_loaded && m_loadedFrom == roots;
 }
 
 const tagTAchieveCfg* DataConfigMgr::getAchieveCfg(unsigned short id) const {

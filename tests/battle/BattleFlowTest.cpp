@@ -185,7 +185,11 @@ TEST_F(BattleTest, ThePartyAttacksTheWallWhileItStands) {
 
 TEST_F(BattleTest, APotionIsRefusedWhileTheLastOneStillWorks) {
     BattleSetup setup = lastingSetup();
-    setup.touches = {{60, SetupTouch::kPotion}, {120, SetupTouch::kPotion}, {60 + 6 * 60, SetupTouch::kPotion}};
+    // A second touch in the same frame is refused as well.
+    setup.touches = {{60, SetupTouch::kPotion},
+                     {60, SetupTouch::kPotion},
+                     {120, SetupTouch::kPotion},
+                     {60 + 6 * 60, SetupTouch::kPotion}};
     start(setup);
     ASSERT_TRUE(stepUntil([&] { return sim_->frames() > 121; }));
     EXPECT_EQ(events("potion").size(), 1u);
