@@ -18,6 +18,14 @@
 //   follow-guide          a tap that does what the tutorial guide's step asks (on its
 //                         highlighted control, or through its story line); fails when no
 //                         guide shows a step
+//   tap-through [SECONDS] taps through every story line, victory screen and notice that waits
+//                         for a tap until the game is idle (at most SECONDS, default 60); fails
+//                         on a defeat, a question or a pop-up that asks for a choice
+//   walk-to X Y [SECONDS] walks the party to the world map's pixel (X, Y): taps there, taps
+//                         through what it meets on the way (a battle's victory, a story) and
+//                         walks on until the party stands there and the game is idle (at most
+//                         SECONDS, default 300); fails like tap-through, or when the party
+//                         cannot get any nearer
 //
 // NODE is a name, "#tag", or several of them joined by "/", each looked up depth first below
 // the previous one, in the scene shown (the incoming one during a fade); among several matches
@@ -45,7 +53,9 @@ struct ScriptCommand {
         Foreground,
         Screenshot,
         Expect,
-        FollowGuide
+        FollowGuide,
+        TapThrough,
+        WalkTo
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -83,16 +93,23 @@ public:
         std::function<bool()> idle;
         // Where the running tutorial guide's step wants a tap; false when no guide shows one.
         std::function<bool(float& screenX, float& screenY)> guidePoint;
+        // The world-map pixel the party stands on; false when no world map is shown.
+        std::function<bool(float& mapX, float& mapY)> partyPoint;
+        // What waits for a tap: true with the screen point that moves on (`choice` empty), or
+        // with `choice` saying what waits for a decision; false when nothing waits for a tap.
+        std::function<bool(float& screenX, float& screenY, std::string& choice)> waitingTap;
     };
 
     static constexpr double kDefaultIdleSeconds = 60;
+    static constexpr double kDefaultWalkSeconds = 300;
 
     ScriptRunner(Script script, Host host);
 
     bool beforeFrame();
 
     bool finished() const {
-        return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_ && idleWait_ == nullptr;
+        return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_ && idleWait_ == nullptr &&
+               goal_ == nullptr;
     }
     bool failed() const { return !error_.empty(); }
     // "NAME:LINE: why" of the command that failed.
@@ -107,6 +124,10 @@ private:
     void tapAt(float x, float y);
     // One frame of a running wait-idle; true when the frame should run now.
     bool waitForIdle();
+    // One frame of a running tap-through or walk-to; true when the frame should run now.
+    bool pursueGoal();
+    // walk-to once the game is idle: done, or the next walk order; false when it failed.
+    bool walkOn(bool& arrived);
 
     Script script_;
     Host host_;
@@ -118,5 +139,13 @@ private:
     const ScriptCommand* idleWait_ = nullptr;  // the wait-idle running
     int64_t idleFramesLeft_ = 0;
     int idleSettleFrames_ = 0;
+    const ScriptCommand* goal_ = nullptr;  // the tap-through or walk-to running
+    int64_t goalFramesLeft_ = 0;
+    int goalSettleFrames_ = 0;
+    // walk-to: where the party stood at the last walk order, and how many orders in a row found
+    // it there.
+    float orderX_ = 0;
+    float orderY_ = 0;
+    int ordersWithoutProgress_ = 0;
     std::string error_;
 };

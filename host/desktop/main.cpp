@@ -158,6 +158,8 @@ int main(int argc, char** argv) {
                                                                               worldMapPointToScreen,
                                                                               isGameIdleWithGuides,
                                                                               guideFollowPoint,
+                                                                              worldMapPartyPoint,
+                                                                              waitingTapPoint,
                                                                           });
         run.beforeFrame = [&script](uint64_t) { return script->beforeFrame(); };
     }

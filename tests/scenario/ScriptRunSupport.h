@@ -24,6 +24,16 @@ inline std::string scenarioScript(const std::string& name) {
     return text.str();
 }
 
+// `script` without its screenshot lines, for a headless run.
+inline std::string withoutScreenshots(const std::string& script) {
+    std::istringstream in(script);
+    std::string kept;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("screenshot ", 0) != 0) kept += line + "\n";
+    }
+    return kept;
+}
+
 // The first run from an empty save to the city, the first battle tapped through.
 inline std::string firstRunToCity() {
     return scenarioScript("first_run.txt");
@@ -67,6 +77,8 @@ protected:
                                                                    worldMapPointToScreen,
                                                                    isGameIdleWithGuides,
                                                                    guideFollowPoint,
+                                                                   worldMapPartyPoint,
+                                                                   waitingTapPoint,
                                                                });
         engine::RunOptions options;
         options.display = display;
