@@ -123,19 +123,12 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             command.kind = ScriptCommand::Kind::TapMap;
             command.x = static_cast<float>(x);
             command.y = static_cast<float>(y);
-        } else if (word == "wait-idle") {
-            command.kind = ScriptCommand::Kind::WaitIdle;
+        } else if (word == "wait-idle" || word == "tap-through") {
+            command.kind = word == "wait-idle" ? ScriptCommand::Kind::WaitIdle : ScriptCommand::Kind::TapThrough;
             command.seconds = ScriptRunner::kDefaultIdleSeconds;
             if (args.size() > 1 ||
                 (args.size() == 1 && (!parseDouble(args[0], command.seconds) || command.seconds <= 0))) {
-                return bad("wait-idle takes at most a number of seconds (above 0)");
-            }
-        } else if (word == "tap-through") {
-            command.kind = ScriptCommand::Kind::TapThrough;
-            command.seconds = ScriptRunner::kDefaultIdleSeconds;
-            if (args.size() > 1 ||
-                (args.size() == 1 && (!parseDouble(args[0], command.seconds) || command.seconds <= 0))) {
-                return bad("tap-through takes at most a number of seconds (above 0)");
+                return bad(word + " takes at most a number of seconds (above 0)");
             }
         } else if (word == "walk-to") {
             double x = 0, y = 0;

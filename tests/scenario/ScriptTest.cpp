@@ -164,6 +164,17 @@ size_t tapsPosted() {
     return taps;
 }
 
+// Runs the script on `host` to its end: its error ("" when it passed) and the taps it made.
+void expectEnd(Script script, const ScriptRunner::Host& host, const std::string& error, size_t taps) {
+    ScriptRunner runner(std::move(script), host);
+    framesOf(runner);
+    EXPECT_EQ(runner.error(), error);
+    if (error.empty()) {
+        EXPECT_TRUE(runner.finished());
+    }
+    EXPECT_EQ(tapsPosted(), taps);
+}
+
 TEST(ScriptGoals, TapThroughTapsWhatWaitsUntilIdleAndStopsAtAChoiceOrTheLimit) {
     const struct {
         int tapsWaiting;
@@ -196,13 +207,7 @@ TEST(ScriptGoals, TapThroughTapsWhatWaitsUntilIdleAndStopsAtAChoiceOrTheLimit) {
             return !choice.empty();
         };
         host.idle = [&] { return tapsLeft == 0 && busyLeft-- <= 0; };
-        ScriptRunner runner(std::move(*script), host);
-        framesOf(runner);
-        EXPECT_EQ(runner.error(), c.error);
-        if (*c.error == '\0') {
-            EXPECT_TRUE(runner.finished());
-        }
-        EXPECT_EQ(tapsPosted(), c.taps);
+        expectEnd(std::move(*script), host, c.error, c.taps);
     }
 }
 
@@ -243,13 +248,7 @@ TEST(ScriptGoals, WalkToWalksOnAfterWhatStopsThePartyAndFailsWhenItCannotGetNear
         };
         host.waitingTap = [&](float&, float&, std::string&) { return std::exchange(victoryWaits, false); };
         host.idle = [&] { return !victoryWaits; };
-        ScriptRunner runner(std::move(*script), host);
-        framesOf(runner);
-        EXPECT_EQ(runner.error(), c.error);
-        if (*c.error == '\0') {
-            EXPECT_TRUE(runner.finished());
-        }
-        EXPECT_EQ(tapsPosted(), c.taps);
+        expectEnd(std::move(*script), host, c.error, c.taps);
     }
 }
 
