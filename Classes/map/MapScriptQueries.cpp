@@ -13,6 +13,7 @@
 #include "save/PlayData.h"
 #include "story/Dialogue.h"
 #include "ui/BNoticeLayer.h"
+#include "ui/LayerBg.h"
 #include "ui/TipLayer.h"
 
 bool worldMapPointToScreen(float mapX, float mapY, float& screenX, float& screenY) {
@@ -75,7 +76,8 @@ std::string firstShownText(engine::Node* node) {
 void findTopmostWaiting(engine::Node* node, engine::Node*& found) {
     for (engine::Node* child : node->getChildren()) {
         if (!child->isVisible()) continue;
-        if (dynamic_cast<BNoticeLayer*>(child) != nullptr || dynamic_cast<TipLayer*>(child) != nullptr) {
+        if (dynamic_cast<BNoticeLayer*>(child) != nullptr || dynamic_cast<TipLayer*>(child) != nullptr ||
+            dynamic_cast<LayerBg*>(child) != nullptr) {
             found = child;
         }
         findTopmostWaiting(child, found);
@@ -105,6 +107,8 @@ bool waitingTapPoint(float& x, float& y, std::string& choice) {
     engine::Vec2 point(screen.width / 2, screen.height / 2);
     if (dynamic_cast<FailLayer*>(waiting) != nullptr) {
         choice = "the party was defeated";
+    } else if (dynamic_cast<LayerBg*>(waiting) != nullptr) {
+        choice = "a page waits for the player: " + firstShownText(waiting);
     } else if (dynamic_cast<TipLayer*>(waiting) != nullptr) {
         choice = "a question waits for an answer: " + firstShownText(waiting);
     } else if (dynamic_cast<VictoryLayer*>(waiting) != nullptr) {

@@ -14,6 +14,7 @@ bool isGameIdle();
 bool worldMapPartyPoint(float& mapX, float& mapY);
 // What waits for a tap on the shown scene. A story line, a victory screen or a notice: true with
 // the screen point of the tap that moves on and `choice` empty. A defeat, a question or another
-// pop-up waits for a choice a script must make itself: true with `choice` saying what waits.
+// pop-up or page waits for a choice a script must make itself: true with `choice` saying what
+// waits.
 // Nothing waits for a tap (the game is idle, or a battle, walk or scene change runs): false.
 bool waitingTapPoint(float& x, float& y, std::string& choice);

@@ -30,7 +30,7 @@ constexpr const char* kFooter =
     "                            (a tutorial guide showing a step waits for the player)\n"
     "  follow-guide              tap what the tutorial guide's step asks for (fails when none)\n"
     "  tap-through [SECONDS]     tap through story lines, victory screens and notices until idle\n"
-    "                            (at most SECONDS, default 60; fails on a defeat or a question)\n"
+    "                            (at most SECONDS, default 60; fails on a defeat, a question, a page)\n"
     "  walk-to X Y [SECONDS]     walk the party to the world map's pixel (X, Y), tapping through\n"
     "                            what it meets on the way (at most SECONDS, default 300)\n"
     "--replay takes the seed, the start time and the frame times from the recording.\n"

@@ -20,7 +20,7 @@
 //                         guide shows a step
 //   tap-through [SECONDS] taps through every story line, victory screen and notice that waits
 //                         for a tap until the game is idle (at most SECONDS, default 60); fails
-//                         on a defeat, a question or a pop-up that asks for a choice
+//                         on a defeat, a question, or a pop-up or page that asks for a choice
 //   walk-to X Y [SECONDS] walks the party to the world map's pixel (X, Y): taps there, taps
 //                         through what it meets on the way (a battle's victory, a story) and
 //                         walks on until the party stands there and the game is idle (at most

@@ -285,6 +285,28 @@ TEST_F(ScriptRunTest, TypingNeedsAFocusedField) {
     EXPECT_EQ(runner_->error(), "run.txt:2: no text field has the focus");
 }
 
+// What a tap cannot settle stops tap-through at once, saying what waits.
+struct WaitingChoice {
+    const char* opens;
+    const char* error;  // after the line's number
+};
+
+class TapThroughStopsAtAChoice : public ScriptRunTest, public ::testing::WithParamInterface<WaitingChoice> {};
+
+TEST_P(TapThroughStopsAtAChoice, AndSaysWhatWaits) {
+    run(firstRunToCity() + GetParam().opens + "\nwait 1\ntap-through\n");
+    const std::string error = runner_->error();
+    const std::string expected = GetParam().error;
+    EXPECT_TRUE(error.size() > expected.size() &&
+                error.compare(error.size() - expected.size(), expected.size(), expected) == 0)
+        << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TapThroughStopsAtAChoice,
+    ::testing::Values(WaitingChoice{"tap #101/Button_1", ": tap-through: a page waits for the player: 助手：无名侍从"},
+                      WaitingChoice{"back", ": tap-through: a pop-up waits for a choice: 确定要离开游戏吗？"}));
+
 TEST_F(ScriptRunTest, ScreenshotsNeedRendering) {
     run("wait 1\nscreenshot never.png\n");
     EXPECT_EQ(runner_->error(), "run.txt:2: screenshot needs rendering (run without --headless)");
