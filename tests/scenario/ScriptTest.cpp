@@ -287,6 +287,7 @@ TEST_F(ScriptRunTest, TypingNeedsAFocusedField) {
 
 // What a tap cannot settle stops tap-through at once, saying what waits.
 struct WaitingChoice {
+    const char* name;
     const char* opens;
     const char* error;  // after the line's number
 };
@@ -304,8 +305,10 @@ TEST_P(TapThroughStopsAtAChoice, AndSaysWhatWaits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, TapThroughStopsAtAChoice,
-    ::testing::Values(WaitingChoice{"tap #101/Button_1", ": tap-through: a page waits for the player: 助手：无名侍从"},
-                      WaitingChoice{"back", ": tap-through: a pop-up waits for a choice: 确定要离开游戏吗？"}));
+    ::testing::Values(
+        WaitingChoice{"HallPage", "tap #101/Button_1", ": tap-through: a page waits for the player: 助手：无名侍从"},
+        WaitingChoice{"QuitPopUp", "back", ": tap-through: a pop-up waits for a choice: 确定要离开游戏吗？"}),
+    [](const ::testing::TestParamInfo<WaitingChoice>& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptRunTest, ScreenshotsNeedRendering) {
     run("wait 1\nscreenshot never.png\n");
