@@ -27,6 +27,7 @@
 #include "map/MapScriptQueries.h"
 #include "net/ServerConfig.h"
 #include "save/PlayData.h"
+#include "save/SaveScriptQueries.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ void BM_NewPlayersRoad(benchmark::State& state) {
                                                                    isGameIdleWithGuides,
                                                                    guideFollowPoint,
                                                                    worldMapPartyPoint,
-                                                                   waitingTapPoint});
+                                                                   waitingTapPoint,
+                                                                   savedItemCount,
+                                                                   savedCounterValue});
         uint64_t frames = 0;
         engine::RunOptions options;
         options.display = engine::RunOptions::Display::Headless;
