@@ -80,5 +80,37 @@ TEST_F(NewPlayerTest, TheLaterGuidesLeadThroughTheAcademyToTheTrialGround) {
                       {"37_academy_button.png", "38_technology.png", "39_study.png", "40_story.png", "41_story.png"});
 }
 
+// The same new player on: after the guides, a third expedition wins map 1 and opens map 2, with
+// any seed (other battles, other monsters met on the way).
+class NewPlayerToMap2Test : public NewPlayerTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(NewPlayerToMap2Test, WinsMap1AfterTheGuidesWithAnySeed) {
+    engine::Random::seed(GetParam());
+    EXPECT_EQ(run(firstRunToCity() + withoutScreenshots(scenarioScript("new_player.txt")) +
+                  scenarioScript("new_player_to_map2.txt")),
+              0);
+    ASSERT_FALSE(runner_->failed()) << runner_->error();
+    EXPECT_TRUE(runner_->finished());
+
+    PlayData* player = PlayData::data();
+    EXPECT_TRUE(player->isMapOpen(1));
+    EXPECT_TRUE(player->isMapOpen(2));
+    EXPECT_FALSE(player->isMapOpen(3));
+    for (const int y : {1024, 1792, 2816}) EXPECT_EQ(player->getJudianStatus(1, 768, y), 2) << y;
+    EXPECT_EQ(player->getMacrosCount(counter::kDepartures), 3);
+    EXPECT_EQ(player->getMacrosCount(counter::kPartyX), -1) << "home again";
+    // The one hero left the hall for the lineup; the spearmen who lived march with him.
+    ASSERT_EQ(player->getAllHeroVector(-1).size(), 1u);
+    EXPECT_EQ(player->getZhushouHero(1), 0);
+    EXPECT_GT(player->getSumCount(itemtype::kSoldiersMarching), 0);
+    EXPECT_LE(player->getUsedTongshuai(), player->getTotalTongshuai());
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kGems), 70) << "three return scrolls";
+    EXPECT_GT(player->getItemCount(itemtype::kGoods, goods::kGold), 0);
+    EXPECT_EQ(player->getItemCount(itemtype::kWorkers, building::kFirstWorkshop), 1);
+    EXPECT_EQ(dueCityGuide(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NewPlayerToMap2Test, ::testing::Values(1u, 4u, 6u));
+
 }  // namespace
 }  // namespace scenario
