@@ -1,6 +1,6 @@
-// A player's road, headless, as `brenmarch --headless --script` plays it: from an empty save
-// (tutorial marked done) the opening and the first expedition, map 1 won and home again, with
-// every wait on the virtual clock and seed 1. Prints the wall time of the run, launch included,
+// A player's road, headless, as `brenmarch --headless --script` plays it: from an empty save the
+// opening, the guides, map 1 won, the city's earnings while away turned into the academy and a
+// second hero, and map 2's first two strongholds, with every wait on the virtual clock and seed 1. Prints the wall time of the run, launch included,
 // and the game time it covers.
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FrameLoop.h"
-#include "guide/FinishedTutorial.h"
 #include "guide/GuideScriptQueries.h"
 #include "map/MapScriptQueries.h"
 #include "net/ServerConfig.h"
@@ -31,7 +30,8 @@
 
 namespace {
 
-constexpr const char* kScripts[] = {"first_run.txt", "first_expedition.txt"};
+constexpr const char* kScripts[] = {"first_run.txt", "new_player.txt", "new_player_to_map2.txt",
+                                    "map2_strongholds.txt"};
 
 double g_wallSeconds = 0;
 double g_gameSeconds = 0;
@@ -68,8 +68,8 @@ void BM_NewPlayersRoad(benchmark::State& state) {
             dir,
             {std::string(BRENMARCH_BINARY_DIR) + "/Resources/", std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"}});
         ScriptRunner runner(std::move(*script), ScriptRunner::Host{{},
-                                                                   {},
-                                                                   {},
+                                                                   [&app] { app.applicationDidEnterBackground(); },
+                                                                   [&app] { app.applicationWillEnterForeground(); },
                                                                    worldMapPointToScreen,
                                                                    isGameIdleWithGuides,
                                                                    guideFollowPoint,
@@ -83,15 +83,14 @@ void BM_NewPlayersRoad(benchmark::State& state) {
         options.fixedStep = true;
         options.startTime = 1700000000;
         options.beforeFrame = [&runner, &frames](uint64_t frame) {
-            if (frame == 0) finishEveryGuideStep();
             frames = frame;
             return runner.beforeFrame();
         };
         const auto start = std::chrono::steady_clock::now();
         const int status = engine::FrameLoop::run(app, options);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        if (status != 0 || runner.failed() || !PlayData::data()->isMapOpen(2)) {
-            state.SkipWithError(("the road did not reach map 2: " + runner.error()).c_str());
+        if (status != 0 || runner.failed() || PlayData::data()->getJudianStatus(2, 1408, 1792) != 2) {
+            state.SkipWithError(("the road did not win map 2's second stronghold: " + runner.error()).c_str());
             break;
         }
         walls.push_back(spent.count());
@@ -116,7 +115,8 @@ int main(int argc, char** argv) {
     }
     if (g_wallSeconds > 0) {
         std::printf(
-            "the new player's road to map 2 (first_run.txt, first_expedition.txt), headless: %.2f s of wall "
+            "the new player's road into map 2 (first_run, new_player, new_player_to_map2, map2_strongholds), "
+            "headless: %.2f s of wall "
             "time for %.0f s of game time (%.0f game seconds per wall second)\n",
             g_wallSeconds, g_gameSeconds, g_gameSeconds / g_wallSeconds);
     }
