@@ -43,6 +43,13 @@ std::vector<std::string> words(const std::string& text) {
     return found;
 }
 
+// A number as scripts write it ("10", "0.5").
+std::string numberText(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
 bool parseDouble(const std::string& text, double& out) {
     try {
         size_t used = 0;
@@ -159,13 +166,23 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             command.kind = ScriptCommand::Kind::TapMap;
             command.x = static_cast<float>(x);
             command.y = static_cast<float>(y);
-        } else if (word == "wait-idle") {
-            command.kind = ScriptCommand::Kind::WaitIdle;
+        } else if (word == "wait-idle" || word == "tap-through") {
+            command.kind = word == "wait-idle" ? ScriptCommand::Kind::WaitIdle : ScriptCommand::Kind::TapThrough;
             command.seconds = ScriptRunner::kDefaultIdleSeconds;
             if (args.size() > 1 ||
                 (args.size() == 1 && (!parseDouble(args[0], command.seconds) || command.seconds <= 0))) {
-                return bad("wait-idle takes at most a number of seconds (above 0)");
+                return bad(word + " takes at most a number of seconds (above 0)");
             }
+        } else if (word == "walk-to") {
+            double x = 0, y = 0;
+            command.kind = ScriptCommand::Kind::WalkTo;
+            command.seconds = ScriptRunner::kDefaultWalkSeconds;
+            if (args.size() < 2 || args.size() > 3 || !parseDouble(args[0], x) || !parseDouble(args[1], y) ||
+                (args.size() == 3 && (!parseDouble(args[2], command.seconds) || command.seconds <= 0))) {
+                return bad("walk-to needs a map point (X Y, in map pixels) and takes a number of seconds (above 0)");
+            }
+            command.x = static_cast<float>(x);
+            command.y = static_cast<float>(y);
         } else if (word == "follow-guide") {
             if (!args.empty()) return bad("follow-guide takes nothing more");
             command.kind = ScriptCommand::Kind::FollowGuide;
@@ -258,6 +275,9 @@ bool ScriptRunner::beforeFrame() {
         if (idleWait_ != nullptr) {
             return waitForIdle();
         }
+        if (goal_ != nullptr) {
+            return pursueGoal();
+        }
         if (waitFrames_ > 0) {
             --waitFrames_;
             return true;
@@ -308,11 +328,80 @@ bool ScriptRunner::waitForIdle() {
     if (idleFramesLeft_-- <= 0) {
         const ScriptCommand& command = *idleWait_;
         idleWait_ = nullptr;
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%g", command.seconds);
-        fail(command, std::string("wait-idle: the game is still busy after ") + seconds + " s");
+        fail(command, "wait-idle: the game is still busy after " + numberText(command.seconds) + " s");
         return false;
     }
+    return true;
+}
+
+// After a tap, what it started (the next story line, leaving a battle) is given this long before
+// the goal is looked at again.
+constexpr int kGoalTapSettleFrames = 30;
+// A walk order that leaves the party where the last ones did, this many times, means it cannot
+// get nearer.
+constexpr int kWalkOrdersWithoutProgress = 3;
+// How near the party must stand to a walk-to's point, in map pixels.
+constexpr float kArrivedDistance = 1;
+
+bool ScriptRunner::pursueGoal() {
+    if (goalSettleFrames_ > 0) {
+        --goalSettleFrames_;
+        return true;
+    }
+    const ScriptCommand& command = *goal_;
+    const std::string name = command.kind == ScriptCommand::Kind::WalkTo ? "walk-to" : "tap-through";
+    if (goalFramesLeft_-- <= 0) {
+        goal_ = nullptr;
+        fail(command, name + ": not done after " + numberText(command.seconds) + " s");
+        return false;
+    }
+    float x = 0, y = 0;
+    std::string choice;
+    if (host_.waitingTap && host_.waitingTap(x, y, choice)) {
+        if (!choice.empty()) {
+            goal_ = nullptr;
+            fail(command, name + ": " + choice);
+            return false;
+        }
+        tapAt(x, y);
+        goalSettleFrames_ = kGoalTapSettleFrames;
+        return true;
+    }
+    if (!host_.idle || !host_.idle()) return true;
+    bool arrived = true;
+    if (command.kind == ScriptCommand::Kind::WalkTo && !walkOn(arrived)) {
+        goal_ = nullptr;
+        return false;
+    }
+    if (!arrived) return true;
+    goal_ = nullptr;
+    return beforeFrame();
+}
+
+bool ScriptRunner::walkOn(bool& arrived) {
+    const ScriptCommand& command = *goal_;
+    float partyX = 0, partyY = 0, screenX = 0, screenY = 0;
+    if (!host_.partyPoint || !host_.partyPoint(partyX, partyY)) {
+        fail(command, "walk-to: no world map is shown");
+        return false;
+    }
+    arrived = std::abs(partyX - command.x) <= kArrivedDistance && std::abs(partyY - command.y) <= kArrivedDistance;
+    if (arrived) return true;
+    if (partyX != orderX_ || partyY != orderY_) {
+        ordersWithoutProgress_ = 0;
+    } else if (++ordersWithoutProgress_ >= kWalkOrdersWithoutProgress) {
+        fail(command,
+             "walk-to: the party cannot get nearer than (" + numberText(partyX) + ", " + numberText(partyY) + ")");
+        return false;
+    }
+    if (!host_.mapPointToScreen || !host_.mapPointToScreen(command.x, command.y, screenX, screenY)) {
+        fail(command, "walk-to: no world map is shown");
+        return false;
+    }
+    orderX_ = partyX;
+    orderY_ = partyY;
+    tapAt(screenX, screenY);
+    goalSettleFrames_ = kIdleSettleFrames;
     return true;
 }
 
@@ -389,6 +478,14 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             tapAt(x, y);
             return true;
         }
+        case Kind::TapThrough:
+        case Kind::WalkTo:
+            goal_ = &command;
+            goalSettleFrames_ = kIdleSettleFrames;
+            goalFramesLeft_ = static_cast<int64_t>(std::ceil(command.seconds / kFrameSeconds - 1e-6));
+            ordersWithoutProgress_ = 0;
+            orderX_ = orderY_ = -1;
+            return pursueGoal();
         case Kind::WaitIdle:
             idleWait_ = &command;
             idleSettleFrames_ = kIdleSettleFrames;

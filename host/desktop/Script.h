@@ -20,6 +20,14 @@
 //   follow-guide          a tap that does what the tutorial guide's step asks (on its
 //                         highlighted control, or through its story line); fails when no
 //                         guide shows a step
+//   tap-through [SECONDS] taps through every story line, victory screen and notice that waits
+//                         for a tap until the game is idle (at most SECONDS, default 60); fails
+//                         on a defeat, a question, or a pop-up or page that asks for a choice
+//   walk-to X Y [SECONDS] walks the party to the world map's pixel (X, Y): taps there, taps
+//                         through what it meets on the way (a battle's victory, a story) and
+//                         walks on until the party stands there and the game is idle (at most
+//                         SECONDS, default 300); fails like tap-through, or when the party
+//                         cannot get any nearer
 //   expect-item TYPE ID N the save holds N of the stock (TYPE, ID); "+N": N more than at the
 //                         previous expect-item of that stock (or the script's start)
 //   expect-counter ID N   the same for the counter ID
@@ -53,6 +61,8 @@ struct ScriptCommand {
         Screenshot,
         Expect,
         FollowGuide,
+        TapThrough,
+        WalkTo,
         ExpectItem,
         ExpectCounter
     };
@@ -100,12 +110,18 @@ public:
         std::function<bool()> idle;
         // Where the running tutorial guide's step wants a tap; false when no guide shows one.
         std::function<bool(float& screenX, float& screenY)> guidePoint;
+        // The world-map pixel the party stands on; false when no world map is shown.
+        std::function<bool(float& mapX, float& mapY)> partyPoint;
+        // What waits for a tap: true with the screen point that moves on (`choice` empty), or
+        // with `choice` saying what waits for a decision; false when nothing waits for a tap.
+        std::function<bool(float& screenX, float& screenY, std::string& choice)> waitingTap;
         // What the save holds of a stock and of a counter.
         std::function<long long(int type, int id)> savedItem;
         std::function<long long(int id)> savedCounter;
     };
 
     static constexpr double kDefaultIdleSeconds = 60;
+    static constexpr double kDefaultWalkSeconds = 300;
 
     ScriptRunner(Script script, Host host);
 
@@ -113,7 +129,7 @@ public:
 
     bool finished() const {
         return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_ && idleWait_ == nullptr &&
-               drag_ == nullptr;
+               goal_ == nullptr && drag_ == nullptr;
     }
     bool failed() const { return !error_.empty(); }
     // "NAME:LINE: why" of the command that failed.
@@ -132,6 +148,10 @@ private:
     void dragOn();
     // One frame of a running wait-idle; true when the frame should run now.
     bool waitForIdle();
+    // One frame of a running tap-through or walk-to; true when the frame should run now.
+    bool pursueGoal();
+    // walk-to once the game is idle: done, or the next walk order; false when it failed.
+    bool walkOn(bool& arrived);
     // What the save holds of the stock or counter a save check names; false (failed) when the
     // host cannot read the save.
     bool readSaved(const ScriptCommand& command, long long& count);
@@ -149,6 +169,14 @@ private:
     int dragMoves_ = 0;                        // its moves so far
     int64_t idleFramesLeft_ = 0;
     int idleSettleFrames_ = 0;
+    const ScriptCommand* goal_ = nullptr;  // the tap-through or walk-to running
+    int64_t goalFramesLeft_ = 0;
+    int goalSettleFrames_ = 0;
+    // walk-to: where the party stood at the last walk order, and how many orders in a row found
+    // it there.
+    float orderX_ = 0;
+    float orderY_ = 0;
+    int ordersWithoutProgress_ = 0;
     std::string error_;
     // The last count read of each stock or counter the script checks, keyed by (type, id); a
     // counter's type is -1.

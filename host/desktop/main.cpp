@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
                                                                               worldMapPointToScreen,
                                                                               isGameIdleWithGuides,
                                                                               guideFollowPoint,
+                                                                              worldMapPartyPoint,
+                                                                              waitingTapPoint,
                                                                               savedItemCount,
                                                                               savedCounterValue,
                                                                           });

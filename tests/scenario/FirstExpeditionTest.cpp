@@ -1,5 +1,5 @@
 // scripts/first_run.txt and scripts/first_expedition.txt played by the desktop frame loop from an
-// empty save, rendering offscreen; the save is checked at the end.
+// empty save, rendering offscreen, and headless with other seeds; the save is checked at the end.
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
@@ -36,8 +36,24 @@ TEST_F(FirstExpeditionTest, FromAnEmptySaveThroughMap1ToMap2Open) {
     EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
     expectScreenshots("screenshots/first_expedition/",
                       {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png", "battle.png",
-                       "explored.png", "stronghold_story.png", "stronghold_won.png", "after_story.png", "city.png"});
+                       "explored.png", "stronghold_story.png", "after_story.png", "city.png"});
 }
+
+// The same run headless with other seeds: other battles and other monsters met on the way.
+class FirstExpeditionSeedTest : public ScriptRunTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(FirstExpeditionSeedTest, WinsMap1WithAnySeed) {
+    engine::Random::seed(GetParam());
+    EXPECT_EQ(run(firstRunToCity() + withoutScreenshots(scenarioScript("first_expedition.txt"))), 0);
+    ASSERT_FALSE(runner_->failed()) << runner_->error();
+    EXPECT_TRUE(runner_->finished());
+    PlayData* player = PlayData::data();
+    for (const int y : {1024, 1792, 2816}) EXPECT_EQ(player->getJudianStatus(1, 768, y), 2) << y;
+    EXPECT_TRUE(player->isMapOpen(2));
+    EXPECT_EQ(player->getMacrosCount(counter::kPartyX), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstExpeditionSeedTest, ::testing::Values(1u, 4u, 6u));
 
 }  // namespace
 }  // namespace scenario

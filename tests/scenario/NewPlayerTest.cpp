@@ -80,5 +80,76 @@ TEST_F(NewPlayerTest, TheLaterGuidesLeadThroughTheAcademyToTheTrialGround) {
                       {"37_academy_button.png", "38_technology.png", "39_study.png", "40_story.png", "41_story.png"});
 }
 
+// The new player's run with a seed, going on after the guides with `more`.
+class NewPlayerSeedTest : public NewPlayerTest, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    void playOn(const std::string& more) {
+        engine::Random::seed(GetParam());
+        EXPECT_EQ(run(firstRunToCity() + withoutScreenshots(scenarioScript("new_player.txt")) + more), 0);
+        ASSERT_FALSE(runner_->failed()) << runner_->error();
+        EXPECT_TRUE(runner_->finished());
+    }
+};
+
+// The same new player on: after the guides, a third expedition wins map 1 and opens map 2, with
+// any seed (other battles, other monsters met on the way).
+class NewPlayerToMap2Test : public NewPlayerSeedTest {};
+
+TEST_P(NewPlayerToMap2Test, WinsMap1AfterTheGuidesWithAnySeed) {
+    playOn(scenarioScript("new_player_to_map2.txt"));
+    if (HasFatalFailure()) return;
+
+    PlayData* player = PlayData::data();
+    EXPECT_TRUE(player->isMapOpen(1));
+    EXPECT_TRUE(player->isMapOpen(2));
+    EXPECT_FALSE(player->isMapOpen(3));
+    for (const int y : {1024, 1792, 2816}) EXPECT_EQ(player->getJudianStatus(1, 768, y), 2) << y;
+    EXPECT_EQ(player->getMacrosCount(counter::kDepartures), 3);
+    EXPECT_EQ(player->getMacrosCount(counter::kPartyX), -1) << "home again";
+    // The one hero left the hall for the lineup; the spearmen who lived march with him.
+    ASSERT_EQ(player->getAllHeroVector(-1).size(), 1u);
+    EXPECT_EQ(player->getZhushouHero(1), 0);
+    EXPECT_GT(player->getSumCount(itemtype::kSoldiersMarching), 0);
+    EXPECT_LE(player->getUsedTongshuai(), player->getTotalTongshuai());
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kGems), 70) << "three return scrolls";
+    EXPECT_GT(player->getItemCount(itemtype::kGoods, goods::kGold), 0);
+    EXPECT_EQ(player->getItemCount(itemtype::kWorkers, building::kFirstWorkshop), 1);
+    EXPECT_EQ(dueCityGuide(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NewPlayerToMap2Test, ::testing::Values(1u, 4u, 6u));
+
+// And on into map 2: the city's earnings while away build two workshops and the academy, whose
+// second fight position takes a second hero from the altar; map 2's first two strongholds are
+// won with any seed, the spearmen refilled at home between them.
+class NewPlayerIntoMap2Test : public NewPlayerSeedTest {};
+
+TEST_P(NewPlayerIntoMap2Test, WinsMap2sFirstStrongholdsWithTwoHeroes) {
+    playOn(scenarioScript("new_player_to_map2.txt") + scenarioScript("map2_strongholds.txt"));
+    if (HasFatalFailure()) return;
+
+    PlayData* player = PlayData::data();
+    EXPECT_TRUE(player->isMapOpen(2));
+    EXPECT_FALSE(player->isMapOpen(3));
+    EXPECT_EQ(player->getJudianStatus(2, 1152, 2688), 2);
+    EXPECT_EQ(player->getJudianStatus(2, 1408, 1792), 2);
+    EXPECT_NE(player->getJudianStatus(2, 1408, 896), 2);
+    EXPECT_EQ(player->getMacrosCount(counter::kDepartures), 5);
+    EXPECT_EQ(player->getMacrosCount(counter::kPartyX), -1) << "home again";
+    for (const int id : {building::kAcademy, 12, 17}) EXPECT_TRUE(player->isBuildingBuilt(id)) << id;
+    EXPECT_EQ(player->getItemCount(itemtype::kWorkers, 12), 2);
+    EXPECT_EQ(player->getItemCount(itemtype::kWorkers, 17), 1);
+    EXPECT_EQ(keji::stateOf(keji::kFirstBattleSupport), keji::kResearched);
+    EXPECT_EQ(keji::stateOf(1), keji::kStudying) << "the academy's guide";
+    // Two heroes march with the spearmen who lived; five return scrolls bought.
+    EXPECT_EQ(player->getAllHeroVector(-1).size(), 2u);
+    EXPECT_GT(player->getSumCount(itemtype::kSoldiersMarching), 0);
+    EXPECT_LE(player->getUsedTongshuai(), player->getTotalTongshuai());
+    EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kGems), 50);
+    EXPECT_EQ(BaseGuide::running(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NewPlayerIntoMap2Test, ::testing::Values(1u, 3u, 6u));
+
 }  // namespace
 }  // namespace scenario

@@ -24,6 +24,9 @@ protected:
         for (int goods = 3; goods <= 9; ++goods) player->setItemCount(itemtype::kGoods, goods, 1000);
         resetGameProcess(writableDir_);
         installHostBridge(&bridge_);
+        // The offer and the battle of the script come from this draw on, whatever the
+        // expedition before drew.
+        engine::Random::seed(20240601);
     }
 };
 
@@ -38,7 +41,7 @@ TEST_F(ResourcesScenarioTest, ConquerAPointSeeItPayRedrawTheOfferAndStaffAWorksh
 
     PlayData* player = PlayData::data();
     EXPECT_TRUE(player->isBuildingBuilt(8));
-    EXPECT_EQ(player->getMacrosCount(counter::kResourcePointsWon + 3), 1);  // a point of kind 4
+    EXPECT_EQ(player->getMacrosCount(counter::kResourcePointsWon + 0), 1);  // a point of kind 1
     EXPECT_EQ(player->getZiyuandianVector(-1).size(), 6u);
     EXPECT_TRUE(DBUtil::getInstance()->searchData("select seq from ziyuandian where isowning = 1").empty());
     EXPECT_EQ(player->getWorkerCount(11), 3);

@@ -114,13 +114,15 @@ protected:
                                                                    worldMapPointToScreen,
                                                                    isGameIdleWithGuides,
                                                                    guideFollowPoint,
+                                                                   worldMapPartyPoint,
+                                                                   waitingTapPoint,
                                                                    savedItemCount,
                                                                    savedCounterValue,
                                                                });
         engine::RunOptions options;
         options.display = display;
         options.fixedStep = true;
-        options.startTime = 1700000000;
+        options.startTime = startTime_;
         options.beforeFrame = [this](uint64_t frames) {
             if (tutorialDone_ && frames == 0) {
                 // What `savetool finish-guides` does to the save the launch opened.
@@ -144,6 +146,8 @@ protected:
     test_support::StrictLog strictLog_;
     test_support::TempDir dir_{"brenmarch-script"};
     std::string writableDir_ = dir_.path();
+    // Where the game's clock starts.
+    int64_t startTime_ = 1700000000;
     // A frame at which the process gets SIGTERM (0: never).
     uint64_t terminateAtFrame_ = 0;
     DesktopHostBridge bridge_;

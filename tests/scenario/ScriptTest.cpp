@@ -2,6 +2,7 @@
 // the city, work its pop-ups and write the screenshots of the main screens.
 #include "ScriptRunSupport.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/Layer.h"
 #include "save/SaveIds.h"
 
@@ -30,6 +31,11 @@ TEST(ScriptLanguage, EveryBadLineIsReportedWithItsNumber) {
         {"wait-idle 0", "t.txt:1: wait-idle takes at most a number of seconds (above 0)"},
         {"wait-idle 5 6", "t.txt:1: wait-idle takes at most a number of seconds (above 0)"},
         {"follow-guide now", "t.txt:1: follow-guide takes nothing more"},
+        {"tap-through 0", "t.txt:1: tap-through takes at most a number of seconds (above 0)"},
+        {"walk-to 100",
+         "t.txt:1: walk-to needs a map point (X Y, in map pixels) and takes a number of seconds (above 0)"},
+        {"walk-to 1 2 0",
+         "t.txt:1: walk-to needs a map point (X Y, in map pixels) and takes a number of seconds (above 0)"},
         {"drag 375 300 375", "t.txt:1: drag needs two design points (X1 Y1 X2 Y2)"},
         {"expect-item 1 12", "t.txt:1: expect-item needs a stock (TYPE ID) and its count (N, or +N for its growth)"},
         {"expect-item 1 x 3", "t.txt:1: expect-item needs a stock (TYPE ID) and its count (N, or +N for its growth)"},
@@ -73,21 +79,30 @@ TEST(ScriptLanguage, CommandsKeepTheirArgumentsAndTexts) {
 
 TEST(ScriptLanguage, MapTapsIdleWaitsAndDragsKeepTheirArguments) {
     std::string error;
-    const auto script =
-        parseScript("tap-map 1200.5 640\nwait-idle\nwait-idle 12\ndrag 375 300 375 900.5\n", "t.txt", error);
+    const auto script = parseScript(
+        "tap-map 1200.5 640\nwait-idle\nwait-idle 12\ntap-through\nwalk-to 832 1088\nwalk-to 10 20 90\n"
+        "drag 375 300 375 900.5\n",
+        "t.txt", error);
     ASSERT_TRUE(script) << error;
     using Kind = ScriptCommand::Kind;
     const std::vector<ScriptCommand>& c = script->commands;
-    ASSERT_EQ(c.size(), 4u);
-    EXPECT_EQ(c[3].kind, Kind::Drag);
-    EXPECT_FLOAT_EQ(c[3].y, 300);
-    EXPECT_FLOAT_EQ(c[3].toY, 900.5f);
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c[6].kind, Kind::Drag);
+    EXPECT_FLOAT_EQ(c[6].y, 300);
+    EXPECT_FLOAT_EQ(c[6].toY, 900.5f);
     EXPECT_EQ(c[0].kind, Kind::TapMap);
     EXPECT_FLOAT_EQ(c[0].x, 1200.5f);
     EXPECT_FLOAT_EQ(c[0].y, 640);
     EXPECT_EQ(c[1].kind, Kind::WaitIdle);
     EXPECT_DOUBLE_EQ(c[1].seconds, ScriptRunner::kDefaultIdleSeconds);
     EXPECT_DOUBLE_EQ(c[2].seconds, 12);
+    EXPECT_EQ(c[3].kind, Kind::TapThrough);
+    EXPECT_DOUBLE_EQ(c[3].seconds, ScriptRunner::kDefaultIdleSeconds);
+    EXPECT_EQ(c[4].kind, Kind::WalkTo);
+    EXPECT_FLOAT_EQ(c[4].x, 832);
+    EXPECT_FLOAT_EQ(c[4].y, 1088);
+    EXPECT_DOUBLE_EQ(c[4].seconds, ScriptRunner::kDefaultWalkSeconds);
+    EXPECT_DOUBLE_EQ(c[5].seconds, 90);
 }
 
 // Runs the script to its end; the frames it took.
@@ -189,6 +204,101 @@ TEST(ScriptIdleWait, TapMapNeedsAShownMap) {
     EXPECT_EQ(runner.error(), "t.txt:1: tap-map: no world map is shown");
 }
 
+// Taps the runner made: each posts its finger down and, a frame later, up.
+size_t tapsPosted() {
+    const size_t taps = engine::MainThreadQueue::size() / 2;
+    engine::MainThreadQueue::clear();
+    return taps;
+}
+
+// Runs the script on `host` to its end: its error ("" when it passed) and the taps it made.
+void expectEnd(Script script, const ScriptRunner::Host& host, const std::string& error, size_t taps) {
+    ScriptRunner runner(std::move(script), host);
+    framesOf(runner);
+    EXPECT_EQ(runner.error(), error);
+    if (error.empty()) {
+        EXPECT_TRUE(runner.finished());
+    }
+    EXPECT_EQ(tapsPosted(), taps);
+}
+
+TEST(ScriptGoals, TapThroughTapsWhatWaitsUntilIdleAndStopsAtAChoiceOrTheLimit) {
+    const struct {
+        int tapsWaiting;
+        const char* choice;  // what waits after the taps ("": the game is idle then)
+        int busyFrames;      // after the taps, before idle
+        size_t taps;
+        const char* error;
+    } cases[] = {
+        {0, "", 0, 0, ""},
+        {3, "", 40, 3, ""},
+        {1, "the party was defeated", 0, 1, "t.txt:1: tap-through: the party was defeated"},
+        {0, "", 1000, 0, "t.txt:1: tap-through: not done after 2 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tapsWaiting) + " taps, then " + c.choice);
+        std::string error;
+        auto script = parseScript("tap-through 2\n", "t.txt", error);
+        ASSERT_TRUE(script) << error;
+        int tapsLeft = c.tapsWaiting;
+        int busyLeft = c.busyFrames;
+        ScriptRunner::Host host;
+        host.waitingTap = [&](float& x, float& y, std::string& choice) {
+            x = 375;
+            y = 667;
+            if (tapsLeft > 0) {
+                --tapsLeft;
+                return true;
+            }
+            choice = c.choice;
+            return !choice.empty();
+        };
+        host.idle = [&] { return tapsLeft == 0 && busyLeft-- <= 0; };
+        expectEnd(std::move(*script), host, c.error, c.taps);
+    }
+}
+
+TEST(ScriptGoals, WalkToWalksOnAfterWhatStopsThePartyAndFailsWhenItCannotGetNearer) {
+    const struct {
+        const char* name;
+        std::vector<float> stops;  // where each walk order leaves the party (x; y stays 100)
+        bool battleOnTheWay;       // the first walk ends in a battle with a victory to tap
+        size_t taps;
+        const char* error;
+    } cases[] = {
+        {"straight there", {500}, false, 1, ""},
+        {"a battle on the way", {300, 500}, true, 3, ""},
+        {"blocked", {300, 300, 300, 300}, false, 4, "t.txt:1: walk-to: the party cannot get nearer than (300, 100)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto script = parseScript("walk-to 500 100\n", "t.txt", error);
+        ASSERT_TRUE(script) << error;
+        float partyX = 100;
+        size_t orders = 0;
+        bool victoryWaits = false;
+        ScriptRunner::Host host;
+        host.partyPoint = [&](float& x, float& y) {
+            x = partyX;
+            y = 100;
+            return true;
+        };
+        // The runner asks for the screen point right before each walk order it gives.
+        host.mapPointToScreen = [&](float mapX, float mapY, float& x, float& y) {
+            x = mapX;
+            y = mapY;
+            partyX = c.stops[std::min(orders, c.stops.size() - 1)];
+            victoryWaits = c.battleOnTheWay && orders == 0;
+            ++orders;
+            return true;
+        };
+        host.waitingTap = [&](float&, float&, std::string&) { return std::exchange(victoryWaits, false); };
+        host.idle = [&] { return !victoryWaits; };
+        expectEnd(std::move(*script), host, c.error, c.taps);
+    }
+}
+
 TEST_F(ScriptRunTest, AScriptPlaysTheGameAndStopsAtTheFirstFailedExpectation) {
     const int status =
         run("wait 23\n"
@@ -221,6 +331,31 @@ TEST_F(ScriptRunTest, TypingNeedsAFocusedField) {
     run("wait 1\ntype 你好\n");
     EXPECT_EQ(runner_->error(), "run.txt:2: no text field has the focus");
 }
+
+// What a tap cannot settle stops tap-through at once, saying what waits.
+struct WaitingChoice {
+    const char* name;
+    const char* opens;
+    const char* error;  // after the line's number
+};
+
+class TapThroughStopsAtAChoice : public ScriptRunTest, public ::testing::WithParamInterface<WaitingChoice> {};
+
+TEST_P(TapThroughStopsAtAChoice, AndSaysWhatWaits) {
+    run(firstRunToCity() + GetParam().opens + "\nwait 1\ntap-through\n");
+    const std::string error = runner_->error();
+    const std::string expected = GetParam().error;
+    EXPECT_TRUE(error.size() > expected.size() &&
+                error.compare(error.size() - expected.size(), expected.size(), expected) == 0)
+        << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TapThroughStopsAtAChoice,
+    ::testing::Values(
+        WaitingChoice{"HallPage", "tap #101/Button_1", ": tap-through: a page waits for the player: 助手：无名侍从"},
+        WaitingChoice{"QuitPopUp", "back", ": tap-through: a pop-up waits for a choice: 确定要离开游戏吗？"}),
+    [](const ::testing::TestParamInfo<WaitingChoice>& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptRunTest, ScreenshotsNeedRendering) {
     run("wait 1\nscreenshot never.png\n");
