@@ -19,6 +19,10 @@
 
 namespace {
 
+constexpr int kSpringRecoveringText = 249;
+constexpr int kSpeedText = 250;
+constexpr int kSpeedLockedText = 251;
+
 constexpr float kPotionSeconds = 5;
 constexpr int kSpeedMap = 4;
 constexpr int kFastSpeedMap = 18;
@@ -45,7 +49,7 @@ void FightLayer::onWidgetTouch(engine::ui::Widget* widget, engine::ui::Widget::T
 
 void FightLayer::touchPotion() {
     if (potionRing_ != nullptr && potionRing_->getPercentage() > 0) {
-        showStringCenter(localLanguage(249));
+        showStringCenter(localLanguage(kSpringRecoveringText));
         playSoundEffect("ms/anniubukeyong.mp3");
         return;
     }
@@ -86,7 +90,7 @@ void FightLayer::touchSpeed() {
     int next = 1;
     if (speed < 2) {
         if (!player->isMapOpen(kSpeedMap)) {
-            showStringCenter(localLanguage(251));
+            showStringCenter(localLanguage(kSpeedLockedText));
             return;
         }
         next = 2;
@@ -96,7 +100,7 @@ void FightLayer::touchSpeed() {
     player->setMacros(counter::kBattleSpeed, next);
     engine::Director::getInstance()->getScheduler()->setTimeScale(float(next));
     showSpeedIcon();
-    showStringCenter(formatText(localLanguage(250), next).c_str());
+    showStringCenter(formatText(localLanguage(kSpeedText), next).c_str());
     if (battle_log::enabled()) {
         battle_log::write(BattleLogLine(getBattleMillis(), "speed").add("value", next));
     }

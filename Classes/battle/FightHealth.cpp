@@ -32,6 +32,8 @@
 
 namespace {
 
+constexpr int kWaveText = 247;
+
 constexpr const char* kTickKey = "fightLoop";
 constexpr float kTickSeconds = 0.05f;
 constexpr float kBossHealShare = 0.2f;
@@ -307,7 +309,7 @@ void FightLayer::nextFight() {
     auto* strip = engine::Sprite::createWithSpriteFrameName("ui/kuangti/wenziditu.png");
     strip->setScale(2);
     strip->setPosition(-300, y);
-    std::string text = formatText(localLanguage(247), currentWave_ + 2);
+    std::string text = formatText(localLanguage(kWaveText), currentWave_ + 2);
     auto* label = engine::Label::createWithSystemFont(text, "Helvetica", 30);
     engine::Size size = strip->getContentSize();
     label->setPosition(size.width / 2, size.height / 2);
