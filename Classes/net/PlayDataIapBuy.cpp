@@ -74,8 +74,9 @@ int rollRandomGems(int productGems) {
     return productGems;
 }
 
+// Shown once the grant has committed; a grant that rolls back shows none.
 void tip(const std::string& text) {
-    net_notice::tip(text);
+    PlayData::data()->afterCommit([text] { net_notice::tip(text); });
 }
 
 // The template of an owned hero, or nullptr.
