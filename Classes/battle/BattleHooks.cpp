@@ -30,10 +30,6 @@ void callInstalled(const Hook& hook, const char* name, Args... args) {
     }
 }
 
-// The eternal trial's page is a later subsystem: until it installs its operations, a floor pays
-// no wave reward.
-constexpr const char* kEternalTrialNotBuilt = "YonhengshilianLayer is not built yet";
-
 }  // namespace
 
 bool hasMapLayer() {
@@ -74,19 +70,11 @@ int teamPower() {
 }
 
 int nextRewardWave() {
-    if (!battleHooks().nextRewardWave) {
-        engine::log("%s", kEternalTrialNotBuilt);
-        return 0;
-    }
-    return battleHooks().nextRewardWave();
+    return callOr(battleHooks().nextRewardWave, "the eternal trial's next reward wave", 0);
 }
 
 void ownWaveReward(int floor) {
-    if (!battleHooks().ownWaveReward) {
-        engine::log("%s", kEternalTrialNotBuilt);
-        return;
-    }
-    battleHooks().ownWaveReward(floor);
+    callInstalled(battleHooks().ownWaveReward, "the eternal trial's wave reward", floor);
 }
 
 }  // namespace battle_hooks

@@ -1,8 +1,8 @@
 // What the battle asks of subsystems built on top of it: the world map (removing a won object,
 // finishing a stronghold, its after-story, the party marker, the enemy hero, team power) and the
 // eternal trial's floor rewards, the red-envelope window. The map (installWorldMap) and the shell
-// (installGameHooks) install theirs at launch, and a call without one is reported as an error; the
-// eternal trial, a later page, logs one line naming itself and pays no floor reward.
+// (installGameHooks, with the challenge modes' hooks) install theirs at launch, and a call without
+// one is reported as an error.
 #pragma once
 
 #include <functional>
@@ -25,7 +25,7 @@ struct BattleHooks {
     std::function<void()> hidePartyMarker;
     // The map's team power.
     std::function<int()> teamPower;
-    // YonhengshilianLayer::getNextRewardWave() and ownWaveReward(floor).
+    // The eternal trial's next floor with a wave reward, and owning that reward.
     std::function<int()> nextRewardWave;
     std::function<void(int floor)> ownWaveReward;
 };

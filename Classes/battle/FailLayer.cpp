@@ -25,6 +25,18 @@
 #include "ui/StockCheck.h"
 #include "ui/TipLayer.h"
 
+namespace {
+
+constexpr int kHeroesFellText = 360;
+constexpr int kReviveHintText = 361;
+constexpr int kFortuneOfWarText = 440;
+constexpr int kStoppedAtFloorText = 68;
+constexpr int kExpeditionFailedText = 359;
+constexpr int kPartyDefeatedText = 452;
+constexpr int kPartyRevivedText = 248;
+
+}  // namespace
+
 FailLayer* FailLayer::create() {
     auto* layer = new FailLayer();
     if (!layer->init()) {
@@ -50,9 +62,9 @@ bool FailLayer::init() {
     if (auto* header = dynamic_cast<engine::ui::ImageView*>(layout_->getWidgetByName("ImageView_2"))) {
         header->loadTexture("data/dabeijing/shibaibiaotou.png");
     }
-    setText("Label_20", localLanguage(360));
-    setText("Label_2022", localLanguage(361));
-    setText("Label_14", localLanguage(440));
+    setText("Label_20", localLanguage(kHeroesFellText));
+    setText("Label_2022", localLanguage(kReviveHintText));
+    setText("Label_14", localLanguage(kFortuneOfWarText));
     snapshot_ = takeDefeatSnapshot();
     settleDefeat();
     return true;
@@ -77,8 +89,9 @@ void FailLayer::onEnter() {
     FightLayer* battle = fight();
     PlayData* player = PlayData::data();
     bool eternal = battle != nullptr && battle->getMode() == FightLayer::kEternalTrial;
-    setText("Label_19", eternal ? formatText(localLanguage(68), player->getMacrosCount(counter::kEternalFloor))
-                                : localLanguage(359));
+    setText("Label_19",
+            eternal ? formatText(localLanguage(kStoppedAtFloorText), player->getMacrosCount(counter::kEternalFloor))
+                    : localLanguage(kExpeditionFailedText));
     std::string roster;
     std::vector<std::pair<int, int>> units =
         battle != nullptr ? battle->getRoster() : std::vector<std::pair<int, int>>{};
@@ -141,7 +154,7 @@ void FailLayer::leave() {
     battle_hooks::hidePartyMarker();
     engine::Scene* city = shell::cityScene();
     director->replaceScene(engine::TransitionFade::create(2, city, engine::Color3B::BLACK));
-    city->addChild(TipLayer::create(localLanguage(452)), 999);
+    city->addChild(TipLayer::create(localLanguage(kPartyDefeatedText)), 999);
 }
 
 void FailLayer::revive(const std::function<bool()>& pay) {
@@ -169,7 +182,7 @@ void FailLayer::revive(const std::function<bool()>& pay) {
     }
     engine::Node* parent = battle_hooks::mapLayerParent();
     engine::Director::getInstance()->popScene();
-    showStringCenter(localLanguage(248), parent);
+    showStringCenter(localLanguage(kPartyRevivedText), parent);
     callback = battle != nullptr ? battle->takeFailCallback() : TargetAction();
     callback(this);
 }

@@ -18,6 +18,10 @@
 
 namespace {
 
+constexpr int kSpringRecoveringText = 249;
+constexpr int kSpeedText = 250;
+constexpr int kSpeedLockedText = 251;
+
 constexpr float kPotionSeconds = 5;
 constexpr int kSpeedMap = 4;
 constexpr int kFastSpeedMap = 18;
@@ -44,7 +48,7 @@ void FightLayer::onWidgetTouch(engine::ui::Widget* widget, engine::ui::Widget::T
 
 void FightLayer::touchPotion() {
     if (!core_->potionReady()) {
-        showStringCenter(localLanguage(249));
+        showStringCenter(localLanguage(kSpringRecoveringText));
         playSoundEffect("ms/anniubukeyong.mp3");
         return;
     }
@@ -72,13 +76,13 @@ void FightLayer::touchSpeed() {
     int speed = player->getMacrosCount(counter::kBattleSpeed);
     int next = nextBattleSpeed(speed, player->isMapOpen(kSpeedMap), player->isMapOpen(kFastSpeedMap));
     if (next == 0) {
-        showStringCenter(localLanguage(251));
+        showStringCenter(localLanguage(kSpeedLockedText));
         return;
     }
     player->setMacros(counter::kBattleSpeed, next);
     engine::Director::getInstance()->getScheduler()->setTimeScale(float(next));
     showSpeedIcon();
-    showStringCenter(formatText(localLanguage(250), next).c_str());
+    showStringCenter(formatText(localLanguage(kSpeedText), next).c_str());
     core_->logSpeed(next);
 }
 

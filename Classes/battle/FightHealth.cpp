@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int kWaveText = 247;
+
 int headHeightOf(const CreatureInfo& stack) {
     const tagTBingzhongCfg* cfg = DataConfigMgr::GetInstance()->getBingzhongCfg(stack.troop);
     return cfg != nullptr ? int(cfg->headHeight) : 0;
@@ -96,7 +98,7 @@ void FightLayer::waveCleared(int nextWave) {
     auto* strip = engine::Sprite::createWithSpriteFrameName("ui/kuangti/wenziditu.png");
     strip->setScale(2);
     strip->setPosition(-300, y);
-    std::string text = formatText(localLanguage(247), nextWave + 1);
+    std::string text = formatText(localLanguage(kWaveText), nextWave + 1);
     auto* label = engine::Label::createWithSystemFont(text, "Helvetica", 30);
     engine::Size size = strip->getContentSize();
     label->setPosition(size.width / 2, size.height / 2);

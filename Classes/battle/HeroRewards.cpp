@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kLegendJoinedText = 403;
+
 constexpr int kRewardHeroGrade = 5;
 
 }  // namespace
@@ -21,7 +23,7 @@ void grantRewardHero() {
     player->createJiuguanHero(getRandomHeroId(), kRewardHeroGrade, &candidate);
     int seq = player->ownInitHero(&candidate);
     showHeroInfo(seq);
-    showStringCenter(localLanguage(403));
+    showStringCenter(localLanguage(kLegendJoinedText));
 }
 
 int grantEnemyHeroEquipment(int teamPower) {

@@ -11,6 +11,13 @@
 #include "ui/GameSound.h"
 #include "ui/WidgetLookup.h"
 
+namespace {
+
+constexpr int kNoLossText = 62;
+constexpr int kLossText = 67;
+
+}  // namespace
+
 bool VictoryLayer::initVictory(const char* layoutFile) {
     if (!BNoticeLayer::init()) {
         return false;
@@ -40,7 +47,8 @@ void VictoryLayer::showLosses() {
     FightLayer* battle = fight();
     BattleLosses losses =
         countLosses(battle != nullptr ? battle->getRoster() : std::vector<std::pair<int, int>>{}, marchingUnits);
-    setText("Label_loss", losses.lost == 0 ? localLanguage(62) : formatText(localLanguage(67), losses.text.c_str()));
+    setText("Label_loss",
+            losses.lost == 0 ? localLanguage(kNoLossText) : formatText(localLanguage(kLossText), losses.text.c_str()));
     setText("Label_star", localLanguage(losses.stars == 3 ? 63 : (losses.stars == 2 ? 64 : 65)));
     showWidget(layout_->getWidgetByName("ImageView_6"), losses.stars >= 2);
     showWidget(layout_->getWidgetByName("ImageView_7"), losses.stars >= 3);

@@ -13,6 +13,10 @@ public:
     const RewardList& getRewards() const { return pages_.rewards(); }
 
 protected:
+    // The header's texts.
+    static constexpr int kVictoryText = 313;
+    static constexpr int kRewardsText = 439;
+
     // Loads the layout, binds "Button_1".."Button_4" and shows the header.
     bool initVictory(const char* layoutFile);
     // The battle this screen lies on (its parent).

@@ -20,8 +20,8 @@ bool WinLayer::init() {
     if (!initVictory("data/qelvo_fightwin.ExportJson")) {
         return false;
     }
-    setText("Label_2222", localLanguage(313));
-    setText("Label_15", localLanguage(439));
+    setText("Label_2222", localLanguage(kVictoryText));
+    setText("Label_15", localLanguage(kRewardsText));
     return true;
 }
 

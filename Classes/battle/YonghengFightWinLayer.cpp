@@ -9,6 +9,13 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 
+namespace {
+
+constexpr int kFloorPassedText = 66;
+constexpr int kEternalTowerText = 312;
+
+}  // namespace
+
 YonghengFightWinLayer* YonghengFightWinLayer::create() {
     auto* layer = new YonghengFightWinLayer();
     if (!layer->init()) {
@@ -31,10 +38,10 @@ bool YonghengFightWinLayer::init() {
         settleEternalFloor(floor);
         return true;
     });
-    setText("Label_1", formatText(localLanguage(66), floor));
-    setText("Label_14", localLanguage(439));
-    setText("Label_10", localLanguage(312));
-    setText("Label_12", localLanguage(313));
+    setText("Label_1", formatText(localLanguage(kFloorPassedText), floor));
+    setText("Label_14", localLanguage(kRewardsText));
+    setText("Label_10", localLanguage(kEternalTowerText));
+    setText("Label_12", localLanguage(kVictoryText));
     return true;
 }
 

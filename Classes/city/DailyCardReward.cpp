@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kCardRewardText = 165;
+
 struct OwnedCard {
     int counter;  // > 0 while owned
     int product;  // gem product paying it
@@ -73,7 +75,7 @@ bool payDailyCardRewardIfDue(int now) {
     if (vip) {
         addGainTip(goods::kGems, reward.gems);
         addGainTip(goods::kGold, reward.gold);
-        message = formatText(localLanguage(165), reward.names.c_str(), reward.gems, reward.gold);
+        message = formatText(localLanguage(kCardRewardText), reward.names.c_str(), reward.gems, reward.gold);
     }
     if (totem) {
         message += kTotemText;

@@ -18,6 +18,11 @@
 
 namespace {
 
+constexpr int kStillRunningText = 252;
+constexpr int kEarningsHeadText = 253;
+constexpr int kEarningsCapText = 254;
+constexpr int kRaiseCapText = 255;
+
 constexpr int kHallPeriod = 15;
 constexpr int kWorkshopPeriod = 20;
 constexpr int kMinePeriod = 30;
@@ -95,12 +100,12 @@ void MainScene::getLixianThins() {
     if (!paid) {
         return;
     }
-    addOneTips(localLanguage(252));
-    addOneTips(localLanguage(253));
+    addOneTips(localLanguage(kStillRunningText));
+    addOneTips(localLanguage(kEarningsHeadText));
     for (const OfflineGain& gain : gains) {
         addGainTip(gain.goods, gain.amount);
     }
-    addOneTips(formatText(localLanguage(254), capHours).c_str());
-    addOneTips(localLanguage(255));
+    addOneTips(formatText(localLanguage(kEarningsCapText), capHours).c_str());
+    addOneTips(localLanguage(kRaiseCapText));
     player->offlineSettled = true;
 }

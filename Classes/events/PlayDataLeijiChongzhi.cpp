@@ -1,6 +1,9 @@
 // The cumulative top-up event: yuan paid during the event (counter 403) unlock four reward tiers
 // once each (404, 405, 406, 414); everything starts from nothing once the event's end time
 // (counter 407) has passed.
+#include <string>
+#include <utility>
+
 #include "save/JieriData.h"
 #include "net/NetTime.h"
 #include "save/JieriData.h"
@@ -32,6 +35,11 @@ constexpr TopUpTier kTiers[] = {
 // Set pieces of the tiers' equipment sets are of quality 2..4.
 constexpr int kSetQualityLow = 2;
 
+// The tiers are paid inside the purchase's transaction: their tips show once it has committed.
+void tipOnceCommitted(std::string text) {
+    PlayData::data()->afterCommit([text = std::move(text)] { addOneTips(text.c_str()); });
+}
+
 }  // namespace
 
 void PlayData::resetHuodongLeijiChongzhi() {
@@ -59,7 +67,7 @@ void PlayData::leijiChongzhiHuodong(const JieriData& activity, int yuan) {
             continue;
         }
         setMacros(tier.claimedCounter, 1);
-        addOneTips(tier.tip);
+        tipOnceCommitted(tier.tip);
         leijiGetItems(tier.gold, tier.gems, tier.sets, tier.heroes);
     }
     setMacros(counter::kTopUpTotal, total);
@@ -67,15 +75,15 @@ void PlayData::leijiChongzhiHuodong(const JieriData& activity, int yuan) {
 
 void PlayData::leijiGetItems(int gold, int gems, int sets, int heroes) {
     addItem(itemtype::kGoods, goods::kGold, gold, nullptr);
-    addOneTips(formatText("金币+%d", gold).c_str());
+    tipOnceCommitted(formatText("金币+%d", gold));
     addItem(itemtype::kGoods, goods::kGems, gems, "累计充值");
-    addOneTips(formatText("钻石+%d", gems).c_str());
+    tipOnceCommitted(formatText("钻石+%d", gems));
     for (int i = 0; i < sets; ++i) {
         grantRandomEquipSet(kSetQualityLow);
     }
-    addOneTips(formatText("套装+%d", sets).c_str());
+    tipOnceCommitted(formatText("套装+%d", sets));
     for (int i = 0; i < heroes; ++i) {
         grantLegendaryHero();
     }
-    addOneTips(formatText("传说英雄+%d", heroes).c_str());
+    tipOnceCommitted(formatText("传说英雄+%d", heroes));
 }

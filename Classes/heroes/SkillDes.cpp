@@ -17,6 +17,10 @@
 
 namespace {
 
+constexpr int kPlaceText = 150;
+constexpr int kPassiveText = 152;
+constexpr int kActiveText = 153;
+
 constexpr int kNoEffectLineSkill = 84;
 constexpr int kTouchPriority = -1001;
 
@@ -75,15 +79,16 @@ void SkillDes::setSkill(int skillId, int level, int star) {
     double m = starMultiplier(star);
     int value = skill->value;
     if (skill->kind == skillkind::kAssistant) {
-        kind_->setString(formatText(localLanguage(150), getPlaceName(skill->place)));
+        kind_->setString(formatText(localLanguage(kPlaceText), getPlaceName(skill->place)));
         const char* format = skill->valueKind == skillvalue::kPercent ? "%s%s%s%d%%。" : "%s%s%s%d。";
-        effect_->setString(formatText(format, localLanguage(151), getSkillEffectName(skill->place, skill->effect),
-                                      skillValueSign(*skill), assistantSkillValue(*skill, level, star)));
+        effect_->setString(formatText(format, localLanguage(kSkillEffectText),
+                                      getSkillEffectName(skill->place, skill->effect), skillValueSign(*skill),
+                                      assistantSkillValue(*skill, level, star)));
         return;
     }
     float frequency = skill->frequency;
-    kind_->setString(skill->passive != 0 ? std::string(localLanguage(152))
-                                         : formatText(localLanguage(153), double(frequency)));
+    kind_->setString(skill->passive != 0 ? std::string(localLanguage(kPassiveText))
+                                         : formatText(localLanguage(kActiveText), double(frequency)));
     if (skillId == kNoEffectLineSkill) {
         effect_->setString("");
         return;

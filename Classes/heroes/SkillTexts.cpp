@@ -59,7 +59,7 @@ std::string getSkillDes(const HeroData& hero, int place) {
                 getHeroSkillLocal(skill, DATA_CONFIG_TYPE_DES);
         if (skill->kind == skillkind::kAssistant) {
             const char* format = skill->valueKind == skillvalue::kPercent ? "%s%s%d%%" : "%s%s%d";
-            text += std::string("\n    ") + localLanguage(151) +
+            text += std::string("\n    ") + localLanguage(kSkillEffectText) +
                     formatText(format, getSkillEffectName(skill->place, skill->effect), skillValueSign(*skill),
                                assistantSkillValue(*skill, hero.level, hero.star));
         }

@@ -6,6 +6,9 @@
 struct HeroData;
 struct tagTHeroSkillCfg;
 
+// The text that leads an assistant skill's effect line.
+constexpr int kSkillEffectText = 151;
+
 // A skill id 1..69 uniformly; with activeOnly, redrawn until the skill is not passive and has a
 // target type.
 int getRandomSkillId(bool activeOnly);

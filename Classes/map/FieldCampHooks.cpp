@@ -21,6 +21,6 @@ void openFieldCamp(int stronghold, engine::Node* parent) {
         opener()(stronghold, parent);
         return;
     }
-    engine::log("%s is not built yet",
-                stronghold == worldmap::kFieldTavern ? "yewaijiuguanLayer" : "yewaiBingyingLayer");
+    engine::logError("map: the field camp (%s) is not installed",
+                     stronghold == worldmap::kFieldTavern ? "yewaijiuguanLayer" : "yewaiBingyingLayer");
 }

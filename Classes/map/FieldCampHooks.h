@@ -1,6 +1,6 @@
 // The two camps of the map (the field tavern and the field barracks) open panels that the
-// resource subsystem owns; it installs the opener when it is built. Until then touching a camp
-// logs one line naming its panel.
+// resource subsystem owns; it installs the opener at launch (installResourceScreens). Touching a
+// camp without it reports the missing install as an error naming the panel.
 #pragma once
 
 #include <functional>

@@ -204,7 +204,7 @@ void MapLayer::onEnter() {
             toolbar_ = hooks.create();
             getParent()->addChild(toolbar_, kToolbarDepth);
         } else {
-            engine::log("map: the toolbar (MapUiLayer) is not installed");
+            engine::logError("map: the toolbar (MapUiLayer) is not installed");
         }
     }
     refreshToolbar(-1);

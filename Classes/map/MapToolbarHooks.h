@@ -1,7 +1,7 @@
 // The map toolbar (MapUiLayer) as the map scene sees it: made once per map scene, refreshed by
 // field (-1 all, 1 gold, 2 gems, 5 exploration, 6 stamina), its bottom bar shown or hidden. The
-// toolbar installs these at launch (MapUiLayer::install); a map without them (a test of the map
-// alone) has no toolbar and logs it once.
+// toolbar installs these at launch (MapUiLayer::install); a map opened without them has no
+// toolbar and reports the missing install as an error.
 #pragma once
 
 #include <functional>

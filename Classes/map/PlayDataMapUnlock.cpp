@@ -5,6 +5,17 @@
 #include "save/SaveIds.h"
 #include "ui/Notices.h"
 
+namespace {
+
+constexpr int kAcademyOpenText = 155;
+constexpr int kResourcePointsOpenText = 156;
+constexpr int kTrialGroundOpenText = 157;
+constexpr int kEternalTrialOpenText = 158;
+constexpr int kWishingPoolOpenText = 368;
+constexpr int kRoyalCityOpenText = 402;
+
+}  // namespace
+
 void PlayData::unlockMap(int id) {
     transact([&] {
         grantMapUnlock(id);
@@ -19,22 +30,22 @@ void PlayData::grantMapUnlock(int id) {
     }
     if (id >= 2 && !isBuildingUnlock(7)) {
         setItemCount(itemtype::kBuildingUnlocked, 7, 1);
-        showStringCenter(localLanguage(155));
+        showStringCenter(localLanguage(kAcademyOpenText));
     } else if (id >= 3 && !isBuildingUnlock(8)) {
         setItemCount(itemtype::kBuildingUnlocked, 8, 1);
-        showStringCenter(localLanguage(156));
+        showStringCenter(localLanguage(kResourcePointsOpenText));
     } else if (id >= 4 && !isBuildingUnlock(9)) {
         setItemCount(itemtype::kBuildingUnlocked, 9, 1);
-        showStringCenter(localLanguage(157));
+        showStringCenter(localLanguage(kTrialGroundOpenText));
     } else if (id >= 5 && !isBuildingBuilt(30)) {
         buildBuilding(30);
-        showStringCenter(localLanguage(158));
+        showStringCenter(localLanguage(kEternalTrialOpenText));
     } else if (id >= 7 && !isBuildingBuilt(31)) {
         buildBuilding(31);
-        showStringCenter(localLanguage(368));
+        showStringCenter(localLanguage(kWishingPoolOpenText));
     } else if (id >= 18 && !isMapOpen(19)) {
         grantMapUnlock(19);
-        showStringCenter(localLanguage(402));
+        showStringCenter(localLanguage(kRoyalCityOpenText));
     } else if (id >= 14 && !isBuildingBuilt(33)) {
         buildBuilding(33);
         showStringCenter("“修炼”已经解锁，去修炼更强的英雄技能吧！");

@@ -20,6 +20,16 @@
 
 namespace {
 
+constexpr int kBoughtText = 284;
+constexpr int kCardBoughtText = 285;
+constexpr int kRandomGemsText = 286;
+constexpr int kGemsWithBonusText = 287;
+constexpr int kGemsText = 288;
+constexpr int kCardBoughtEventText = 461;
+constexpr int kGemsEventText = 462;
+constexpr int kGemsWithBonusEventText = 463;
+constexpr int kEventGemsText = 466;
+
 constexpr int kGemRatioProduct = 10;
 // Pieces of bundle 7's equipment set are of quality 3..5.
 constexpr int kBundleSetQualityLow = 3;
@@ -64,8 +74,9 @@ int rollRandomGems(int productGems) {
     return productGems;
 }
 
+// Shown once the grant has committed; a grant that rolls back shows none.
 void tip(const std::string& text) {
-    net_notice::tip(text);
+    PlayData::data()->afterCommit([text] { net_notice::tip(text); });
 }
 
 // The template of an owned hero, or nullptr.
@@ -90,7 +101,7 @@ void PlayData::iapBuy(int buyType, bool) {
     bool granted = false;
     const bool saved = transact([&] {
         DBUtil::getInstance()->requireFullSync();  // a paid grant
-        tip(formatText(localLanguage(284), name));
+        tip(formatText(localLanguage(kBoughtText), name));
         addMacros(counter::kPurchases, 1);
         if (!IapHelp::getIns()->SendIapRequest(false, buyType, nullptr)) {
             return false;
@@ -109,8 +120,8 @@ void PlayData::iapBuy(int buyType, bool) {
             }
             const int extra = gemEvent ? eventGemsForPrice(price, percent) : 0;
             gems = product->gems + extra;
-            tip(gemEvent ? formatText(localLanguage(461), name, gems, extra)
-                         : formatText(localLanguage(285), name, gems));
+            tip(gemEvent ? formatText(localLanguage(kCardBoughtEventText), name, gems, extra)
+                         : formatText(localLanguage(kCardBoughtText), name, gems));
             cardGranted = true;
             setMacros(ownedCounter, 1);
             if (getMacrosCount(counter::kNextCardReward) < 1) {
@@ -122,22 +133,24 @@ void PlayData::iapBuy(int buyType, bool) {
         } else if (product->randomGems != 0) {
             const int extra = gemEvent ? eventGemsForPrice(price, percent) : 0;
             gems = rollRandomGems(product->gems) + extra;
-            tip(gemEvent ? formatText(localLanguage(462), gems, extra) : formatText(localLanguage(286), gems));
+            tip(gemEvent ? formatText(localLanguage(kGemsEventText), gems, extra)
+                         : formatText(localLanguage(kRandomGemsText), gems));
         } else {
             const int base = product->gems;
             const int bonus = product->bonusGems;
             std::string text;
             if (!gemEvent) {
                 gems = base + bonus;
-                text = bonus != 0 ? formatText(localLanguage(287), gems, bonus) : formatText(localLanguage(288), gems);
+                text = bonus != 0 ? formatText(localLanguage(kGemsWithBonusText), gems, bonus)
+                                  : formatText(localLanguage(kGemsText), gems);
             } else if (base > 0) {
                 const int extra = base * percent / 100;
                 gems = base + bonus + extra;
-                text = bonus != 0 ? formatText(localLanguage(463), gems, bonus, extra)
-                                  : formatText(localLanguage(462), gems, extra);
+                text = bonus != 0 ? formatText(localLanguage(kGemsWithBonusEventText), gems, bonus, extra)
+                                  : formatText(localLanguage(kGemsEventText), gems, extra);
             } else {
                 gems = eventGemsForPrice(price, percent);
-                text = formatText(localLanguage(466), gems);
+                text = formatText(localLanguage(kEventGemsText), gems);
             }
             if (gems > 0) {
                 tip(text);

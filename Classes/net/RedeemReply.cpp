@@ -17,6 +17,9 @@
 
 namespace {
 
+constexpr int kRedeemFailedText = 257;
+constexpr int kRedeemedText = 258;
+
 constexpr const char* kRequest = "userMa";
 constexpr const char* kRedeemedSetting = "duihuanma";
 constexpr int kFirstCardEntry = 70001;        // .. 70003: the card products 1..3
@@ -45,10 +48,10 @@ void HttpHandler::useDuihuanmaCallback(rapidjson::Document& doc) {
     const std::optional<int> result = reply_member::integer(doc, kRequest, "result");
     const std::optional<std::string> items = reply_member::text(doc, kRequest, "item");
     if (!result || *result == 0 || !items) {
-        net_notice::show(localLanguage(257));
+        net_notice::show(localLanguage(kRedeemFailedText));
         return;
     }
-    net_notice::tip(localLanguage(258));
+    net_notice::tip(localLanguage(kRedeemedText));
 
     PlayData* data = PlayData::data();
     const StringUtil* strings = StringUtil::sharedStrUtil();

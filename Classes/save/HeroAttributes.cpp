@@ -12,6 +12,13 @@ constexpr int kPlaceNames = 191;
 constexpr int kTargetNames = 197;
 constexpr int kCountNames = 202;
 constexpr int kGradeNames = 211;
+// The effect names of assistant skills, one run per place they work in.
+constexpr int kHallEffectNames = 216;
+constexpr int kWorkshopEffectNames = 219;
+constexpr int kAcademyEffectNames = 231;
+constexpr int kMineEffectNames = 226;
+constexpr int kBarracksEffectNames = 233;
+constexpr int kMarketEffectNames = 235;
 
 }  // namespace
 
@@ -90,12 +97,12 @@ const char* getHeroLevelDes(int level) {
 
 const char* getSkillEffectName(int kind, int n) {
     switch (kind) {
-        case 1: return localLanguage(216 + n);
-        case 2: return localLanguage(219 + n);
-        case 3: return localLanguage(231 + n);
-        case 5: return localLanguage(226 + n);
-        case 6: return localLanguage(233 + n);
-        default: return localLanguage(235 + n);
+        case 1: return localLanguage(kHallEffectNames + n);
+        case 2: return localLanguage(kWorkshopEffectNames + n);
+        case 3: return localLanguage(kAcademyEffectNames + n);
+        case 5: return localLanguage(kMineEffectNames + n);
+        case 6: return localLanguage(kBarracksEffectNames + n);
+        default: return localLanguage(kMarketEffectNames + n);
     }
 }
 

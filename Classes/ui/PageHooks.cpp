@@ -30,7 +30,7 @@ void setGemPage(std::function<engine::Node*()> make, std::function<void(engine::
 
 engine::Node* pushGemPage() {
     if (!hooks().makeGemPage) {
-        engine::log("gem page (GemLayer) is not installed: nothing opened");
+        engine::logError("gem page (GemLayer) is not installed: nothing opened");
         return nullptr;
     }
     engine::Node* page = hooks().makeGemPage();
@@ -65,7 +65,7 @@ void setMapOfferCell(std::function<BaseItem*(int shopId)> make) {
 
 BaseItem* makeMapOfferCell(int shopId) {
     if (!hooks().makeMapOfferCell) {
-        engine::log("map offer cell (ShopMapItem) is not installed: shown without it");
+        engine::logError("map offer cell (ShopMapItem) is not installed: shown without it");
         return nullptr;
     }
     return hooks().makeMapOfferCell(shopId);

@@ -1,7 +1,6 @@
 // Pages the framework opens or refreshes but other subsystems own: the gem page, the world map's
 // toolbar and the shop's map offer cell. Their owners install them at launch (installEventScreens,
-// MapUiLayer::install); without one (a test that runs the framework alone) the framework logs one
-// line naming the page and carries on.
+// MapUiLayer::install); a page asked for without its install is reported as an error naming it.
 #pragma once
 
 #include <functional>

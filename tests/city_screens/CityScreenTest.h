@@ -12,6 +12,7 @@
 #include "city/MainCityLayer.h"
 #include "city/MainScene.h"
 #include "engine/io/FileService.h"
+#include "events/EventScreens.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/testing/Driver.h"
@@ -70,6 +71,7 @@ protected:
         ASSERT_GT(NetTime::getIns()->getTime(), 0);
 
         loadCityAtlases();
+        installEventScreens();  // the gem page a shortage opens, as a launch installs it
         player_ = PlayData::data();
         ASSERT_TRUE(player_->saveOpenError().empty()) << player_->saveOpenError();
     }

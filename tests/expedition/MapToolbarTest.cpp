@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
 #include "map/MapSceneTest.h"
-#include "map/MapToolbarHooks.h"
 #include "map/MapUiLayer.h"
 #include "data/LocalLanguage.h"
 #include "data/TableTexts.h"
@@ -24,15 +23,6 @@ constexpr int kChest = worldmap::objectkind::kResChest;
 
 class MapToolbarTest : public MapSceneTest {
 protected:
-    void SetUp() override {
-        MapSceneTest::SetUp();
-        MapUiLayer::install();
-    }
-    void TearDown() override {
-        mapToolbarHooks() = MapToolbarHooks{};
-        MapSceneTest::TearDown();
-    }
-
     MapUiLayer* openWithToolbar() {
         writeMap(1, 24, 30, {{kPortal, 1408, 1408, ""}, {kChest, 256, 256, ""}, {kChest, 512, 256, ""}});
         MapLayer* map = openMap(1);

@@ -249,11 +249,13 @@ TEST_F(BaseGuideTest, TheHighlightedButtonRunsOnceAndTouchesOutsideTheHoleAreSwa
     // The bubble step that follows highlights nothing: the whole screen is its hole, and the
     // touch that ends it reaches the screen beneath.
     EXPECT_EQ(guide->getCurrentStep(), kBubbleStep);
+    guide->retain();  // kept alive past its removal to look at it
     driver().tap({100, 1200});
     driver().step();
     EXPECT_TRUE(data()->isLeadFinish(kBubbleStep));
     EXPECT_EQ(beneath->touches, 1);
     EXPECT_EQ(guide->getParent(), nullptr) << "removed after its final step";
+    guide->release();
 }
 
 TEST_F(BaseGuideTest, AStepWaitingForItsScreenRetriesAfterAMoment) {

@@ -109,11 +109,13 @@ TEST_F(GuideScriptsTest, TheCandidateStepWaitsForItsPageAndIsSkippedWithTheAltar
             guide->removeFromParent();
             altar->removeFromParent();
         } else {
+            guide->retain();  // kept alive past its removal to look at it
             altar->removeFromParent();
             driver_->advance(0.1);
             EXPECT_TRUE(player_->isLeadFinish(71));
             EXPECT_TRUE(player_->isLeadFinish(72));
             EXPECT_EQ(guide->getParent(), nullptr) << "its final step is done";
+            guide->release();
         }
         driver_->step();
     }

@@ -10,6 +10,7 @@
 #include "city/MainCityLayer.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LoadingBar.h"
+#include "events/GemLayer.h"
 #include "heroes/BHeroInfoLayer.h"
 #include "heroes/ChangeHeroLayer.h"
 #include "heroes/ChangeNameLayer.h"
@@ -348,10 +349,13 @@ TEST_F(HeroDevelopmentPagesTest, SkillPageLearnsFusesAndBreaksThrough) {
     EXPECT_EQ(page->getChoice(0), before[2]);
     EXPECT_EQ(page->getChoice(1), before[1]);
 
-    // Short of gems: nothing asked, nothing spent.
+    // Short of gems: nothing asked, nothing spent; the gem page the shortage opened is closed.
     player_->setItemCount(itemtype::kGoods, goods::kGems, 99);
     tap(layout, "Button_3");
     EXPECT_EQ(shownTip(), nullptr);
+    ASSERT_NE(GemLayer::getIns(), nullptr);
+    engine::Director::getInstance()->popScene();
+    driver_->step();
     player_->setItemCount(itemtype::kGoods, goods::kGems, 1000);
     tap(layout, "Button_3");
     ASSERT_NE(shownTip(), nullptr);

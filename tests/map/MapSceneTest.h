@@ -21,7 +21,9 @@
 #include "engine/testing/Driver.h"
 #include "fixtures/FixtureTables.h"
 #include "battle/FightLayer.h"
+#include "events/EventScreens.h"
 #include "map/MapLayer.h"
+#include "map/MapUiLayer.h"
 #include "map/WorldMapInstall.h"
 #include "map/WorldMapRules.h"
 #include "net/NetTime.h"
@@ -71,7 +73,10 @@ protected:
         for (const char* atlas : AppDelegate::launchAtlases()) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
         }
+        // The map and the pages it opens, as a launch installs them.
         installWorldMap();
+        MapUiLayer::install();
+        installEventScreens();
         player_ = PlayData::data();
         ASSERT_TRUE(player_->saveOpenError().empty()) << player_->saveOpenError();
         // As departing on an expedition leaves it: full stamina, no saved position.

@@ -175,12 +175,21 @@ enum class KillPoint { BeforeTheAnswer, InsideTheGrant, AfterTheGrantBeforeTheOr
     PlayData::data();
     installPurchaseFlow();
     if (point == KillPoint::InsideTheGrant) {
-        // Dies at the gem tip: the purchase is counted and its receipt stored, no gem added yet.
-        engine::Log::addSink([](const std::string& line) {
-            if (line.rfind("[tip] L288", 0) == 0) {
+        // Dies just before the grant's commit: the grant joins a transaction that is still open
+        // when the process dies, so every row it wrote (the purchase counted, the receipt, the
+        // gems) is written and none committed.
+        HttpHandler::getIns()->grantPurchase = [](int buyType) {
+            PlayData* player = PlayData::data();
+            const int purchases = player->getMacrosCount(counter::kPurchases);
+            player->transact([&] {
+                player->iapBuy(buyType, false);
+                if (player->getMacrosCount(counter::kPurchases) != purchases + 1) {
+                    _exit(4);  // the grant wrote nothing: the kill would prove nothing
+                }
                 raise(SIGKILL);
-            }
-        });
+                return false;
+            });
+        };
     } else if (point == KillPoint::AfterTheGrantBeforeTheOrderIsDeleted) {
         HttpHandler::getIns()->grantPurchase = [](int buyType) {
             PlayData::data()->iapBuy(buyType, false);

@@ -11,6 +11,7 @@
 #include "net/Purchase.h"
 #include "save/JieriData.h"
 #include "save/SaveIds.h"
+#include "support/FullDisk.h"
 #include "support/SyncCountingVfs.h"
 #include "ui/TipsLabel.h"
 
@@ -251,6 +252,23 @@ TEST_F(PurchaseGrantTest, UnlockingEverythingOpensTheWholeGame) {
         EXPECT_TRUE(player_->isBuildingBuilt(building)) << building;
     }
     EXPECT_EQ(rows("select seq from hero where star = 6 and level = 5"), 50u);
+}
+
+TEST_F(PurchaseGrantTest, AGrantThatCannotBeSavedShowsNoTip) {
+    startActivity(JieriData::kTopUpEvent, 0);
+    strictLog_.expectError("提交事务记录失败");
+    strictLog_.expectError("could not be saved");
+    {
+        test_support::FullDisk full;
+        player_->iapBuy(9, false);
+    }
+    EXPECT_EQ(gained(), 0);
+    EXPECT_EQ(player_->getMacrosCount(counter::kTopUpTier100), 0);
+    EXPECT_TRUE(tips().empty());
+
+    player_->iapBuy(9, false);
+    EXPECT_TRUE(tipShown("累计充值100元奖励"));
+    EXPECT_TRUE(tipShown("L284 " + std::string(DataConfigMgr::GetInstance()->getGemCfg(9)->name)));
 }
 
 TEST_F(PurchaseGrantTest, UnknownProductsGrantNothing) {

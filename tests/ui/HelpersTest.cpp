@@ -93,8 +93,8 @@ TEST_F(HelpersTest, GemShortageMessageGoesOnThePushedGemPageScene) {
 
 TEST_F(HelpersTest, GemShortageWithoutAGemPageStillShowsTheMessage) {
     data()->setItemCount(itemtype::kGoods, goods::kGems, 3);
+    strictLog_.expectError("gem page (GemLayer) is not installed");
     EXPECT_FALSE(itemCountCheck(goods::kGems, 10));
-    EXPECT_TRUE(driver().logContains("GemLayer"));
     EXPECT_EQ(notices().size(), 1u);
     EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
 }
