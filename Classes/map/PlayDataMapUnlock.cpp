@@ -14,6 +14,11 @@ constexpr int kEternalTrialOpenText = 158;
 constexpr int kWishingPoolOpenText = 368;
 constexpr int kRoyalCityOpenText = 402;
 
+// A feature's opening notice, shown once the opening is saved.
+void noticeOnceSaved(PlayData* player, const char* text) {
+    player->afterCommit([text] { showStringCenter(text); });
+}
+
 }  // namespace
 
 void PlayData::unlockMap(int id) {
@@ -30,27 +35,27 @@ void PlayData::grantMapUnlock(int id) {
     }
     if (id >= 2 && !isBuildingUnlock(7)) {
         setItemCount(itemtype::kBuildingUnlocked, 7, 1);
-        showStringCenter(localLanguage(kAcademyOpenText));
+        noticeOnceSaved(this, localLanguage(kAcademyOpenText));
     } else if (id >= 3 && !isBuildingUnlock(8)) {
         setItemCount(itemtype::kBuildingUnlocked, 8, 1);
-        showStringCenter(localLanguage(kResourcePointsOpenText));
+        noticeOnceSaved(this, localLanguage(kResourcePointsOpenText));
     } else if (id >= 4 && !isBuildingUnlock(9)) {
         setItemCount(itemtype::kBuildingUnlocked, 9, 1);
-        showStringCenter(localLanguage(kTrialGroundOpenText));
+        noticeOnceSaved(this, localLanguage(kTrialGroundOpenText));
     } else if (id >= 5 && !isBuildingBuilt(30)) {
         buildBuilding(30);
-        showStringCenter(localLanguage(kEternalTrialOpenText));
+        noticeOnceSaved(this, localLanguage(kEternalTrialOpenText));
     } else if (id >= 7 && !isBuildingBuilt(31)) {
         buildBuilding(31);
-        showStringCenter(localLanguage(kWishingPoolOpenText));
+        noticeOnceSaved(this, localLanguage(kWishingPoolOpenText));
     } else if (id >= 18 && !isMapOpen(19)) {
         grantMapUnlock(19);
-        showStringCenter(localLanguage(kRoyalCityOpenText));
+        noticeOnceSaved(this, localLanguage(kRoyalCityOpenText));
     } else if (id >= 14 && !isBuildingBuilt(33)) {
         buildBuilding(33);
-        showStringCenter("“修炼”已经解锁，去修炼更强的英雄技能吧！");
+        noticeOnceSaved(this, "“修炼”已经解锁，去修炼更强的英雄技能吧！");
     } else if (id >= 15 && !isBuildingBuilt(32)) {
         buildBuilding(32);
-        showStringCenter("“龙穴”已经解锁，挑战最强的封印之龙吧！");
+        noticeOnceSaved(this, "“龙穴”已经解锁，挑战最强的封印之龙吧！");
     }
 }

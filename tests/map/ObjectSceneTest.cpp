@@ -2,6 +2,8 @@
 // monster camps and their stored groups, exploration reaching 100 %, the strongholds that grant
 // heroes, a chest whose opening cannot be saved.
 #include "MapSceneTest.h"
+#include "support/FullDisk.h"
+#include "data/LocalLanguage.h"
 #include "engine/io/Settings.h"
 #include "heroes/BHeroInfoLayer.h"
 #include "save/PlayDataRow.h"
@@ -129,6 +131,20 @@ TEST_F(ObjectSceneTest, ALostStrongholdGoesStraightToItsBattleWithoutPayingAgain
     EXPECT_EQ(goods(3), 25);
     EXPECT_TRUE(battleStarted());
     EXPECT_EQ(player_->getJudianStatus(1, kEastX, kRowY), 1);
+}
+
+TEST_F(ObjectSceneTest, AMapOpeningThatCannotBeSavedAnnouncesNothing) {
+    strictLog_.expectError("提交事务记录失败");
+    const std::string academyOpen = std::string("[notice] ") + localLanguage(155);
+    {
+        test_support::FullDisk full;
+        player_->unlockMap(2);
+    }
+    EXPECT_FALSE(player_->isMapOpen(2));
+    EXPECT_FALSE(logged(academyOpen)) << "the academy was announced though its opening was not saved";
+    player_->unlockMap(2);
+    EXPECT_TRUE(player_->isMapOpen(2));
+    EXPECT_TRUE(logged(academyOpen));
 }
 
 TEST_F(ObjectSceneTest, AWonStrongholdIsGoneAndOpensWhatItUnlocks) {
