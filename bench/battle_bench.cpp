@@ -73,9 +73,9 @@ Measured runBattle(bool draw, bool diskSave) {
     auto begin = std::chrono::steady_clock::now();
     while (sim.step() && sim.frames() < options.maxFrames) {}
     measured.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    measured.gameSeconds = double(sim.fight()->getBattleMillis()) / 1000.0;
+    measured.gameSeconds = double(sim.fight()->core().getBattleMillis()) / 1000.0;
     measured.frames = sim.frames();
-    measured.waves = sim.fight()->getCurrentWave() + 1;
+    measured.waves = sim.fight()->core().getCurrentWave() + 1;
     return measured;
 }
 

@@ -3,16 +3,14 @@
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
 #include "data/TableTexts.h"
-#include "save/PlayData.h"
-#include "save/SaveIds.h"
 #include "save/TextFormat.h"
 
-BattleLosses countLosses(const std::vector<std::pair<int, int>>& roster) {
+BattleLosses countLosses(const std::vector<std::pair<int, int>>& roster,
+                         const std::function<int(int troop)>& unitsNow) {
     BattleLosses losses;
-    PlayData* player = PlayData::data();
     for (const auto& [troop, count] : roster) {
         losses.total += count;
-        int now = player->getItemCountOnly(itemtype::kSoldiersMarching, troop);
+        int now = unitsNow(troop);
         if (now >= count) {
             continue;
         }

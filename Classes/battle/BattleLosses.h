@@ -2,6 +2,7 @@
 // the result screens and the battle log give for it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,5 +16,5 @@ struct BattleLosses {
     int stars = 3;  // lost / total below 0.3: 3; below 0.7: 2; otherwise 1
 };
 
-// Compares every roster troop (troop, units) with its current stock of marching soldiers.
-BattleLosses countLosses(const std::vector<std::pair<int, int>>& roster);
+// Compares every roster troop (troop, units) with its units now.
+BattleLosses countLosses(const std::vector<std::pair<int, int>>& roster, const std::function<int(int troop)>& unitsNow);

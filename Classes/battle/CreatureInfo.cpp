@@ -1,5 +1,6 @@
 #include "battle/CreatureInfo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -25,4 +26,16 @@ int CreatureInfo::getAttrMaxHp() const {
 float CreatureInfo::actionInterval() const {
     int speed = getAttrSpeed();
     return speed > 0 ? 100000.0f / float(speed) : std::numeric_limits<float>::infinity();
+}
+
+int CreatureInfo::countAt(int health) const {
+    if (health <= 0) {
+        return 0;
+    }
+    int maxHp = getAttrMaxHp();
+    if (maxHp <= 0) {
+        return initialCount;
+    }
+    int units = int(std::ceil(double(initialCount) * double(health) / double(maxHp)));
+    return std::clamp(units, 1, initialCount);
 }

@@ -54,4 +54,7 @@ struct CreatureInfo {
     int getAttrMaxHp() const;
     // 100000 / effective speed (a stack without speed never gets a turn).
     float actionInterval() const;
+    // The units `hp` health leaves: ceil(initial x hp / max), at least 1 while hp > 0, at most
+    // the initial count.
+    int countAt(int hp) const;
 };

@@ -1,6 +1,5 @@
 // The battle's two buttons: the potion (heals the player's side, once per 5 s) and the battle
 // speed (x1, x2, x4 as the maps opened allow).
-#include "battle/BattleLog.h"
 #include "battle/FightLayer.h"
 #include "data/LocalLanguage.h"
 #include "engine/actions/ProgressFromTo.h"
@@ -44,7 +43,7 @@ void FightLayer::onWidgetTouch(engine::ui::Widget* widget, engine::ui::Widget::T
 }
 
 void FightLayer::touchPotion() {
-    if (potionRing_ != nullptr && potionRing_->getPercentage() > 0) {
+    if (!core_->potionReady()) {
         showStringCenter(localLanguage(249));
         playSoundEffect("ms/anniubukeyong.mp3");
         return;
@@ -58,19 +57,7 @@ void FightLayer::touchPotion() {
     if (potionLabel_ != nullptr) {
         potionLabel_->setString(std::to_string(player->getItemCountOnly(itemtype::kGoods, goods::kPotion)));
     }
-    if (battle_log::enabled()) {
-        battle_log::write(BattleLogLine(getBattleMillis(), "potion"));
-    }
-    std::vector<std::pair<int, int>> heals;
-    for (const CreatureInfo& stack : players_) {
-        heals.emplace_back(stack.seq, stack.getAttrMaxHp() / 2);
-    }
-    for (const auto& [seq, amount] : heals) {
-        if (const CreatureInfo* stack = getCreatureWithSeq(seq); stack != nullptr && battle_log::enabled()) {
-            logHeal(*stack, "potion", 0, amount);
-        }
-        creatureGetHp(seq, amount);
-    }
+    core_->usePotion();
     if (potionRing_ != nullptr) {
         potionRing_->stopAllActions();
         potionRing_->runAction(engine::ProgressFromTo::create(kPotionSeconds, 100, 0));
@@ -83,23 +70,16 @@ void FightLayer::touchPotion() {
 void FightLayer::touchSpeed() {
     PlayData* player = PlayData::data();
     int speed = player->getMacrosCount(counter::kBattleSpeed);
-    int next = 1;
-    if (speed < 2) {
-        if (!player->isMapOpen(kSpeedMap)) {
-            showStringCenter(localLanguage(251));
-            return;
-        }
-        next = 2;
-    } else if (speed == 2) {
-        next = player->isMapOpen(kFastSpeedMap) ? 4 : 1;
+    int next = nextBattleSpeed(speed, player->isMapOpen(kSpeedMap), player->isMapOpen(kFastSpeedMap));
+    if (next == 0) {
+        showStringCenter(localLanguage(251));
+        return;
     }
     player->setMacros(counter::kBattleSpeed, next);
     engine::Director::getInstance()->getScheduler()->setTimeScale(float(next));
     showSpeedIcon();
     showStringCenter(formatText(localLanguage(250), next).c_str());
-    if (battle_log::enabled()) {
-        battle_log::write(BattleLogLine(getBattleMillis(), "speed").add("value", next));
-    }
+    core_->logSpeed(next);
 }
 
 void FightLayer::showSpeedIcon() {

@@ -1,40 +1,33 @@
-// The heroes of both sides: the player's lineup, the mirrored enemy heroes, what each adds to the
-// stacks of its side, and the revive that puts them back.
+// The heroes of both sides on the screen: the player's lineup taken from the save with what each
+// brings, the portraits and cooldown rings, and the revive that puts them back.
 #include <algorithm>
 
 #include "academy/KejiEffects.h"
-#include "battle/FightHero.h"
 #include "battle/FightLayer.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
-#include "engine/base/Random.h"
 #include "engine/base/StringFormat.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/HeroStrength.h"
-#include "heroes/SkillTexts.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/HeroItem.h"
-#include "ui/LayoutLoader.h"
-#include "ui/VisibleRect.h"
 
 namespace {
 
-constexpr int kBattleSkill = 2;
-constexpr int kPassiveOnOpposing = 2;
-constexpr int kPassiveOnOwn = 4;
-constexpr int kEnemyTemplates = 50;
 constexpr int kPortraitDepth = 11;
+constexpr const char* kPortraitFrame = "ui/kuangti/touxiangjiesuo.png";
 
 }  // namespace
 
-void FightLayer::initHero() {
+void FightLayer::planHeroes() {
     PlayData* player = PlayData::data();
     for (int p = 1; p <= kHeroSlots; ++p) {
-        FightHero& slot = heroes_[0][p - 1];
+        FightHero& slot = core_->plan().heroes[p - 1];
         slot = FightHero();
         slot.position = p;
         if (!keji::isFightPositionOpen(p)) {
@@ -45,83 +38,45 @@ void FightLayer::initHero() {
             continue;
         }
         slot.hero = player->getHero(seq);
-        if (engine::ui::Widget* portrait = layout_->getWidgetByName(engine::formatString("ImageView_%d", p))) {
-            HeroItem* item = HeroItem::create();
-            item->setHeroSeq(seq);
-            item->setStatus(HeroItem::kIdle);
-            item->centreOn(convertToNodeSpace(portrait->getWorldPosition()));
-            addChild(item, kPortraitDepth);
-        }
-        initHeroData(p - 1, true);
-        bool active = !slot.activeSkills.empty();
-        if (cooldownRings_[0][p - 1] != nullptr) {
-            cooldownRings_[0][p - 1]->setVisible(active);
-        }
-        slot.nextSkill = active ? 0 : -1;
+        slot.totals = heroAttrTotals(slot.hero);
     }
 }
 
-void FightLayer::initEnemyHero() {
-    enemyLayout_ = loadLayout("data/qelvo_enemyfight.ExportJson");
-    enemyLayout_->setPosition(0, visibleTop() - 280);
-    addChild(enemyLayout_, 9);
-    for (int i = 0; i < kHeroSlots; ++i) {
-        FightHero& slot = heroes_[1][i];
-        slot = FightHero();
-        slot.enemy = true;
-        slot.position = i + 1;
-        engine::ui::Widget* portrait = enemyLayout_->getWidgetByName(engine::formatString("ImageView_%d", i + 1));
-        const FightHero& mirror = heroes_[0][i];
-        if (mirror.isEmpty()) {
-            if (portrait != nullptr) {
-                portrait->setVisible(false);
+void FightLayer::heroReady(const FightHero& hero) {
+    const int side = hero.enemy ? 1 : 0;
+    const int index = hero.position - 1;
+    engine::ui::WidgetLayer* layout = hero.enemy ? enemyLayout_ : layout_;
+    engine::ui::Widget* portrait =
+        layout != nullptr ? layout->getWidgetByName(engine::formatString("ImageView_%d", hero.position)) : nullptr;
+    // The battle's skill effects.
+    for (int id : hero.activeSkills) {
+        if (const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(id)) {
+            std::string sheet = engine::formatString("data/texiao/%s.plist", skill->effectAtlas);
+            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+            if (hero.enemy && std::find(loadedSheets_.begin(), loadedSheets_.end(), sheet) == loadedSheets_.end()) {
+                loadedSheets_.push_back(sheet);
             }
-            continue;
         }
-        const HeroData& source = mirror.hero;
-        HeroData& hero = slot.hero;
-        hero.seq = i + 1;
-        hero.id = 1 + engine::Random::below(kEnemyTemplates);
-        hero.star = source.star;
-        hero.level = source.level;
-        hero.tongshuai = source.tongshuai;
-        hero.mingzhong = source.mingzhong;
-        hero.shanbi = source.shanbi;
-        hero.hp = source.hp;
-        hero.resis = source.resis;
-        hero.damage = source.damage;
-        hero.luck = source.luck;
-        hero.baoji = source.baoji;
-        hero.speed = int(float(source.speed) * 0.9f +
-                         float(engine::Random::below(std::max(1, int(float(source.speed) * 0.2f)))));
-
-        int filled = 0;
-        for (int id : mirror.hero.skill) {
-            filled += id > 0 ? 1 : 0;
+    }
+    if (portrait != nullptr) {
+        HeroItem* item = HeroItem::create();
+        if (hero.enemy || hero.scripted) {
+            item->setHeroLook(hero.hero);
+        } else {
+            item->setHeroSeq(hero.hero.seq);
+            item->setStatus(HeroItem::kIdle);
         }
-        std::vector<int> skills;
-        for (int n = std::max(1, filled); n > 0; --n) {
-            int id = 0;
-            do {
-                id = getRandomSkillId(false);
-                const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(id);
-                if (std::find(skills.begin(), skills.end(), id) == skills.end() &&
-                    (skill == nullptr || skill->effect != attrtype::kHealth)) {
-                    break;
-                }
-            } while (true);
-            skills.push_back(id);
+        if (hero.scripted) {
+            if (auto* image = dynamic_cast<engine::ui::ImageView*>(portrait)) {
+                image->loadTexture(kPortraitFrame, engine::PictureSource::Kind::Frame);
+            }
         }
-        for (size_t k = 0; k < skills.size() && k < hero.skill.size(); ++k) {
-            hero.skill[k] = skills[k];
-        }
-
-        if (portrait != nullptr) {
-            HeroItem* item = HeroItem::create();
-            item->setHeroLook(hero);
+        if (hero.enemy) {
             item->setScale(0.5f);
-            item->centreOn(convertToNodeSpace(portrait->getWorldPosition()));
-            addChild(item, kPortraitDepth);
+        }
+        item->centreOn(convertToNodeSpace(portrait->getWorldPosition()));
+        addChild(item, kPortraitDepth);
+        if (hero.enemy) {
             auto* ring = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("ui/kuangti/CD3.png"));
             ring->setType(engine::ProgressTimer::Type::Radial);
             ring->setReverseDirection(true);
@@ -130,52 +85,22 @@ void FightLayer::initEnemyHero() {
             ring->setScale(0.5f);
             ring->setPosition(convertToNodeSpace(portrait->getWorldPosition()));
             addChild(ring, kPortraitDepth + 1);
-            cooldownRings_[1][i] = ring;
+            cooldownRings_[1][index] = ring;
         }
-        initHeroData(i, false);
-        bool active = !slot.activeSkills.empty();
-        if (cooldownRings_[1][i] != nullptr) {
-            cooldownRings_[1][i]->setVisible(active);
-        }
-        slot.nextSkill = active ? 0 : -1;
+    }
+    if (cooldownRings_[side][index] != nullptr) {
+        cooldownRings_[side][index]->setVisible(!hero.activeSkills.empty());
     }
 }
 
-void FightLayer::initHeroData(int index, bool playerSide) {
-    FightHero& slot = heroes_[playerSide ? 0 : 1][index];
-    Side& own = playerSide ? players_ : enemies_;
-    Side& opposing = playerSide ? enemies_ : players_;
-
-    // Stored attributes at the star multiplier, worn pieces at their enhance levels and a full
-    // set; hit, heal and leadership have no part in battle, and health adds to maximum health.
-    AttrByType totals = heroAttrTotals(slot.hero);
-    for (CreatureInfo& stack : own) {
-        for (int type : {attrtype::kDodge, attrtype::kResistance, attrtype::kDamage, attrtype::kSpeed, attrtype::kLuck,
-                         attrtype::kCritical, attrtype::kMaxHealth, attrtype::kAttack, attrtype::kStun}) {
-            stack.bonus[type] += totals[size_t(type)];
-        }
-        stack.bonus[attrtype::kMaxHealth] += totals[size_t(attrtype::kHealth)];
+void FightLayer::hideEmptyEnemyPortraits() {
+    if (enemyLayout_ == nullptr) {
+        return;
     }
-
-    for (int id : slot.hero.skill) {
-        const tagTHeroSkillCfg* skill = DataConfigMgr::GetInstance()->getHeroSkillCfg(id);
-        if (skill == nullptr || skill->kind != kBattleSkill) {
-            continue;
-        }
-        if (skill->passive == 0) {
-            slot.activeSkills.push_back(id);
-            std::string sheet = engine::formatString("data/texiao/%s.plist", skill->effectAtlas);
-            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-            if (!playerSide && std::find(loadedSheets_.begin(), loadedSheets_.end(), sheet) == loadedSheets_.end()) {
-                loadedSheets_.push_back(sheet);
-            }
-        } else if (skill->target == kPassiveOnOpposing) {
-            for (CreatureInfo& stack : opposing) {
-                initPassiveForOne(slot, *skill, stack);
-            }
-        } else if (skill->target == kPassiveOnOwn) {
-            for (CreatureInfo& stack : own) {
-                initPassiveForOne(slot, *skill, stack);
+    for (int i = 0; i < kHeroSlots; ++i) {
+        if (core_->getFightHero(true, i).isEmpty()) {
+            if (auto* portrait = enemyLayout_->getWidgetByName(engine::formatString("ImageView_%d", i + 1))) {
+                portrait->setVisible(false);
             }
         }
     }
@@ -183,10 +108,11 @@ void FightLayer::initHeroData(int index, bool playerSide) {
 
 void FightLayer::reviveAllHeroAndSolider() {
     PlayData* player = PlayData::data();
-    for (const auto& [troop, count] : roster_) {
+    for (const auto& [troop, count] : getRoster()) {
         player->setItemCount(itemtype::kSoldiersMarching, troop, count);
     }
-    for (const FightHero& slot : heroes_[0]) {
+    for (int i = 0; i < kHeroSlots; ++i) {
+        const FightHero& slot = core_->getFightHero(false, i);
         if (!slot.isEmpty()) {
             player->heroRevive(slot.hero.seq);
             player->heroPlaceInZhushouPos(slot.hero.seq, slot.hero.staypos);

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "academy/KejiEffects.h"
-#include "battle/BattleLog.h"
+#include "battle/BattleHooks.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
 #include "engine/audio/Audio.h"
@@ -23,7 +23,6 @@
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
-#include "heroes/HeroStrength.h"
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 #include "ui/LayoutLoader.h"
@@ -63,11 +62,24 @@ bool FightLayer::init() {
     if (!engine::Layer::init()) {
         return false;
     }
+    core_ = makeCore();
     playBattleMusic();
     initScreen();
-    pending_ = engine::Node::create();
-    addChild(pending_);
+    castLayer_ = engine::Node::create();
+    addChild(castLayer_);
     return true;
+}
+
+std::unique_ptr<BattleCore> FightLayer::makeCore() {
+    return std::make_unique<BattleCore>(static_cast<BattleView*>(this));
+}
+
+int marchingUnits(int troop) {
+    return PlayData::data()->getItemCountOnly(itemtype::kSoldiersMarching, troop);
+}
+
+void FightLayer::update(float dt) {
+    core_->advance(dt);
 }
 
 void FightLayer::playBattleMusic() {
@@ -176,8 +188,7 @@ void FightLayer::setFightLevel(int waves, bool removeObject) {
     if (waves < 1 || waves > kMaxWaves) {
         engine::log("FightLayer::setFightLevel: %d waves, fought as %d", waves, std::clamp(waves, 1, kMaxWaves));
     }
-    waveCount_ = std::clamp(waves, 1, kMaxWaves);
-    currentWave_ = 0;
+    core_->plan().waveCount = std::clamp(waves, 1, kMaxWaves);
     removeObject_ = removeObject;
 }
 
@@ -190,24 +201,26 @@ void FightLayer::setEnemyInfo(const std::vector<EnemyInfo>& list, int wave) {
         engine::log("FightLayer::setEnemyInfo: wave %d is outside 0..%d", wave, kMaxWaves - 1);
         return;
     }
-    waves_[wave] = list;
+    core_->plan().waves[wave] = list;
 }
 
 void FightLayer::enableEnemyHero() {
-    enemyHeroEnabled_ = true;
+    core_->plan().enemyHeroes = true;
 }
 
 void FightLayer::setWall(bool on) {
+    removeChildByTag(kWallTag);
+    wallFill_ = nullptr;
     if (!on) {
-        removeChildByTag(kWallTag);
-        wallFill_ = nullptr;
-        wallHealth_ = 0;
-        wallMax_ = 0;
+        core_->plan().wallHealth = 0;
         return;
     }
     int id = judian_ != nullptr ? int(judian_->id) : 0;
-    wallMax_ = std::max(1, id * 100000 - 13900000);
-    wallHealth_ = wallMax_;
+    core_->plan().wallHealth = std::max(1, id * 100000 - 13900000);
+    showWall();
+}
+
+void FightLayer::showWall() {
     // The wall picture and the moat share one holder, tag 158, so taking the wall down is one removal.
     auto* holder = engine::Node::create();
     auto* wall = engine::Sprite::create("data/dabeijing/chengqiang.png");
@@ -229,41 +242,8 @@ void FightLayer::setWall(bool on) {
     addChild(holder, 2, kWallTag);
 }
 
-int64_t eternalTargetPower(int floor) {
-    const int64_t f = floor;
-    return (f + 20) * f + (f / 10) * (f / 10) * (f / 10) * 30;
-}
-
 void FightLayer::enableYonghengshilian() {
-    mode_ = kEternalTrial;
-    waveCount_ = 1;
-    currentWave_ = 0;
-    int floor = PlayData::data()->getMacrosCount(counter::kEternalFloor);
-    if (floor > 30) {
-        enemyHeroEnabled_ = true;
-    }
-    const int64_t power = eternalTargetPower(floor);
-    std::vector<int> candidates = DataConfigMgr::GetInstance()->getRandMonsterWithPower(
-        int(std::min<int64_t>(power, std::numeric_limits<int>::max())));
-    std::vector<EnemyInfo>& wave = waves_[0];
-    wave.clear();
-    if (candidates.empty()) {
-        engine::log("FightLayer::enableYonghengshilian: no monster suits power %lld", static_cast<long long>(power));
-        return;
-    }
-    auto addGroup = [&](double share) {
-        int troop = candidates[size_t(engine::Random::below(int(candidates.size())))];
-        const tagTBingzhongCfg* cfg = DataConfigMgr::GetInstance()->getBingzhongCfg(troop);
-        float unit = getFightPower(cfg);
-        double units = unit > 0 ? share / double(unit) : 1;
-        // Beyond an int the count is held back further by the stack's health (getInitCreatureInfo).
-        units = std::min(units, double(std::numeric_limits<int>::max()));
-        wave.push_back(EnemyInfo{troop, units > 1 ? int(units) : 1, 1});
-    };
-    addGroup(double(power));
-    for (int more = engine::Random::below(8) + 1; more > 0; --more) {
-        addGroup(0.7 * double(power));
-    }
+    planEternalTrial(core_->plan(), PlayData::data()->getMacrosCount(counter::kEternalFloor));
 }
 
 void FightLayer::startFight() {
@@ -272,16 +252,23 @@ void FightLayer::startFight() {
         return;
     }
     started_ = true;
-    initMonster();
-    initSolider();
-    initHero();
-    if (enemyHeroEnabled_) {
-        initEnemyHero();
+    PlayData* player = PlayData::data();
+    BattlePlan& plan = core_->plan();
+    plan.roster.clear();
+    for (const DbRow& row : player->getItemVector(itemtype::kSoldiersMarching)) {
+        plan.roster.emplace_back(std::atoi(row.at("id").c_str()), std::atoi(row.at("count").c_str()));
     }
+    plan.bossHealth = player->getMacrosCount(counter::kBossHealth);
+    planHeroes();
+    if (plan.enemyHeroes) {
+        enemyLayout_ = loadLayout("data/qelvo_enemyfight.ExportJson");
+        enemyLayout_->setPosition(0, visibleTop() - 280);
+        addChild(enemyLayout_, 9);
+    }
+    core_->start();
+    hideEmptyEnemyPortraits();
     scheduleUpdate();
-    schedule([this](float dt) { fightLoop(dt); }, "fightLoop", 0.05f);
-    resetAllCreatureFactor();
-    int speed = PlayData::data()->getMacrosCount(counter::kBattleSpeed);
+    int speed = player->getMacrosCount(counter::kBattleSpeed);
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     if (speed == 2 || speed == 4) {
         scheduler->setTimeScale(float(speed));

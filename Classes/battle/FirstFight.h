@@ -1,8 +1,8 @@
 // The opening's scripted first battle: three legendary heroes and five soldier stacks against the
-// dragon, told in speech bubbles before (story 4) and after (story 5) the fight. It runs on the
-// battle's stacks, drawing, skills and health changes with its own fixed participants, damage
-// rule and tick order; the dragon's first blow wipes out the army, and the seal of the dragon
-// leads to page 4 of the opening. No result screens, rewards, waves, potion or speed.
+// dragon, told in speech bubbles before (story 4) and after (story 5) the fight. Its rules are
+// FirstFightCore (fixed participants, its own damage rule and tick order; the dragon's first blow
+// wipes out the army), drawn by the battle's screen; the seal of the dragon leads to page 4 of the
+// opening. No result screens, rewards, waves, potion or speed.
 //
 // Flow: the dragon walks in (touches off) -> story 4, one line per tap -> the fight -> the
 // dragon's blow -> story 5, lines 1..3 per tap -> the seal effect, then line 4 -> a tap: page 4.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/FightLayer.h"
+#include "battle/FirstFightCore.h"
 
 namespace engine {
 class Scene;
@@ -22,13 +23,13 @@ class FirstFight : public FightLayer {
 public:
     static constexpr int kStoryBefore = 4;
     static constexpr int kStoryAfter = 5;
-    static constexpr int kDragonSeq = 101;
-    static constexpr int kDragonTroop = 56;
+    static constexpr int kDragonSeq = FirstFightCore::kDragonSeq;
+    static constexpr int kDragonTroop = FirstFightCore::kDragonTroop;
     static constexpr int kBubbleTag = 1278;
     static constexpr int kBubbleDepth = 999;
     static constexpr int kSealDepth = 9999;
     static constexpr int kSealTag = 1279;
-    static constexpr int kDragonBlow = -99999;
+    static constexpr int kDragonBlow = FirstFightCore::kDragonBlow;
     static constexpr int kTouchPriority = -1001;
 
     static FirstFight* create();
@@ -46,34 +47,20 @@ public:
     bool isFighting() const { return fighting_; }
     // A story line is shown and the next tap goes on.
     bool waitsForTap() const { return isTouchEnabled(); }
-    int getDamagePercent() const { return damagePercent_; }
-    int getHealPercent() const { return healPercent_; }
+    int getDamagePercent() const { return rules().getDamagePercent(); }
+    int getHealPercent() const { return rules().getHealPercent(); }
     // Page 4 of the opening replaces the battle's scene; the battle's sheets are unloaded.
     void showFengyin();
 
-    // The first battle's own rules.
-    int getDamage(const CreatureInfo& attacker, const CreatureInfo& defender) override;
-    int getDamage(const tagTHeroSkillCfg& skill, const CreatureInfo& stack) override;
-    int getHeal(const tagTHeroSkillCfg& skill, const CreatureInfo& stack) override;
-    int getBuffValue(const tagTHeroSkillCfg& skill, const CreatureInfo& stack) override;
-
 protected:
-    // No watchdog. Both sides are offered the turn in every tick, the enemy side first: stacks
-    // gather time also while another acts (an action still starts only while none runs), and a
-    // stack that acts starts again from 0.
-    void watchActingStack(float) override {}
-    void offerTurns(float dt) override;
-    float elapsedAfterAction(const CreatureInfo&) const override { return 0; }
-    void creatureAttackWork(int seq) override;
-    // All player stacks gone: the fight loop stops and story 5 begins.
-    void endBattle(bool won) override;
-    void initPassiveForOne(const FightHero& hero, const tagTHeroSkillCfg& skill, CreatureInfo& stack) override;
+    std::unique_ptr<BattleCore> makeCore() override;
+    // All player stacks gone: story 5 begins.
+    void battleEnds(bool won) override;
 
 private:
+    const FirstFightCore& rules() const { return static_cast<const FirstFightCore&>(*core_); }
+    CreatureInfo* dragon() { return core_->getCreatureWithSeq(kDragonSeq); }
     void hideBattleButtons();
-    void initFixedEnemy();
-    void initFixedSoldiers();
-    void initFixedHeroes();
     void dragonEnters();
     void startFighting();
 
@@ -89,7 +76,5 @@ private:
     int story_ = kStoryBefore;
     int line_ = 1;
     bool fighting_ = false;
-    int damagePercent_ = 0;
-    int healPercent_ = 0;
     std::vector<std::string> effectSheets_;
 };

@@ -118,7 +118,8 @@ engine::Vec2 FirstFight::besidePortrait(int slot, bool mirrored) const {
 }
 
 engine::Vec2 FirstFight::atDragon() const {
-    return enemies_.empty() ? engine::Vec2() : enemies_.front().position + kAboveDragon;
+    const std::vector<CreatureInfo>& enemies = core_->getEnemyStacks();
+    return enemies.empty() ? engine::Vec2() : enemies.front().position + kAboveDragon;
 }
 
 void FirstFight::removeBubble() {
@@ -128,11 +129,12 @@ void FirstFight::removeBubble() {
 
 void FirstFight::playSeal() {
     setTouchEnabled(false);
-    if (enemies_.empty()) {
+    CreatureInfo* found = dragon();
+    if (found == nullptr) {
         npcSpeak2();
         return;
     }
-    CreatureInfo& dragon = enemies_.front();
+    CreatureInfo& dragon = *found;
     if (dragon.sprite != nullptr) {
         dragon.sprite->stopAllActions();
     }

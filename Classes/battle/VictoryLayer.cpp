@@ -38,7 +38,8 @@ void VictoryLayer::setText(const char* name, const std::string& text) {
 
 void VictoryLayer::showLosses() {
     FightLayer* battle = fight();
-    BattleLosses losses = countLosses(battle != nullptr ? battle->getRoster() : std::vector<std::pair<int, int>>{});
+    BattleLosses losses =
+        countLosses(battle != nullptr ? battle->getRoster() : std::vector<std::pair<int, int>>{}, marchingUnits);
     setText("Label_loss", losses.lost == 0 ? localLanguage(62) : formatText(localLanguage(67), losses.text.c_str()));
     setText("Label_star", localLanguage(losses.stars == 3 ? 63 : (losses.stars == 2 ? 64 : 65)));
     showWidget(layout_->getWidgetByName("ImageView_6"), losses.stars >= 2);

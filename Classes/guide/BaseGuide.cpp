@@ -200,7 +200,9 @@ bool BaseGuide::onTouchBegan(engine::Touch* touch) {
     if (storyStep_) {
         storyStep_ = false;
         finishCurrent();
-        return false;
+        // A guide that ended with this story took its dialogue along: the tap that closed the
+        // story is claimed, so it does not go on to the screen beneath.
+        return getParent() == nullptr;
     }
     if (!hole_.containsPoint(touch->getLocation()) || targetButton_ != nullptr || targetItem_ != nullptr) {
         return true;

@@ -1,5 +1,6 @@
 #include "guide/GuideScripts.h"
 
+#include "academy/XueYuanLayer.h"
 #include "city/MainCityLayer.h"
 #include "engine/ui/Widget.h"
 #include "guide/GuideTargets.h"
@@ -24,6 +25,8 @@ constexpr int kChangeHeroTag = 5532;
 constexpr int kHeroLineupTag = 116;
 
 constexpr int kFirstMap = 1;
+// The technology the academy's guide has the player study.
+constexpr int kFirstTechnology = 1;
 
 GuideTarget widget(engine::ui::Widget* found) {
     return GuideTarget{found, nullptr, std::nullopt};
@@ -110,12 +113,12 @@ std::vector<GuideScript> makeScripts() {
     scripts.push_back({GuideName::BuildNongtian, "BuildNongtianGuide", {openHall, hallRow(27, 0)}, {26}});
     GuideStep leaveHall = closeAssistant(28);
     leaveHall.skipUnless = hallOpen;
+    GuideStep addWorker{30,     [] { return widget(targets::workshopAddWorkerButton(0)); }, true, 0, Missing::Wait,
+                        nullptr};
     scripts.push_back({GuideName::Worker,
                        "WorkerGuide",
-                       {leaveHall, cityButton(29, kWorkshopButton, false, 5),
-                        panelButton(30, MainCityLayer::kWorkshopTag, "Button_2")},
-                       {28, 29},
-                       "GongfangLayer"});
+                       {leaveHall, cityButton(29, kWorkshopButton, false, 5), addWorker},
+                       {28, 29}});
     GuideStep pickHero{34,     [] { return area(targets::firstGridHero(kChangeHeroTag)); }, true, 0, Missing::Wait,
                        nullptr};
     scripts.push_back({GuideName::ZhushouHero,
@@ -125,13 +128,13 @@ std::vector<GuideScript> makeScripts() {
                                   Missing::Wait, nullptr},
                         pickHero, panelButton(35, kChangeHeroTag, "Button_2")},
                        {31, 32, 33, 34}});
-    scripts.push_back(
-        {GuideName::Xueyuan,
-         "XueyuanGuide",
-         {text(36), cityButton(37, kAcademyButton, true, 0), panelButton(38, MainCityLayer::kAcademyTag, "Button_1"),
-          panelButton(39, kChangeHeroTag, "Button_2")},
-         {36, 37, 38},
-         "XueYuanLayer"});
+    GuideStep chooseTechnology{
+        38, [] { return widget(targets::academyTechnology(kFirstTechnology)); }, true, 0, Missing::Wait, nullptr};
+    scripts.push_back({GuideName::Xueyuan,
+                       "XueyuanGuide",
+                       {text(36), cityButton(37, kAcademyButton, true, 0), chooseTechnology,
+                        panelButton(39, XueYuanLayer::kDetailTag, "Button_2")},
+                       {36, 37, 38}});
     scripts.push_back({GuideName::Kuangchang, "KuangchangGuide", {text(40)}, {}});
     scripts.push_back({GuideName::Shilianchang, "ShilianchangGuide", {text(41)}, {}});
     return scripts;

@@ -36,8 +36,6 @@ struct GuideScript {
     const char* className;
     std::vector<GuideStep> steps;  // in order; the last is the final step
     std::vector<int> rollback;     // cleared on every start
-    // A screen the guide leads to that this build does not have yet (nullptr: all there).
-    const char* missingScreen = nullptr;
 
     int finalStep() const { return steps.back().id; }
 };

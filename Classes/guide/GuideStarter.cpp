@@ -1,8 +1,6 @@
 #include "guide/GuideStarter.h"
 
-#include <string>
-
-#include "ui/LaterScreens.h"
+#include "academy/KejiRules.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -33,8 +31,16 @@ bool assistantGuideDue() {
     return !stepDone(35) && departures() >= 2 && player->getZhushouHero(1) == 0 && player->getHero(1).id >= 1;
 }
 
-// The chain's next guide, or false when none is due.
-bool dueGuide(GuideName& due) {
+ScriptedGuide* createGuide(const GuideScript& script) {
+    if (script.name == GuideName::FirstFight) {
+        return FirstFightGuide::create();
+    }
+    return ScriptedGuide::create(script);
+}
+
+}  // namespace
+
+std::optional<GuideName> dueCityGuide() {
     PlayData* player = PlayData::data();
     const struct {
         int step;
@@ -45,44 +51,33 @@ bool dueGuide(GuideName& due) {
     };
     for (const auto& entry : opening) {
         if (!stepDone(entry.step)) {
-            due = entry.guide;
-            return true;
+            return entry.guide;
         }
     }
     if (!stepDone(25) && departures() >= 1) {
-        due = GuideName::BuildMinzai;
+        return GuideName::BuildMinzai;
     } else if (!stepDone(27)) {
-        due = GuideName::BuildNongtian;
+        return GuideName::BuildNongtian;
     } else if (!stepDone(30)) {
-        due = GuideName::Worker;
+        return GuideName::Worker;
     } else if (assistantGuideDue()) {
-        due = GuideName::ZhushouHero;
+        return GuideName::ZhushouHero;
     } else if (!stepDone(kAcademyFinalStep) && player->isBuildingBuilt(kAcademy) &&
-               player->getItemCount(itemtype::kTechState, kFirstTechnology) == 0) {
-        due = GuideName::Xueyuan;
+               keji::stateOf(kFirstTechnology) < keji::kStudying) {
+        return GuideName::Xueyuan;
     } else {
         if (!stepDone(kAcademyFinalStep) && player->isBuildingBuilt(kAcademy)) {
-            player->finishLead(kAcademyFinalStep);  // studied before the guide came
+            player->finishLead(kAcademyFinalStep);  // studied (or being studied) before the guide came
         }
         if (!stepDone(40) && player->isBuildingBuilt(kResourceOffice)) {
-            due = GuideName::Kuangchang;
+            return GuideName::Kuangchang;
         } else if (!stepDone(41) && player->isBuildingBuilt(kTrialGround)) {
-            due = GuideName::Shilianchang;
+            return GuideName::Shilianchang;
         } else {
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
 }
-
-ScriptedGuide* createGuide(const GuideScript& script) {
-    if (script.name == GuideName::FirstFight) {
-        return FirstFightGuide::create();
-    }
-    return ScriptedGuide::create(script);
-}
-
-}  // namespace
 
 BaseGuide* startGuide(GuideName name) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -90,13 +85,10 @@ BaseGuide* startGuide(GuideName name) {
         return nullptr;
     }
     const GuideScript& script = guideScript(name);
-    if (script.missingScreen != nullptr) {
-        logScreenNotBuilt((std::string(script.className) + " (it leads to " + script.missingScreen + ")").c_str());
-        return nullptr;
-    }
     if (engine::Node* shown = scene->getChildByTag(BaseGuide::kSceneTag)) {
         shown->removeFromParent();
     }
+    engine::log("guides: %s starts", script.className);
     ScriptedGuide* guide = createGuide(script);
     scene->addChild(guide, BaseGuide::kSceneDepth, BaseGuide::kSceneTag);
     guide->rollbackGuide();
@@ -105,12 +97,12 @@ BaseGuide* startGuide(GuideName name) {
 }
 
 bool startDueCityGuide() {
-    GuideName due{};
-    if (!dueGuide(due)) {
+    const std::optional<GuideName> due = dueCityGuide();
+    if (!due) {
         engine::log("guides: none is due");
         return false;
     }
-    return startGuide(due) != nullptr;
+    return startGuide(*due) != nullptr;
 }
 
 void installGuides() {

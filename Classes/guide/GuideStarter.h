@@ -3,13 +3,18 @@
 // them.
 #pragma once
 
+#include <optional>
+
 #include "ui/GuideHooks.h"
 
 class BaseGuide;
 
-// The started guide, or nullptr (no running scene, or a screen it needs is not in this build).
+// The started guide, or nullptr (no running scene).
 BaseGuide* startGuide(GuideName name);
-// Starts the first guide of the city's chain that is due; false when none is (or it cannot start).
+// The first guide of the city's chain that is due, or nothing. Marks the academy's last step
+// done when its technology was studied before the guide came.
+std::optional<GuideName> dueCityGuide();
+// Starts dueCityGuide(); false when none is due (or it cannot start).
 bool startDueCityGuide();
 // Installs startGuide and the chain into the hooks of the screens below (at launch).
 void installGuides();

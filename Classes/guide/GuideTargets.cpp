@@ -3,10 +3,14 @@
 #include "city/BNeizhengLayer.h"
 #include "city/BuildingList.h"
 #include "city/MainCityLayer.h"
+#include "academy/XueYuanLayer.h"
+#include "resources/GongfangLayer.h"
+#include "resources/GongfangList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/WidgetLayer.h"
 #include "guide/GuideGeometry.h"
@@ -116,6 +120,17 @@ engine::ui::Widget* hallRowButton(int cell) {
 engine::ui::Widget* barracksRowButton(int cell) {
     auto* barracks = dynamic_cast<BingyingLayer*>(panel(MainCityLayer::kBarracksTag));
     return barracks != nullptr ? rowButton(barracks->getList(), cell, "Button_recruit") : nullptr;
+}
+
+engine::ui::Widget* workshopAddWorkerButton(int cell) {
+    auto* workshops = dynamic_cast<GongfangLayer*>(panel(MainCityLayer::kWorkshopTag));
+    return workshops != nullptr ? rowButton(workshops->getList(), cell, "Button_2") : nullptr;
+}
+
+engine::ui::Widget* academyTechnology(int id) {
+    auto* academy = dynamic_cast<XueYuanLayer*>(panel(MainCityLayer::kAcademyTag));
+    engine::ui::Widget* cell = academy != nullptr ? academy->kejiWidget(id) : nullptr;
+    return isShown(cell) ? cell : nullptr;
 }
 
 engine::ui::Widget* hallAssistantButton(const char* name) {

@@ -28,6 +28,10 @@ engine::ui::Widget* panelWidget(int tag, const char* name);
 // The named widget of a list row's item (child 93 of the cell) in a panel's list.
 engine::ui::Widget* hallRowButton(int cell);
 engine::ui::Widget* barracksRowButton(int cell);
+// The button of a workshop card that puts a worker to work.
+engine::ui::Widget* workshopAddWorkerButton(int cell);
+// The cell of technology `id` in the academy's shown tree.
+engine::ui::Widget* academyTechnology(int id);
 // A button of the domestic hall's assistant panel.
 engine::ui::Widget* hallAssistantButton(const char* name);
 // Where the first hero of a panel's hero grid is on the screen (the hero lineup, the assistant

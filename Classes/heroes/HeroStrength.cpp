@@ -6,16 +6,6 @@
 #include "save/PlayData.h"
 #include "save/SaveIds.h"
 
-namespace {
-
-// Attribute type of each hero attribute index.
-constexpr int kTypeOfIndex[heroattr::kCount] = {
-    attrtype::kHit,  attrtype::kDodge,      attrtype::kHealth, attrtype::kResistance, attrtype::kDamage,
-    attrtype::kHeal, attrtype::kLeadership, attrtype::kLuck,   attrtype::kCritical,   attrtype::kSpeed,
-};
-
-}  // namespace
-
 const tagTTaozhuangCfg* wornFullSet(const HeroData& hero) {
     if (hero.equip[0] == 0) {
         return nullptr;
@@ -46,11 +36,10 @@ HeroAttrValues wornPieceBonuses(const HeroData& hero) {
 }
 
 AttrByType heroAttrTotals(const HeroData& hero) {
-    AttrByType totals{};
-    const HeroAttrValues stored = heroAttrValues(hero);
+    AttrByType totals = storedAttrTotals(hero);
     const HeroAttrValues pieces = wornPieceBonuses(hero);
     for (int index = 0; index < heroattr::kCount; ++index) {
-        totals[kTypeOfIndex[index]] += starScaled(stored[index], hero.star) + pieces[index];
+        totals[typeOfHeroAttr(index)] += pieces[index];
     }
     if (const tagTTaozhuangCfg* set = wornFullSet(hero)) {
         for (int pair = 0; pair < kSetBonusPairs; ++pair) {
@@ -61,11 +50,4 @@ AttrByType heroAttrTotals(const HeroData& hero) {
         }
     }
     return totals;
-}
-
-float getFightPower(const tagTBingzhongCfg* troop) {
-    if (troop == nullptr) {
-        return 0;
-    }
-    return static_cast<float>(troop->speed) * static_cast<float>(troop->attack) / 100;
 }

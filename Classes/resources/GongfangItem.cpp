@@ -74,7 +74,7 @@ void GongfangItem::setId(int building) {
         tables->getBuildingLevelCfg(static_cast<unsigned short>(building), static_cast<unsigned short>(level + 1));
     const bool hasNext = record != nullptr && level < record->maxLevel && next != nullptr;
     setLabelText(layout_, "Label_4",
-                 hasNext ? formatText(localLanguage(kTextNextLevel), next->amount, 10 * level + 10)
+                 hasNext ? formatText(localLanguage(kTextNextLevel), next->amount, workersAtLevel(level + 1))
                          : std::string(localLanguage(kTextMaxLevel)));
     refreshNotice(addButton_, addButton_->isVisible() && player->hasNewNotice(kWorkshopNews, building), true);
     refreshWorker();

@@ -76,8 +76,12 @@ int getLastAutoGatherTime() {
     return lastPayout;
 }
 
+int workersAtLevel(int level) {
+    return building::kWorkersPerWorkshopLevel * level;
+}
+
 int workshopCapacity(int workshop) {
-    return building::kWorkersPerWorkshopLevel * levelOf(workshop);
+    return workersAtLevel(levelOf(workshop));
 }
 
 int workshopWorkers(int workshop) {

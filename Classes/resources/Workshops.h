@@ -26,7 +26,8 @@ inline constexpr int kWorkshopPayoutPeriod = 20;
 int& workshopPayoutTime();
 int getLastAutoGatherTime();
 
-// How many workers the workshop can hold at its level (5 per level).
+// How many workers a workshop holds at `level` (5 per level), and the workshop at its own level.
+int workersAtLevel(int level);
 int workshopCapacity(int workshop);
 // The workers of the workshop as the rules count them: the stored number, at most the capacity.
 // A stored number above it is logged once per workshop and counted as the capacity.

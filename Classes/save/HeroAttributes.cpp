@@ -47,6 +47,23 @@ HeroAttrValues jiuguanAttrValues(const JiuguanHeroData& hero) {
             hero.heal,      hero.tongshuai, hero.luck, hero.baoji, hero.speed};
 }
 
+int typeOfHeroAttr(int index) {
+    static constexpr int kTypeOfIndex[heroattr::kCount] = {
+        attrtype::kHit,  attrtype::kDodge,      attrtype::kHealth, attrtype::kResistance, attrtype::kDamage,
+        attrtype::kHeal, attrtype::kLeadership, attrtype::kLuck,   attrtype::kCritical,   attrtype::kSpeed,
+    };
+    return index >= 0 && index < heroattr::kCount ? kTypeOfIndex[index] : 0;
+}
+
+AttrByType storedAttrTotals(const HeroData& hero) {
+    AttrByType totals{};
+    const HeroAttrValues stored = heroAttrValues(hero);
+    for (int index = 0; index < heroattr::kCount; ++index) {
+        totals[size_t(typeOfHeroAttr(index))] += starScaled(stored[index], hero.star);
+    }
+    return totals;
+}
+
 const char* getAttrName(int type) {
     return localLanguage(kAttrNames + type);
 }

@@ -43,6 +43,7 @@ enum Index { kHit, kDodge, kHealth, kResistance, kDamage, kHeal, kLeadership, kL
 }  // namespace heroattr
 
 using HeroAttrValues = std::array<int, heroattr::kCount>;
+using AttrByType = std::array<int, attrtype::kCount>;
 
 // Attribute type -> hero attribute index; any type without one logs the assertion line and
 // gives 0.
@@ -52,6 +53,11 @@ int attrTypeTransfer(int type);
 HeroAttrValues heroAttrValues(const HeroData& hero);
 HeroAttrValues equipAttrValues(const EquipData& piece);
 HeroAttrValues jiuguanAttrValues(const JiuguanHeroData& hero);
+// The attribute type of a hero attribute index.
+int typeOfHeroAttr(int index);
+// The stored attributes scaled by the star multiplier, by attribute type (what a hero without
+// equipment brings to battle).
+AttrByType storedAttrTotals(const HeroData& hero);
 
 const char* getAttrName(int type);
 const char* getHeroAttrName(int index);

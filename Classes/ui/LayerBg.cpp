@@ -1,5 +1,7 @@
 #include "ui/LayerBg.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -28,6 +30,7 @@ struct TitleStyle {
 };
 
 constexpr float kStripScaleY = 1.2f;
+constexpr float kTitleGap = 16;  // between the main title and a left subtitle pushed after it
 
 const TitleStyle kMain{28, 30, {0, 0.5f}, engine::Color3B::WHITE, 25, false, 0.4f};
 const TitleStyle kRight{20, 720, {1, 0.5f}, engine::Color3B(0, 255, 0), 725, true, 0.6f};
@@ -119,6 +122,16 @@ void LayerBg::setTitle(const char* main, const char* right, const char* left) {
     show(main, mainTitle_, mainStrip_);
     show(right, rightTitle_, rightStrip_);
     show(left, leftTitle_, leftStrip_);
+    placeLeftTitle();
+}
+
+void LayerBg::placeLeftTitle() {
+    const float mainEnd = mainTitle_->isVisible() ? mainTitle_->getPositionX() +
+                                                        mainTitle_->getContentSize().width * mainTitle_->getScaleX()
+                                                  : 0;
+    const float x = std::max(kLeft.x, mainEnd + kTitleGap + leftTitle_->getContentSize().width);
+    leftTitle_->setPositionX(x);
+    leftStrip_->setPositionX(kLeft.stripX + (x - kLeft.x));
 }
 
 void LayerBg::setTitlePosition() {

@@ -27,7 +27,8 @@ public:
 
     bool init() override;
 
-    // Each non-null text is shown, with its strip.
+    // Each non-null text is shown, with its strip. A left subtitle ends at its place unless it is
+    // too long to stand between it and the main title: then it starts just after the main title.
     void setTitle(const char* main, const char* right = nullptr, const char* left = nullptr);
     // Moves the main title 40 units up.
     void setTitlePosition();
@@ -69,5 +70,7 @@ protected:
     engine::Menu* backMenu_ = nullptr;
 
 private:
+    void placeLeftTitle();
+
     engine::Node* prevLayer_ = nullptr;
 };

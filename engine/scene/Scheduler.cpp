@@ -7,15 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Far below a frame, far above the rounding of float frame times summed in double.
-constexpr double kTimeTolerance = 1e-5;
-}  // namespace
-
-bool timeReached(double elapsed, double target) {
-    return elapsed >= target - kTimeTolerance;
-}
-
 Scheduler::Scheduler() : actionManager_(new ActionManager()) {}
 
 Scheduler::~Scheduler() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/TimeReached.h"
 
 namespace engine {
 
@@ -98,8 +99,5 @@ private:
     bool frameBegun_ = false;
     int updating_ = 0;
 };
-
-// True when `elapsed` has reached `target` seconds (float steps of 1/60 add up inexactly).
-bool timeReached(double elapsed, double target);
 
 }  // namespace engine

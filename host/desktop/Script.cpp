@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -52,14 +53,46 @@ bool parseDouble(const std::string& text, double& out) {
     }
 }
 
-void postTouch(bool down, float x, float y) {
+bool parseInteger(const std::string& text, long long& out) {
+    if (text.empty() || (text[0] != '-' && !std::isdigit(static_cast<unsigned char>(text[0])))) return false;
+    try {
+        size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// "N" or "+N": the count expected, or its growth.
+bool parseExpectedCount(const std::string& text, ScriptCommand& command) {
+    command.growth = !text.empty() && text[0] == '+';
+    return parseInteger(command.growth ? text.substr(1) : text, command.count);
+}
+
+bool parseId(const std::string& text, int& out) {
+    long long value = 0;
+    if (!parseInteger(text, value) || value < 0 || value > 1000000) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+// Save checks of one stock or counter share their last count; a counter's type is -1.
+constexpr int kCounterKey = -1;
+std::pair<int, int> savedKey(const ScriptCommand& command) {
+    return {command.kind == ScriptCommand::Kind::ExpectCounter ? kCounterKey : command.itemType, command.itemId};
+}
+
+enum class TouchPhase { Down, Move, Up };
+
+void postTouch(TouchPhase phase, float x, float y) {
     const engine::Vec2 point(x, y);
-    engine::MainThreadQueue::post([down, point] {
+    engine::MainThreadQueue::post([phase, point] {
         engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
-        if (down) {
-            touches->touchBegan(kFinger, point);
-        } else {
-            touches->touchEnded(kFinger, point);
+        switch (phase) {
+            case TouchPhase::Down: touches->touchBegan(kFinger, point); break;
+            case TouchPhase::Move: touches->touchMoved(kFinger, point); break;
+            case TouchPhase::Up: touches->touchEnded(kFinger, point); break;
         }
     });
 }
@@ -108,6 +141,16 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             } else {
                 return bad("tap needs a point (X Y) or a node");
             }
+        } else if (word == "drag") {
+            double coordinates[4] = {};
+            bool ok = args.size() == 4;
+            for (size_t i = 0; ok && i < 4; ++i) ok = parseDouble(args[i], coordinates[i]);
+            if (!ok) return bad("drag needs two design points (X1 Y1 X2 Y2)");
+            command.kind = ScriptCommand::Kind::Drag;
+            command.x = static_cast<float>(coordinates[0]);
+            command.y = static_cast<float>(coordinates[1]);
+            command.toX = static_cast<float>(coordinates[2]);
+            command.toY = static_cast<float>(coordinates[3]);
         } else if (word == "tap-map") {
             double x = 0, y = 0;
             if (args.size() != 2 || !parseDouble(args[0], x) || !parseDouble(args[1], y)) {
@@ -145,6 +188,17 @@ std::optional<Script> parseScript(const std::string& text, const std::string& na
             if (node.empty()) return bad("expect needs a node and the text it shows");
             command.node = node;
             command.text = expected;
+        } else if (word == "expect-item") {
+            command.kind = ScriptCommand::Kind::ExpectItem;
+            if (args.size() != 3 || !parseId(args[0], command.itemType) || !parseId(args[1], command.itemId) ||
+                !parseExpectedCount(args[2], command)) {
+                return bad("expect-item needs a stock (TYPE ID) and its count (N, or +N for its growth)");
+            }
+        } else if (word == "expect-counter") {
+            command.kind = ScriptCommand::Kind::ExpectCounter;
+            if (args.size() != 2 || !parseId(args[0], command.itemId) || !parseExpectedCount(args[1], command)) {
+                return bad("expect-counter needs a counter ID and its count (N, or +N for its growth)");
+            }
         } else {
             return bad("unknown command \"" + word + "\"");
         }
@@ -178,9 +232,26 @@ ScriptRunner::ScriptRunner(Script script, Host host) : script_(std::move(script)
 
 bool ScriptRunner::beforeFrame() {
     if (failed()) return false;
+    if (!savedAtStartRead_) {
+        // The growth a save check expects is counted from the script's start.
+        savedAtStartRead_ = true;
+        for (const ScriptCommand& command : script_.commands) {
+            if ((command.kind == ScriptCommand::Kind::ExpectItem ||
+                 command.kind == ScriptCommand::Kind::ExpectCounter) &&
+                lastSaved_.count(savedKey(command)) == 0) {
+                long long count = 0;
+                if (!readSaved(command, count)) return false;
+                lastSaved_[savedKey(command)] = count;
+            }
+        }
+    }
     if (releasePending_) {
         releasePending_ = false;
-        postTouch(false, releaseX_, releaseY_);
+        postTouch(TouchPhase::Up, releaseX_, releaseY_);
+        return true;
+    }
+    if (drag_ != nullptr) {
+        dragOn();
         return true;
     }
     while (true) {
@@ -203,10 +274,22 @@ void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
 }
 
 void ScriptRunner::tapAt(float x, float y) {
-    postTouch(true, x, y);
+    postTouch(TouchPhase::Down, x, y);
     releasePending_ = true;
     releaseX_ = x;
     releaseY_ = y;
+}
+
+void ScriptRunner::dragOn() {
+    ++dragMoves_;
+    const float done = static_cast<float>(dragMoves_) / kDragFrames;
+    const float x = drag_->x + (drag_->toX - drag_->x) * done;
+    const float y = drag_->y + (drag_->toY - drag_->y) * done;
+    postTouch(TouchPhase::Move, x, y);
+    if (dragMoves_ >= kDragFrames) {
+        postTouch(TouchPhase::Up, x, y);
+        drag_ = nullptr;
+    }
 }
 
 // A tap or a scene change asked for just before takes a frame or two to start what it starts,
@@ -233,6 +316,34 @@ bool ScriptRunner::waitForIdle() {
     return true;
 }
 
+bool ScriptRunner::readSaved(const ScriptCommand& command, long long& count) {
+    const bool counter = command.kind == ScriptCommand::Kind::ExpectCounter;
+    if (counter ? !host_.savedCounter : !host_.savedItem) {
+        fail(command, std::string(counter ? "expect-counter" : "expect-item") + ": this run cannot read the save");
+        return false;
+    }
+    count = counter ? host_.savedCounter(command.itemId) : host_.savedItem(command.itemType, command.itemId);
+    return true;
+}
+
+void ScriptRunner::expectSaved(const ScriptCommand& command) {
+    long long count = 0;
+    if (!readSaved(command, count)) return;
+    long long& last = lastSaved_[savedKey(command)];
+    const long long expected = command.growth ? last + command.count : command.count;
+    const std::string what =
+        command.kind == ScriptCommand::Kind::ExpectCounter
+            ? "counter " + std::to_string(command.itemId)
+            : "stock (" + std::to_string(command.itemType) + ", " + std::to_string(command.itemId) + ")";
+    if (count != expected) {
+        std::string why =
+            "the save holds " + std::to_string(count) + " of " + what + ", expected " + std::to_string(expected);
+        if (command.growth) why += " (" + std::to_string(last) + " +" + std::to_string(command.count) + ")";
+        fail(command, why);
+    }
+    last = count;
+}
+
 bool ScriptRunner::run(const ScriptCommand& command) {
     engine::Director* director = engine::Director::getInstance();
     using Kind = ScriptCommand::Kind;
@@ -255,6 +366,11 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             tapAt(point.x, point.y);
             return true;
         }
+        case Kind::Drag:
+            postTouch(TouchPhase::Down, command.x, command.y);
+            drag_ = &command;
+            dragMoves_ = 0;
+            return true;
         case Kind::TapMap: {
             float x = 0, y = 0;
             if (!host_.mapPointToScreen || !host_.mapPointToScreen(command.x, command.y, x, y)) {
@@ -319,6 +435,8 @@ bool ScriptRunner::run(const ScriptCommand& command) {
             }
             return false;
         }
+        case Kind::ExpectItem:
+        case Kind::ExpectCounter: expectSaved(command); return false;
     }
     return false;
 }

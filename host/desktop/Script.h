@@ -4,6 +4,8 @@
 //   wait SECONDS          let SECONDS of game time pass (frames of 1/60 s)
 //   tap X Y               a finger down and up at a design point (origin bottom-left, y up)
 //   tap NODE              the same at the centre of a shown node
+//   drag X1 Y1 X2 Y2      a finger down at one design point, drawn to the other in equal
+//                         moves over 0.2 s, and up (scrolls a list)
 //   type TEXT             TEXT (the rest of the line) into the focused text field
 //   back                  the back key
 //   background            the game goes to the background (frames stop, the clock goes on)
@@ -18,6 +20,9 @@
 //   follow-guide          a tap that does what the tutorial guide's step asks (on its
 //                         highlighted control, or through its story line); fails when no
 //                         guide shows a step
+//   expect-item TYPE ID N the save holds N of the stock (TYPE, ID); "+N": N more than at the
+//                         previous expect-item of that stock (or the script's start)
+//   expect-counter ID N   the same for the counter ID
 //
 // NODE is a name, "#tag", or several of them joined by "/", each looked up depth first below
 // the previous one, in the scene shown (the incoming one during a fade); among several matches
@@ -28,6 +33,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +43,7 @@ struct ScriptCommand {
         Wait,
         TapPoint,
         TapNode,
+        Drag,
         TapMap,
         WaitIdle,
         Type,
@@ -45,15 +52,25 @@ struct ScriptCommand {
         Foreground,
         Screenshot,
         Expect,
-        FollowGuide
+        FollowGuide,
+        ExpectItem,
+        ExpectCounter
     };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;
     float x = 0;
     float y = 0;
+    float toX = 0;  // a drag's end
+    float toY = 0;
     std::string node;
     std::string text;  // typed text, expected text or screenshot file
+    // expect-item, expect-counter: the stock (itemType, itemId) or the counter itemId, and the
+    // count expected (or its growth, when `growth`).
+    int itemType = 0;
+    int itemId = 0;
+    long long count = 0;
+    bool growth = false;
 };
 
 struct Script {
@@ -83,6 +100,9 @@ public:
         std::function<bool()> idle;
         // Where the running tutorial guide's step wants a tap; false when no guide shows one.
         std::function<bool(float& screenX, float& screenY)> guidePoint;
+        // What the save holds of a stock and of a counter.
+        std::function<long long(int type, int id)> savedItem;
+        std::function<long long(int id)> savedCounter;
     };
 
     static constexpr double kDefaultIdleSeconds = 60;
@@ -92,21 +112,30 @@ public:
     bool beforeFrame();
 
     bool finished() const {
-        return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_ && idleWait_ == nullptr;
+        return next_ >= script_.commands.size() && waitFrames_ == 0 && !releasePending_ && idleWait_ == nullptr &&
+               drag_ == nullptr;
     }
     bool failed() const { return !error_.empty(); }
     // "NAME:LINE: why" of the command that failed.
     const std::string& error() const { return error_; }
 
     static constexpr double kFrameSeconds = 1.0 / 60;
+    // A drag's moves, one a frame.
+    static constexpr int kDragFrames = 12;
 
 private:
     // Runs one command; true when the frame should run now (the command takes frames).
     bool run(const ScriptCommand& command);
     void fail(const ScriptCommand& command, const std::string& why);
     void tapAt(float x, float y);
+    // One frame of a running drag: its next move, and the finger up after the last.
+    void dragOn();
     // One frame of a running wait-idle; true when the frame should run now.
     bool waitForIdle();
+    // What the save holds of the stock or counter a save check names; false (failed) when the
+    // host cannot read the save.
+    bool readSaved(const ScriptCommand& command, long long& count);
+    void expectSaved(const ScriptCommand& command);
 
     Script script_;
     Host host_;
@@ -116,7 +145,13 @@ private:
     float releaseX_ = 0;
     float releaseY_ = 0;
     const ScriptCommand* idleWait_ = nullptr;  // the wait-idle running
+    const ScriptCommand* drag_ = nullptr;      // the drag running
+    int dragMoves_ = 0;                        // its moves so far
     int64_t idleFramesLeft_ = 0;
     int idleSettleFrames_ = 0;
     std::string error_;
+    // The last count read of each stock or counter the script checks, keyed by (type, id); a
+    // counter's type is -1.
+    std::map<std::pair<int, int>, long long> lastSaved_;
+    bool savedAtStartRead_ = false;
 };

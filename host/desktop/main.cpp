@@ -14,6 +14,7 @@
 #include "app/HostEvents.h"
 #include "guide/GuideScriptQueries.h"
 #include "map/MapScriptQueries.h"
+#include "save/SaveScriptQueries.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
                                                                               worldMapPointToScreen,
                                                                               isGameIdleWithGuides,
                                                                               guideFollowPoint,
+                                                                              savedItemCount,
+                                                                              savedCounterValue,
                                                                           });
         run.beforeFrame = [&script](uint64_t) { return script->beforeFrame(); };
     }

@@ -129,7 +129,7 @@ protected:
         fight->startFight();
         int fielded = 0;
         for (int index = 0; index < FightLayer::kHeroSlots; ++index) {
-            fielded += fight->getFightHero(false, index).hero.seq > 0 ? 1 : 0;
+            fielded += fight->core().getFightHero(false, index).hero.seq > 0 ? 1 : 0;
         }
         engine::Director::getInstance()->popScene();
         driver_->step();

@@ -57,19 +57,19 @@ TEST_F(BattleTest, OnlyOneStackActsAtATimeAndTheFrontStacksTakeTheHits) {
 TEST_F(BattleTest, WavePassageShowsTheBannerKeepsWoundsAndRefillsTheEnemy) {
     BattleSetup setup = setupOf({{5001, 30}}, {{{12, 2}}, {{11, 3}}, {{1, 1}}});
     start(setup);
-    ASSERT_TRUE(stepUntil([&] { return fight()->getEnemyStacks().empty(); }));
-    EXPECT_TRUE(fight()->isEnded());
+    ASSERT_TRUE(stepUntil([&] { return fight()->core().getEnemyStacks().empty(); }));
+    EXPECT_TRUE(fight()->core().isEnded());
     EXPECT_TRUE(showsText(fight(), "L247 2"));
-    const CreatureInfo wounded = fight()->getPlayerStacks().front();
+    const CreatureInfo wounded = fight()->core().getPlayerStacks().front();
     ASSERT_TRUE(stepUntil([&] { return hasEvent("wave"); }));
     EXPECT_EQ(field(events("wave").front(), "index"), 1);
-    EXPECT_EQ(fight()->getCurrentWave(), 1);
-    EXPECT_FALSE(fight()->isEnded());
-    const CreatureInfo& kept = fight()->getPlayerStacks().front();
+    EXPECT_EQ(fight()->core().getCurrentWave(), 1);
+    EXPECT_FALSE(fight()->core().isEnded());
+    const CreatureInfo& kept = fight()->core().getPlayerStacks().front();
     EXPECT_EQ(kept.hp, wounded.hp);
     EXPECT_LT(kept.hp, kept.getAttrMaxHp()) << "the first wave should have wounded the party";
-    ASSERT_EQ(fight()->getEnemyStacks().size(), 1u);
-    const CreatureInfo& fresh = fight()->getEnemyStacks().front();
+    ASSERT_EQ(fight()->core().getEnemyStacks().size(), 1u);
+    const CreatureInfo& fresh = fight()->core().getEnemyStacks().front();
     EXPECT_EQ(fresh.troop, 11);
     EXPECT_EQ(fresh.seq, 101);
     EXPECT_EQ(fresh.hp, fresh.getAttrMaxHp());
@@ -84,14 +84,14 @@ TEST_F(BattleTest, SoldierStockIsSavedAtTheWaveEndAndAStackNearDeathKeepsOneUnit
         }
         return false;
     }));
-    const CreatureInfo& stack = fight()->getPlayerStacks().front();
+    const CreatureInfo& stack = fight()->core().getPlayerStacks().front();
     EXPECT_LT(stack.count, 100);
     EXPECT_EQ(player()->getItemCountOnly(itemtype::kSoldiersMarching, 5001), 100);
 
-    fight()->creatureGetHp(stack.seq, -(stack.hp - 1));
-    EXPECT_EQ(fight()->getPlayerStacks().front().count, 1);
-    ASSERT_TRUE(stepUntil([&] { return hasEvent("wave") || fight()->isEnded(); }));
-    const int left = fight()->getPlayerStacks().empty() ? 0 : fight()->getPlayerStacks().front().count;
+    fight()->core().creatureGetHp(stack.seq, -(stack.hp - 1));
+    EXPECT_EQ(fight()->core().getPlayerStacks().front().count, 1);
+    ASSERT_TRUE(stepUntil([&] { return hasEvent("wave") || fight()->core().isEnded(); }));
+    const int left = fight()->core().getPlayerStacks().empty() ? 0 : fight()->core().getPlayerStacks().front().count;
     EXPECT_EQ(player()->getItemCountOnly(itemtype::kSoldiersMarching, 5001), left);
 }
 
@@ -99,7 +99,7 @@ TEST_F(BattleTest, TheBossFirstBlowHitsEveryStackAtHalfAndCannotMissTheSecondOnl
     BattleSetup setup = setupOf({{5001, 200}, {5003, 200}}, {{{999, 1}}});
     setup.bossHealth = 500000;
     start(setup);
-    EXPECT_EQ(fight()->getEnemyStacks().front().hp, 500000);
+    EXPECT_EQ(fight()->core().getEnemyStacks().front().hp, 500000);
     auto bossBlows = [&] {
         std::vector<std::string> found;
         for (const std::string& blow : events("blow")) {
@@ -119,14 +119,14 @@ TEST_F(BattleTest, TheBossFirstBlowHitsEveryStackAtHalfAndCannotMissTheSecondOnl
     }
     EXPECT_EQ(field(blows[2], "defender"), 1);
     ASSERT_EQ(events("act").size(), events("act").size());
-    EXPECT_EQ(player()->getMacrosCount(counter::kBossHealth), fight()->getEnemyStacks().front().hp);
+    EXPECT_EQ(player()->getMacrosCount(counter::kBossHealth), fight()->core().getEnemyStacks().front().hp);
 }
 
 TEST_F(BattleTest, ThePartyAttacksTheWallWhileItStands) {
     BattleSetup setup = setupOf({{5001, 50}, {5002, 50}}, {{{12, 5}}});
     setup.wall = true;
     start(setup);
-    int maxHealth = fight()->getWallHealth();
+    int maxHealth = fight()->core().getWallHealth();
     ASSERT_EQ(maxHealth, 147 * 100000 - 13900000);
     ASSERT_TRUE(stepUntil([&] { return events("wall").size() >= 3; }));
     int previous = maxHealth;
@@ -134,7 +134,7 @@ TEST_F(BattleTest, ThePartyAttacksTheWallWhileItStands) {
         EXPECT_LT(field(wall, "health"), previous);
         previous = field(wall, "health");
     }
-    EXPECT_EQ(fight()->getWallHealth(), previous);
+    EXPECT_EQ(fight()->core().getWallHealth(), previous);
     for (const std::string& act : events("act")) {
         if (field(act, "seq") < 100) {
             EXPECT_EQ(field(act, "target"), FightLayer::kWallTarget);
@@ -166,7 +166,7 @@ TEST_F(BattleTest, TheLogAloneAccountsForEveryChangeOfHealth) {
     setup.heroes = {heroAt(1, 1, 1, {2, 3, 0, 0, 0})};
     setup.touches = {{400, SetupTouch::kPotion}};
     start(setup);
-    ASSERT_TRUE(stepUntil([&] { return sim_->frames() > 60 * 40 || fight()->isEnded(); }));
+    ASSERT_TRUE(stepUntil([&] { return sim_->frames() > 60 * 40 || fight()->core().isEnded(); }));
 
     std::map<int, int> hp;  // seq -> health after its last line
     int skillHeals = 0;
@@ -260,32 +260,32 @@ TEST_F(BattleTest, AStunnedStackGathersNoTimeAndItsBuffsExpire) {
     std::string buff = events("buff").front();
     EXPECT_EQ(field(buff, "type"), 15);
     EXPECT_EQ(field(buff, "seq"), 101);
-    float elapsed = fight()->getEnemyStacks().front().elapsed;
+    float elapsed = fight()->core().getEnemyStacks().front().elapsed;
     ASSERT_TRUE(stepUntil([&] { return hasEvent("expire"); }, 60 * 60));
     std::string expire = events("expire").front();
     EXPECT_EQ(field(expire, "type"), 15);
     EXPECT_GE(field(expire, "t") - field(buff, "t"), 3000);
-    EXPECT_EQ(fight()->getEnemyStacks().front().buff[15], 0);
+    EXPECT_EQ(fight()->core().getEnemyStacks().front().buff[15], 0);
     for (const std::string& act : events("act")) {
         if (field(act, "seq") == 101) {
             EXPECT_FALSE(field(act, "t") > field(buff, "t") && field(act, "t") < field(expire, "t")) << act;
         }
     }
-    EXPECT_LE(fight()->getEnemyStacks().front().elapsed, elapsed + 1000);
+    EXPECT_LE(fight()->core().getEnemyStacks().front().elapsed, elapsed + 1000);
 }
 
 TEST_F(BattleTest, ASpeedBuffChangesTheIntervalAtOnceUntilItExpires) {
     BattleSetup setup = lastingSetup();
     setup.heroes = {heroAt(1, 1, 1, {5, 1, 0, 0, 0})};
     start(setup);
-    float normal = fight()->getEnemyStacks().front().interval;
+    float normal = fight()->core().getEnemyStacks().front().interval;
     ASSERT_TRUE(stepUntil([&] { return hasEvent("buff"); }, 60 * 60));
-    const CreatureInfo& buffed = fight()->getEnemyStacks().front();
+    const CreatureInfo& buffed = fight()->core().getEnemyStacks().front();
     EXPECT_EQ(buffed.buff[attrtype::kSpeed], 55);
     EXPECT_LT(buffed.interval, normal);
     EXPECT_LE(buffed.elapsed, buffed.interval);
     ASSERT_TRUE(stepUntil([&] { return hasEvent("expire"); }, 60 * 60));
-    EXPECT_FLOAT_EQ(fight()->getEnemyStacks().front().interval, normal);
+    EXPECT_FLOAT_EQ(fight()->core().getEnemyStacks().front().interval, normal);
 }
 
 TEST_F(BattleTest, PassivesReachLaterWavesAndTheBossDelayStartsWithTheSecond) {
@@ -293,12 +293,12 @@ TEST_F(BattleTest, PassivesReachLaterWavesAndTheBossDelayStartsWithTheSecond) {
     setup.heroes = {heroAt(1, 2, 1, {84, 41, 0, 0, 0})};
     start(setup);
     int dodge = int(5 * 3 * 1.0);
-    EXPECT_EQ(fight()->getEnemyStacks().front().bonus[attrtype::kDodge], dodge);
-    EXPECT_FLOAT_EQ(fight()->getBossStartDelay(), 0);
+    EXPECT_EQ(fight()->core().getEnemyStacks().front().bonus[attrtype::kDodge], dodge);
+    EXPECT_FLOAT_EQ(fight()->core().getBossStartDelay(), 0);
     ASSERT_TRUE(stepUntil([&] { return hasEvent("wave"); }));
-    EXPECT_EQ(fight()->getEnemyStacks().front().troop, 999);
-    EXPECT_EQ(fight()->getEnemyStacks().front().bonus[attrtype::kDodge], dodge);
-    EXPECT_FLOAT_EQ(fight()->getBossStartDelay(), 3);
+    EXPECT_EQ(fight()->core().getEnemyStacks().front().troop, 999);
+    EXPECT_EQ(fight()->core().getEnemyStacks().front().bonus[attrtype::kDodge], dodge);
+    EXPECT_FLOAT_EQ(fight()->core().getBossStartDelay(), 3);
     int waveAt = field(events("wave").front(), "t");
     ASSERT_TRUE(stepUntil([&] {
         for (const std::string& act : events("act")) {

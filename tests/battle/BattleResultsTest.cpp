@@ -80,7 +80,7 @@ TEST_F(BattleTest, StarsFollowTheShareOfUnitsLost) {
     };
     for (const Case& c : {Case{10, 3}, Case{8, 3}, Case{7, 2}, Case{4, 2}, Case{3, 1}, Case{0, 1}}) {
         player()->setItemCount(itemtype::kSoldiersMarching, 5001, c.left);
-        BattleLosses losses = countLosses({{5001, 10}});
+        BattleLosses losses = countLosses({{5001, 10}}, marchingUnits);
         EXPECT_EQ(losses.stars, c.stars) << c.left << " of 10 left";
         EXPECT_EQ(losses.lost, 10 - c.left);
         EXPECT_EQ(losses.text.empty(), c.left == 10);

@@ -36,7 +36,7 @@ TEST_F(BattleTest, HeroesAddTheirScaledAttributesToEveryStackOfTheirSide) {
     setup.heroes = {fast, still};
     start(setup);
     double m = starMultiplier(3);
-    for (const CreatureInfo& stack : fight()->getPlayerStacks()) {
+    for (const CreatureInfo& stack : fight()->core().getPlayerStacks()) {
         EXPECT_EQ(stack.bonus[attrtype::kDodge], int(10 * m));
         EXPECT_EQ(stack.bonus[attrtype::kMaxHealth], int(20 * m));
         EXPECT_EQ(stack.bonus[attrtype::kResistance], int(30 * m));
@@ -48,7 +48,7 @@ TEST_F(BattleTest, HeroesAddTheirScaledAttributesToEveryStackOfTheirSide) {
         EXPECT_EQ(stack.bonus[attrtype::kHeal], 0);
         EXPECT_LT(stack.interval, 100000.0f / float(stack.base[attrtype::kSpeed]));
     }
-    for (const CreatureInfo& stack : fight()->getEnemyStacks()) {
+    for (const CreatureInfo& stack : fight()->core().getEnemyStacks()) {
         EXPECT_EQ(stack.bonus[attrtype::kSpeed], 0);
     }
 }
@@ -60,7 +60,7 @@ TEST_F(BattleTest, EnemyHeroesMirrorThePlayersWithDistinctNonHealingSkills) {
     setup.heroes = {full, heroAt(3, 2, 1, {0, 0, 0, 0, 0})};
     setup.enemyHeroes = true;
     start(setup);
-    const FightHero& mirrored = fight()->getFightHero(true, 0);
+    const FightHero& mirrored = fight()->core().getFightHero(true, 0);
     EXPECT_FALSE(mirrored.isEmpty());
     EXPECT_EQ(mirrored.hero.star, 2);
     EXPECT_EQ(mirrored.hero.level, 3);
@@ -74,10 +74,10 @@ TEST_F(BattleTest, EnemyHeroesMirrorThePlayersWithDistinctNonHealingSkills) {
         EXPECT_NE(effect, 5) << id;
     }
     EXPECT_EQ(skills.size(), 5u);
-    const FightHero& fromNone = fight()->getFightHero(true, 2);
+    const FightHero& fromNone = fight()->core().getFightHero(true, 2);
     EXPECT_GT(fromNone.hero.skill[0], 0);
     EXPECT_EQ(fromNone.hero.skill[1], 0);
-    EXPECT_TRUE(fight()->getFightHero(true, 1).isEmpty());
+    EXPECT_TRUE(fight()->core().getFightHero(true, 1).isEmpty());
 }
 
 TEST_F(BattleTest, TheEternalTrialHasEnemyHeroesAboveFloorThirty) {
@@ -87,7 +87,7 @@ TEST_F(BattleTest, TheEternalTrialHasEnemyHeroesAboveFloorThirty) {
         start(setup);
         EXPECT_EQ(fight()->getMode(), FightLayer::kEternalTrial);
         EXPECT_EQ(fight()->hasEnemyHero(), floor > 30) << floor;
-        size_t groups = fight()->getEnemyStacks().size();
+        size_t groups = fight()->core().getEnemyStacks().size();
         EXPECT_TRUE(groups >= 2 && groups <= 9) << groups;
         sim_.reset();
     }
@@ -103,13 +103,13 @@ TEST_F(BattleTest, TheEternalTargetPowerIsComputedWide) {
 // Fixture boss: 1,000,000 health a unit.
 TEST_F(BattleTest, AStackWithMoreHealthThanItCanHoldFightsWithTheUnitsItCanHold) {
     start(setupOf({{5013, 100}}, {{{1, 1}}}));
-    const CreatureInfo boss = fight()->getInitCreatureInfo(CreatureInfo::kBossTroop, 2148, 1);
+    const CreatureInfo boss = fight()->core().getInitCreatureInfo(CreatureInfo::kBossTroop, 2148, 1);
     EXPECT_EQ(boss.count, 1073);
     EXPECT_EQ(boss.initialCount, 1073);
     EXPECT_EQ(boss.hp, 1073000000);
     EXPECT_EQ(boss.getAttrMaxHp(), 1073000000);
     EXPECT_TRUE(logged("2148 of troop 999 have 2148000000 health, more than the 1073741823 a stack can hold"));
-    const CreatureInfo held = fight()->getInitCreatureInfo(CreatureInfo::kBossTroop, 358, 1);
+    const CreatureInfo held = fight()->core().getInitCreatureInfo(CreatureInfo::kBossTroop, 358, 1);
     EXPECT_EQ(held.hp, 358000000);
 }
 
@@ -117,8 +117,8 @@ TEST_F(BattleTest, TheTenThousandthEternalFloorFightsWithStacksItCanHold) {
     BattleSetup setup = setupOf({{5013, 100}}, {{{1, 1}}});
     setup.eternalFloor = 10000;
     start(setup);
-    ASSERT_FALSE(fight()->getEnemyStacks().empty());
-    for (const CreatureInfo& stack : fight()->getEnemyStacks()) {
+    ASSERT_FALSE(fight()->core().getEnemyStacks().empty());
+    for (const CreatureInfo& stack : fight()->core().getEnemyStacks()) {
         EXPECT_GT(stack.count, 0) << stack.troop;
         EXPECT_GT(stack.hp, 0) << stack.troop;
         EXPECT_EQ(stack.hp, stack.getAttrMaxHp()) << stack.troop;

@@ -129,7 +129,7 @@ protected:
 TEST_F(FirstFightTest, BuildsItsFixedParticipantsFromNothingOfTheSave) {
     FirstFight* shown = fight();
     ASSERT_NE(shown, nullptr);
-    const std::vector<CreatureInfo>& army = shown->getPlayerStacks();
+    const std::vector<CreatureInfo>& army = shown->core().getPlayerStacks();
     ASSERT_EQ(army.size(), 5u);
     std::vector<std::pair<int, int>> troops;
     for (const CreatureInfo& stack : army) {
@@ -144,8 +144,8 @@ TEST_F(FirstFightTest, BuildsItsFixedParticipantsFromNothingOfTheSave) {
     std::sort(troops.begin(), troops.end());
     EXPECT_EQ(troops, (std::vector<std::pair<int, int>>{{5001, 10}, {5002, 10}, {5003, 10}, {5004, 10}, {5005, 5}}));
 
-    ASSERT_EQ(shown->getEnemyStacks().size(), 1u);
-    const CreatureInfo& dragon = shown->getEnemyStacks().front();
+    ASSERT_EQ(shown->core().getEnemyStacks().size(), 1u);
+    const CreatureInfo& dragon = shown->core().getEnemyStacks().front();
     EXPECT_EQ(dragon.seq, FirstFight::kDragonSeq);
     EXPECT_EQ(dragon.troop, FirstFight::kDragonTroop);
     EXPECT_EQ(dragon.hp, 999999);
@@ -154,7 +154,7 @@ TEST_F(FirstFightTest, BuildsItsFixedParticipantsFromNothingOfTheSave) {
     const int templates[] = {51, 52, 53};
     const int skills[] = {39, 50, 53};
     for (int slot = 0; slot < FightLayer::kHeroSlots; ++slot) {
-        const FightHero& hero = shown->getFightHero(false, slot);
+        const FightHero& hero = shown->core().getFightHero(false, slot);
         EXPECT_EQ(hero.hero.id, slot < 3 ? templates[slot] : 0) << "slot " << slot + 1;
         if (slot < 3) {
             EXPECT_EQ(hero.activeSkills, (std::vector<int>{skills[slot]})) << "slot " << slot + 1;
@@ -165,7 +165,7 @@ TEST_F(FirstFightTest, BuildsItsFixedParticipantsFromNothingOfTheSave) {
 }
 
 TEST_F(FirstFightTest, TheDragonWalksInThenTheBattleWaitsOnTheFirstLineWithoutATap) {
-    const CreatureInfo& dragon = fight()->getEnemyStacks().front();
+    const CreatureInfo& dragon = fight()->core().getEnemyStacks().front();
     EXPECT_FLOAT_EQ(dragon.sprite->getPositionX(), dragon.position.x + 400);
     EXPECT_FALSE(fight()->waitsForTap());
     EXPECT_EQ(bubble(), nullptr);
@@ -225,13 +225,13 @@ TEST_F(FirstFightTest, TheDragonActsFirstAfterFourSecondsAndItsBlowEndsTheFight)
     }
     EXPECT_EQ(dragonBlows, 5);
     EXPECT_EQ(events("death").size(), 5u);
-    EXPECT_TRUE(fight()->getPlayerStacks().empty());
+    EXPECT_TRUE(fight()->core().getPlayerStacks().empty());
     for (int troop = 5001; troop <= 5005; ++troop) {
         EXPECT_EQ(PlayData::data()->getItemCountOnly(itemtype::kSoldiersMarching, troop), 0) << troop;
     }
     // The dragon lives on and no result screen opens.
-    ASSERT_EQ(fight()->getEnemyStacks().size(), 1u);
-    EXPECT_GT(fight()->getEnemyStacks().front().hp, 0);
+    ASSERT_EQ(fight()->core().getEnemyStacks().size(), 1u);
+    EXPECT_GT(fight()->core().getEnemyStacks().front().hp, 0);
     EXPECT_FALSE(fight()->isOver());
     EXPECT_FALSE(fight()->isFighting());
     EXPECT_EQ(bubbleText(), storyText(5, 1));
@@ -257,7 +257,7 @@ TEST_F(FirstFightTest, TheSealPlaysBeforeTheDragonsLastLineAndTheNextTapOpensPag
     ASSERT_NE(seal, nullptr);
     EXPECT_EQ(seal->getLocalZOrder(), FirstFight::kSealDepth);
     EXPECT_FLOAT_EQ(seal->getScale(), 3);
-    EXPECT_EQ(seal->getPosition(), shown->getEnemyStacks().front().position);
+    EXPECT_EQ(seal->getPosition(), shown->core().getEnemyStacks().front().position);
     EXPECT_FALSE(shown->waitsForTap());
     EXPECT_EQ(bubbleText(), storyText(5, 3));
     tap();  // ignored while the seal plays

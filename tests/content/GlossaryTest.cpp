@@ -37,8 +37,9 @@ const char* const kSyllables =
     "zou zu zuan zui zun zuo";
 
 // English words of file names that also read as pinyin.
-const std::set<std::string> kEnglish = {"base",     "change", "damage", "data", "delegate", "game", "guide",  "info",
-                                        "language", "line",   "main",   "make", "name",     "page", "rename", "sale",   "time"};
+const std::set<std::string> kEnglish = {"base",  "change", "damage",   "data", "delegate", "game",
+                                        "guide", "info",   "language", "line", "main",     "make",
+                                        "name",  "page",   "rename",   "sale", "time",     "timeline"};
 
 // Whether `word` (lower case) splits into two or more pinyin syllables.
 bool readsAsPinyin(const std::string& word) {

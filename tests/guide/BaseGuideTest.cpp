@@ -23,14 +23,20 @@ constexpr int kStoryStep = 1;
 constexpr int kButtonStep = 2;
 constexpr int kBubbleStep = 3;
 
+template <typename Guide>
+Guide* createGuide() {
+    auto* guide = new Guide();
+    guide->init();
+    guide->autorelease();
+    return guide;
+}
+
 // A guide of three steps: the story, a button to press, a bubble that highlights nothing.
 class TestGuide : public BaseGuide {
 public:
     static TestGuide* create(engine::ui::Widget* button) {
-        auto* guide = new TestGuide();
+        auto* guide = createGuide<TestGuide>();
         guide->button_ = button;
-        guide->init();
-        guide->autorelease();
         return guide;
     }
 
@@ -48,6 +54,18 @@ public:
 
 private:
     engine::ui::Widget* button_ = nullptr;
+};
+
+// A guide of one story step.
+class StoryGuide : public BaseGuide {
+public:
+    void activeGuide() override {
+        if (!isStepPassed(kStoryStep)) {
+            showDialogue(kStoryStep);
+        } else {
+            removeFromParent();
+        }
+    }
 };
 
 class BaseGuideTest : public UiTest {
@@ -185,6 +203,19 @@ TEST_F(BaseGuideTest, AStoryStepIsDoneOnTheFirstTouchAndTheBubbleStepFollowsBesi
     auto* text = dynamic_cast<engine::Label*>(guide->getBubble()->getChildByTag(BaseGuide::kBubbleTextTag));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "引导2");
+}
+
+TEST_F(BaseGuideTest, AGuideEndingWithItsStoryKeepsTheClosingTapFromTheScreenBeneath) {
+    TouchCounter* beneath = show(TouchCounter::create());
+    StoryGuide* guide = createGuide<StoryGuide>();
+    show(guide, BaseGuide::kSceneDepth);
+    guide->activeGuide();
+    ASSERT_TRUE(guide->isStoryStep());
+
+    driver().tap({375, 667});
+    driver().step();
+    EXPECT_TRUE(data()->isLeadFinish(kStoryStep));
+    EXPECT_EQ(beneath->touches, 0) << "the tap that closed the story went on to the screen";
 }
 
 TEST_F(BaseGuideTest, ABubbleLeftOfTheCentreIsMirroredWithItsTextReadable) {

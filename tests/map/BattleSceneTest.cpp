@@ -96,7 +96,7 @@ TEST_F(BattleSceneTest, AStrongholdPlaysItsStoryFightsWinsAndTellsWhatItOpened) 
     driver_->advance(1.1);
     FightLayer* fight = fightToTheEnd();
     ASSERT_NE(fight, nullptr);
-    EXPECT_EQ(fight->getCurrentWave(), 1);  // the second and last wave
+    EXPECT_EQ(fight->core().getCurrentWave(), 1);  // the second and last wave
     WinLayer* win = shownWin(fight);
     ASSERT_NE(win, nullptr) << "the battle was lost";
     // The victory screen finished the stronghold.
@@ -147,7 +147,7 @@ TEST_F(BattleSceneTest, ABeatenCampIsGoneAndCountsAsExplored) {
     walkUntilStill(map);
     FightLayer* fight = fightToTheEnd();
     ASSERT_NE(fight, nullptr);
-    EXPECT_EQ(fight->getCurrentWave(), 0);
+    EXPECT_EQ(fight->core().getCurrentWave(), 0);
     WinLayer* win = shownWin(fight);
     ASSERT_NE(win, nullptr) << "the battle was lost";
     closeVictory(win);

@@ -112,7 +112,8 @@ TEST_F(ResourceScreensTest, TheOutputLabelShowsTheBonusPartOnlyWhenThereIsOne) {
         card->setId(11);
         EXPECT_EQ(text(card->getLayout(), "Label_5"), c.output);
         EXPECT_EQ(text(card->getLayout(), "Label_6"), "2/5");
-        EXPECT_EQ(getProduceDic().at(3), 4 + c.bonus);  // the card's redraw updates the payout
+        EXPECT_EQ(text(card->getLayout(), "Label_4"), "L128 4 10");  // level 2: 4 a worker, 10 workers
+        EXPECT_EQ(getProduceDic().at(3), 4 + c.bonus);               // the card's redraw updates the payout
     }
 }
 

@@ -1,16 +1,20 @@
 // Each achievement type is reported by the rule that changes its progress: the real rule runs
-// (a recruit, a revive, a study, a battle, a fully explored map ...) and the goal is claimed.
+// (a recruit, a revive, a study, a battle, a trial win, a gamble, a market purchase, a fully
+// explored map ...) and the goal is claimed.
 // The fixture tables hold one goal per type, its id being the type.
 #include <functional>
 
 #include "RewardsTest.h"
 #include "battle/BattleTestSupport.h"
+#include "challenge/ShilianRules.h"
 #include "heroes/ReviveRules.h"
 #include "heroes/TavernRules.h"
 #include "map/MapSceneTest.h"
 #include "resources/ZiyuanConquest.h"
 #include "rewards/SignInRules.h"
 #include "save/PlayDataRow.h"
+#include "trade/MarketRules.h"
+#include "trade/RandomEventRules.h"
 
 namespace rewards_test {
 namespace {
@@ -30,6 +34,20 @@ protected:
         player_->setItemCount(itemtype::kGoods, goods::kGold, 100000);
         return buyJiuguanHero(player_->addJiuguanHero(candidate)).heroSeq;
     }
+    // The gold gamble (event 1) taken until it is won once more.
+    void winAGamble() {
+        const int won = player_->getMacrosCount(counter::kGamblesWon);
+        while (player_->getMacrosCount(counter::kGamblesWon) == won) {
+            player_->setItemCount(itemtype::kGoods, goods::kGold, 100000);
+            ASSERT_TRUE(acceptRandomEvent(drawRandomEvent(1)).accepted);
+        }
+    }
+    // Goods 3 on offer, bought.
+    void buyALot() {
+        player_->setItemCount(itemtype::kGoods, goods::kGold, 100000);
+        player_->setItemCount(itemtype::kMarketOffer, 3, 1);
+        ASSERT_EQ(buyMarketLot(3), LotPurchase::kBought);
+    }
     int livingHeroes() const {
         return static_cast<int>(DBUtil::getInstance()->searchData("select seq from hero where isdie = 0").size());
     }
@@ -43,6 +61,22 @@ TEST_F(CityReportersTest, RulesOfTheCityReportTheirGoals) {
         std::function<void()> reach;   // and once reaching it
     };
     const Case cases[] = {
+        {"easy trial wins (type 1: 3 of kind 0)", achievekind::kTrialWins,
+         [this] {
+             player_->setMacros(counter::kTrialWins, 1);
+             ASSERT_FALSE(shilian::payWin(0, shilian::WinReward{100, 0, 0}).empty());
+             ASSERT_FALSE(shilian::payWin(1, shilian::WinReward{100, 0, 0}).empty());  // another kind
+         },
+         [this] {
+             ASSERT_FALSE(shilian::payWin(0, shilian::WinReward{100, 0, 0}).empty());
+         }},
+        {"gambles won (type 3: 2)", achievekind::kGamblesWon, [this] { winAGamble(); }, [this] { winAGamble(); }},
+        {"market purchases (type 12: 10)", achievekind::kMarketPurchases,
+         [this] {
+             player_->setMacros(counter::kMarketPurchases, 8);
+             buyALot();
+         },
+         [this] { buyALot(); }},
         {"altar gold refreshes (type 7: 10)", achievekind::kAltarRefreshes,
          [this] {
              player_->setItemCount(itemtype::kGoods, goods::kGold, 100000);

@@ -1,8 +1,6 @@
 // scripts/academy.txt played by the desktop frame loop, rendering offscreen, on a save that
 // first_run.txt has brought to the city and that then has map 2 open and the academy built; the
 // save is checked at the end.
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
@@ -39,12 +37,8 @@ TEST_F(AcademyScriptTest, TheFirstTechnologyIsStudiedOnTheClockAndTheHallPaysIts
     EXPECT_EQ(player->getMacrosCount(counter::kAssistantBase1), 5);
     EXPECT_EQ(player->neizhengBonus, 5);
     EXPECT_GT(player->getItemCountOnly(itemtype::kGoods, goods::kGold), gold - 2000) << "the hall paid meanwhile";
-    for (const char* shot : {"production_tree.png", "battle_tree.png", "studying.png", "researched.png", "hall.png"}) {
-        SDL_Surface* picture = IMG_Load((std::string("screenshots/academy_script/") + shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 750) << shot;
-        SDL_FreeSurface(picture);
-    }
+    expectScreenshots("screenshots/academy_script/",
+                      {"production_tree.png", "battle_tree.png", "studying.png", "researched.png", "hall.png"});
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // scripts/challenges.txt played by the desktop frame loop from a prepared save, rendering
 // offscreen: a trial-ground battle, two eternal-trial floors and a sweep, and a lair fight; the
 // save is checked at the end.
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
@@ -19,18 +17,8 @@ class ChallengeScenarioTest : public ScriptRunTest {
 protected:
     // The city after the opening, with the three challenge buildings, a lineup hero leading a
     // strong party, gems for a sweep and the dragon wounded.
-    void prepareSave() {
-        engine::FileService::instance().setSearchPaths(shippedResourceRoots());
-        ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
-        PlayData* player = PlayData::data();
-        ASSERT_TRUE(player->saveOpenError().empty());
-        engine::Settings& settings = engine::Settings::instance();
-        settings.setInt("showkaichang", 1);
-        // No time synchronisation kept from preparing on the real clock: the run trusts its own.
-        settings.remove(NetTime::kOpenMachineTimeKey);
-        settings.remove(NetTime::kDeltaTimeKey);
-        settings.flush();
-        player->transact([player] {
+    void prepareChallenges() {
+        prepareSave([](PlayData* player) {
             for (int id : {building::kTrialGround, building::kEternalTower, building::kDragonLair}) {
                 player->buildBuilding(id);
             }
@@ -46,19 +34,12 @@ protected:
             player->setMacros(counter::kBossHealth, 240000);  // 4 %
             // The day's reset has run: it would heal the dragon.
             player->setMacros(counter::kNextDailyReset, kStartTime + 50000);
-            return true;
         });
-        settings.remove(NetTime::kOpenMachineTimeKey);
-        settings.remove(NetTime::kDeltaTimeKey);
-        settings.flush();
-        PlayData::destroyInstance();
-        DBUtil::getInstance()->closeDB();
-        resetGameProcess(writableDir_);
     }
 };
 
 TEST_F(ChallengeScenarioTest, ATrialBattleTwoEternalFloorsASweepAndALairFight) {
-    prepareSave();
+    prepareChallenges();
     std::filesystem::create_directories("screenshots/challenges");
     EXPECT_EQ(run(scenarioScript("challenges.txt"), engine::RunOptions::Display::Offscreen), 0);
     ASSERT_FALSE(runner_->failed()) << runner_->error();
@@ -73,13 +54,8 @@ TEST_F(ChallengeScenarioTest, ATrialBattleTwoEternalFloorsASweepAndALairFight) {
     EXPECT_EQ(player->getMacrosCount(counter::kBossFightsToday), 1);
     EXPECT_EQ(player->getMacrosCount(counter::kBossHealth), 0);
     EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kDragonToken), 1);
-    for (const char* shot : {"trial_ground.png", "trial_ground_won.png", "eternal_trial.png", "eternal_floor2_won.png",
-                             "sweep.png", "lair.png", "lair_won.png"}) {
-        SDL_Surface* picture = IMG_Load((std::string("screenshots/challenges/") + shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 750) << shot;
-        SDL_FreeSurface(picture);
-    }
+    expectScreenshots("screenshots/challenges/", {"trial_ground.png", "trial_ground_won.png", "eternal_trial.png",
+                                                  "eternal_floor2_won.png", "sweep.png", "lair.png", "lair_won.png"});
 }
 
 }  // namespace

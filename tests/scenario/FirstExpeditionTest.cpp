@@ -1,7 +1,5 @@
 // scripts/first_run.txt and scripts/first_expedition.txt played by the desktop frame loop from an
 // empty save, rendering offscreen; the save is checked at the end.
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
@@ -36,14 +34,9 @@ TEST_F(FirstExpeditionTest, FromAnEmptySaveThroughMap1ToMap2Open) {
     EXPECT_TRUE(player->isMapOpen(2));
     EXPECT_EQ(player->getMacrosCount(counter::kPartyX), -1);
     EXPECT_EQ(MapLayer::getMapLayer(), nullptr);
-    for (const char* shot :
-         {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png", "battle.png", "explored.png",
-          "stronghold_story.png", "stronghold_won.png", "after_story.png", "city.png"}) {
-        SDL_Surface* picture = IMG_Load((std::string("screenshots/first_expedition/") + shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 750) << shot;
-        SDL_FreeSurface(picture);
-    }
+    expectScreenshots("screenshots/first_expedition/",
+                      {"map_selection.png", "hero_lineup.png", "soldier_lineup.png", "map.png", "battle.png",
+                       "explored.png", "stronghold_story.png", "stronghold_won.png", "after_story.png", "city.png"});
 }
 
 }  // namespace

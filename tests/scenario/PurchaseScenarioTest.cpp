@@ -1,7 +1,6 @@
 // A first run that reads the announcement, buys on the gem page through the desktop's payment
 // stand-in against the development servers, claims the first-purchase gift and opens the shop
 // and the card panel, with screenshots of each screen.
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -113,12 +112,7 @@ TEST_F(PurchaseScenarioTest, BuyingOnTheGemPageGrantsTheGemsAndTheFirstPurchaseG
     EXPECT_EQ(DBUtil::getInstance()->searchData("select seq from chargelog").size(), 2u);
     EXPECT_TRUE(player->getOrderVector(nullptr).empty());
     server_->withStore([](DevStore& store) { EXPECT_EQ(store.receiptCount(), 2); });
-    for (const char* name : shots) {
-        SDL_Surface* shot = IMG_Load((out + name).c_str());
-        ASSERT_NE(shot, nullptr) << name << ": " << IMG_GetError();
-        EXPECT_EQ(shot->w, 750) << name;
-        SDL_FreeSurface(shot);
-    }
+    expectScreenshots(out, {std::begin(shots), std::end(shots)});
 }
 
 }  // namespace

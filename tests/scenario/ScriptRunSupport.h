@@ -2,7 +2,10 @@
 // `brenmarch --script` plays them.
 #pragma once
 
+#include <SDL_image.h>
+
 #include <csignal>
+#include <functional>
 
 #include "ScenarioSupport.h"
 #include "Script.h"
@@ -13,6 +16,7 @@
 #include "guide/FinishedTutorial.h"
 #include "guide/GuideScriptQueries.h"
 #include "map/MapScriptQueries.h"
+#include "save/SaveScriptQueries.h"
 
 namespace scenario {
 
@@ -22,6 +26,28 @@ inline std::string scenarioScript(const std::string& name) {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// A script without its screenshot lines: a run that goes on from it plays it for its save alone,
+// headless, and leaves the pictures to its own test.
+inline std::string withoutScreenshots(const std::string& text) {
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("screenshot ", 0) != 0) kept += line + "\n";
+    }
+    return kept;
+}
+
+// The screenshots a run wrote into `dir` ("…/"): each a picture of the whole design area.
+inline void expectScreenshots(const std::string& dir, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        SDL_Surface* picture = IMG_Load((dir + name).c_str());
+        ASSERT_NE(picture, nullptr) << name << ": " << IMG_GetError();
+        EXPECT_EQ(picture->w, 750) << name;
+        EXPECT_EQ(picture->h, 1334) << name;
+        SDL_FreeSurface(picture);
+    }
 }
 
 // The first run from an empty save to the city, the first battle tapped through.
@@ -52,6 +78,27 @@ protected:
         strictLog_.check();
     }
 
+    // A save prepared before the run: `fill` changes a fresh game's state in one transaction, and
+    // the run opens it as a player coming back (no opening pages, no time kept from preparing).
+    void prepareSave(const std::function<void(PlayData*)>& fill) {
+        engine::FileService::instance().setSearchPaths(shippedResourceRoots());
+        ASSERT_EQ(DataConfigMgr::GetInstance()->ReLoad(), 1);
+        PlayData* player = PlayData::data();
+        ASSERT_TRUE(player->saveOpenError().empty());
+        engine::Settings& settings = engine::Settings::instance();
+        settings.setInt("showkaichang", 1);
+        player->transact([&] {
+            fill(player);
+            return true;
+        });
+        settings.remove(NetTime::kOpenMachineTimeKey);
+        settings.remove(NetTime::kDeltaTimeKey);
+        settings.flush();
+        PlayData::destroyInstance();
+        DBUtil::getInstance()->closeDB();
+        resetGameProcess(writableDir_);
+    }
+
     // Runs `text` as a script; the frame loop's status.
     int run(const std::string& text, engine::RunOptions::Display display = engine::RunOptions::Display::Headless) {
         std::string error;
@@ -67,6 +114,8 @@ protected:
                                                                    worldMapPointToScreen,
                                                                    isGameIdleWithGuides,
                                                                    guideFollowPoint,
+                                                                   savedItemCount,
+                                                                   savedCounterValue,
                                                                });
         engine::RunOptions options;
         options.display = display;

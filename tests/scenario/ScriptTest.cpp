@@ -1,7 +1,5 @@
 // The desktop host's scripts: their language, and whole runs through the frame loop that reach
 // the city, work its pop-ups and write the screenshots of the main screens.
-#include <SDL_image.h>
-
 #include "ScriptRunSupport.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/scene/Layer.h"
@@ -32,6 +30,11 @@ TEST(ScriptLanguage, EveryBadLineIsReportedWithItsNumber) {
         {"wait-idle 0", "t.txt:1: wait-idle takes at most a number of seconds (above 0)"},
         {"wait-idle 5 6", "t.txt:1: wait-idle takes at most a number of seconds (above 0)"},
         {"follow-guide now", "t.txt:1: follow-guide takes nothing more"},
+        {"drag 375 300 375", "t.txt:1: drag needs two design points (X1 Y1 X2 Y2)"},
+        {"expect-item 1 12", "t.txt:1: expect-item needs a stock (TYPE ID) and its count (N, or +N for its growth)"},
+        {"expect-item 1 x 3", "t.txt:1: expect-item needs a stock (TYPE ID) and its count (N, or +N for its growth)"},
+        {"expect-item 1 12 +", "t.txt:1: expect-item needs a stock (TYPE ID) and its count (N, or +N for its growth)"},
+        {"expect-counter 60 1 2", "t.txt:1: expect-counter needs a counter ID and its count (N, or +N for its growth)"},
     };
     for (const BadLine& bad : cases) {
         std::string error;
@@ -68,13 +71,17 @@ TEST(ScriptLanguage, CommandsKeepTheirArgumentsAndTexts) {
     EXPECT_EQ(c[9].line, 10);
 }
 
-TEST(ScriptLanguage, MapTapsAndIdleWaitsKeepTheirArguments) {
+TEST(ScriptLanguage, MapTapsIdleWaitsAndDragsKeepTheirArguments) {
     std::string error;
-    const auto script = parseScript("tap-map 1200.5 640\nwait-idle\nwait-idle 12\n", "t.txt", error);
+    const auto script =
+        parseScript("tap-map 1200.5 640\nwait-idle\nwait-idle 12\ndrag 375 300 375 900.5\n", "t.txt", error);
     ASSERT_TRUE(script) << error;
     using Kind = ScriptCommand::Kind;
     const std::vector<ScriptCommand>& c = script->commands;
-    ASSERT_EQ(c.size(), 3u);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[3].kind, Kind::Drag);
+    EXPECT_FLOAT_EQ(c[3].y, 300);
+    EXPECT_FLOAT_EQ(c[3].toY, 900.5f);
     EXPECT_EQ(c[0].kind, Kind::TapMap);
     EXPECT_FLOAT_EQ(c[0].x, 1200.5f);
     EXPECT_FLOAT_EQ(c[0].y, 640);
@@ -129,6 +136,46 @@ TEST(ScriptIdleWait, FollowGuideFailsNamingItsLineWhenNoGuideShowsAStep) {
     ScriptRunner runner(std::move(*script), host);
     framesOf(runner);
     EXPECT_EQ(runner.error(), "t.txt:2: follow-guide: no tutorial guide shows a step");
+}
+
+TEST(ScriptSaveChecks, ACheckComparesTheStoredCountOrItsGrowthSinceTheLastCheck) {
+    const struct {
+        int stockAfterWait;
+        const char* error;
+    } cases[] = {
+        {5, ""},
+        {6, "t.txt:4: the save holds 6 of stock (1, 12), expected 5 (2 +3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stockAfterWait);
+        std::string error;
+        auto script = parseScript(
+            "expect-item 1 12 +0\nexpect-counter 60 7\nwait 0.1\nexpect-item 1 12 +3\nexpect-item 1 12 +0\n"
+            "expect-item 1 12 " +
+                std::to_string(c.stockAfterWait) + "\nexpect-counter 60 +1\n",
+            "t.txt", error);
+        ASSERT_TRUE(script) << error;
+        long long stock = 2;
+        long long counter = 7;
+        ScriptRunner::Host host;
+        host.savedItem = [&stock](int type, int id) { return type == 1 && id == 12 ? stock : 0; };
+        host.savedCounter = [&counter](int id) { return id == 60 ? counter : 0; };
+        ScriptRunner runner(std::move(*script), host);
+        EXPECT_TRUE(runner.beforeFrame());  // the wait
+        stock = c.stockAfterWait;
+        ++counter;
+        framesOf(runner);
+        EXPECT_EQ(runner.error(), c.error);
+    }
+}
+
+TEST(ScriptSaveChecks, ARunThatCannotReadTheSaveFailsAtItsFirstCheck) {
+    std::string error;
+    auto script = parseScript("wait 1\nexpect-counter 60 0\n", "t.txt", error);
+    ASSERT_TRUE(script) << error;
+    ScriptRunner runner(std::move(*script), ScriptRunner::Host{});
+    EXPECT_FALSE(runner.beforeFrame());
+    EXPECT_EQ(runner.error(), "t.txt:2: expect-counter: this run cannot read the save");
 }
 
 TEST(ScriptIdleWait, TapMapNeedsAShownMap) {
@@ -211,13 +258,7 @@ TEST_F(ScriptRunTest, WritesScreenshotsOfTheMainScreens) {
             engine::RunOptions::Display::Offscreen);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(runner_->failed()) << runner_->error();
-    for (const char* name : {"notice.png", "opening.png", "city.png", "settings.png", "hall.png", "quit.png"}) {
-        SDL_Surface* shot = IMG_Load((out + name).c_str());
-        ASSERT_NE(shot, nullptr) << name << ": " << IMG_GetError();
-        EXPECT_EQ(shot->w, 750) << name;
-        EXPECT_EQ(shot->h, 1334) << name;
-        SDL_FreeSurface(shot);
-    }
+    expectScreenshots(out, {"notice.png", "opening.png", "city.png", "settings.png", "hall.png", "quit.png"});
 }
 
 // After an orderly end the save is the one file "gamedb": a copy of it alone is the whole game.

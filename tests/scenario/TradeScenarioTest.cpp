@@ -1,8 +1,6 @@
 // scripts/trade.txt played by the desktop frame loop after the first run, rendering offscreen: a
 // market lot bought, a piece and goods sold, a random event accepted and another declined, two
 // wishes and the bag on the map; the save is checked at the end.
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "ScriptRunSupport.h"
@@ -56,13 +54,9 @@ TEST_F(TradeScenarioTest, BuySellMeetRandomEventsWishAndOpenTheBag) {
     EXPECT_EQ(player->getItemCount(itemtype::kGoods, goods::kRedEnvelope), 1);
     EXPECT_EQ(player->getMacrosCount(counter::kWishesToday), 2);
     EXPECT_GT(player->lastRandomEventTime, 0);
-    for (const char* shot : {"market.png", "warehouse.png", "warehouse_details.png", "red_envelopes.png",
-                             "random_event_1.png", "random_event_2.png", "wishing_pool.png", "bag.png"}) {
-        SDL_Surface* picture = IMG_Load((std::string("screenshots/trade/") + shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 750) << shot;
-        SDL_FreeSurface(picture);
-    }
+    expectScreenshots("screenshots/trade/",
+                      {"market.png", "warehouse.png", "warehouse_details.png", "red_envelopes.png",
+                       "random_event_1.png", "random_event_2.png", "wishing_pool.png", "bag.png"});
 }
 
 }  // namespace

@@ -70,6 +70,25 @@ TEST_F(UiTest, TitlesShowOnlyTheTextsGivenWithTheirStrips) {
     EXPECT_FLOAT_EQ(page->getMainTitle()->getPositionY(), y + 40);
 }
 
+TEST_F(UiTest, ALongLeftSubtitleStartsAfterTheMainTitle) {
+    LayerBg* page = show(LayerBg::create());
+    auto leftStart = [page] {
+        engine::Label* left = page->getLeftTitle();
+        return left->getPositionX() - left->getContentSize().width;
+    };
+    auto mainEnd = [page] {
+        engine::Label* main = page->getMainTitle();
+        return main->getPositionX() + main->getContentSize().width;
+    };
+    page->setTitle("资源点", nullptr, "左");
+    EXPECT_FLOAT_EQ(page->getLeftTitle()->getPositionX(), 280);  // room enough: at its place
+    page->setTitle(nullptr, nullptr, "距离刷新：23:59:59");
+    EXPECT_GT(leftStart(), mainEnd());
+    EXPECT_LT(page->getLeftTitle()->getPositionX(), 570);  // clear of a right subtitle
+    page->setTitle(nullptr, nullptr, "左");
+    EXPECT_FLOAT_EQ(page->getLeftTitle()->getPositionX(), 280);
+}
+
 TEST_F(UiTest, BackButtonShowsThePreviousPageAndClosesThisOne) {
     LayerBg* first = show(LayerBg::create());
     LayerBg* second = show(LayerBg::create(), 1);
