@@ -318,10 +318,14 @@ sqlite3* DBUtil::openVerified(const std::string& path, bool readOnly, std::strin
 }
 
 void DBUtil::deriveKeyAhead(const std::string& name) {
+    const std::string target = engine::FileService::instance().writablePath() + name;
+    if (db_ != nullptr && target == openPath_) {
+        return;  // keyed already
+    }
     if (!keyAhead_) {
         keyAhead_ = std::make_unique<SaveKeyAhead>();
     }
-    keyAhead_->start(engine::FileService::instance().writablePath() + name, databaseKey());
+    keyAhead_->start(target, databaseKey());
 }
 
 std::string DBUtil::path() const {
@@ -333,11 +337,11 @@ bool DBUtil::openDBWithName(const std::string& name) {
     if (db_ != nullptr && target == openPath_) {
         return true;
     }
+    const std::string passphrase = databaseKey();
+    std::string key = keyAhead_ ? keyAhead_->take(target, passphrase) : "";
     closeDB();
     name_ = name;
     openPath_ = target;
-    const std::string passphrase = databaseKey();
-    std::string key = keyAhead_ ? keyAhead_->take(target, passphrase) : "";
     if (key.empty()) {
         key = keyToOpen(target, false, passphrase);
     }
@@ -350,6 +354,9 @@ bool DBUtil::openDBWithName(const std::string& name) {
 }
 
 void DBUtil::closeDB() {
+    if (keyAhead_) {
+        keyAhead_->discard();  // no thread outlives the save it was keying
+    }
     for (auto& [sql, statement] : statements_) {
         sqlite3_finalize(statement);
     }
@@ -593,6 +600,11 @@ bool DBUtil::comitTransaction(int failed) {
         return closeOutermost(levelFailed, level.fullSync);
     }
     if (level.savepoint) {
+        // A write that failed inside takes the whole transaction down (its caller cannot know
+        // what was kept); a refusal takes back only the savepoint.
+        if (level.failed) {
+            levels_.back().failed = true;
+        }
         if (!closeSavepoint(levelFailed)) {
             return false;
         }

@@ -155,9 +155,10 @@ public:
     // at any joined level or any write inside failed. True when it committed (or, nested, when
     // nothing has failed so far).
     bool beginTransaction();
-    // A level that can fail alone (a rule inside a larger one): outside a transaction it begins
-    // one; inside, a savepoint. When it closes failed, only what was written since it began is
-    // rolled back and the enclosing level goes on; closed successfully it joins the enclosing one.
+    // A level that can be refused alone (a rule inside a larger one): outside a transaction it
+    // begins one; inside, a savepoint. Closed with `failed` non-zero, only what was written since
+    // it began is rolled back and the enclosing level goes on; a write that failed inside it
+    // fails the enclosing levels too; closed successfully it joins the enclosing one.
     bool beginSavepoint();
     bool comitTransaction(int failed);
     // Transactions that changed rows, committed since the process started (benchmarks and tests

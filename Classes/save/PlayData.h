@@ -50,9 +50,10 @@ public:
     // Runs `rule` as one save transaction: every counter, stock and row it writes commits
     // together, or none does (the caches included) when `rule` answers false or a write fails.
     // Every rule that pays and grants, or changes several rows, goes through here. Nests as a
-    // savepoint: an inner rule that fails rolls back only what it wrote (and drops its
-    // afterCommit steps), and the outer rule goes on. True when the outermost level committed
-    // (nested: when the inner rule kept its writes).
+    // savepoint: an inner rule that answers false rolls back only what it wrote (and drops its
+    // afterCommit steps), and the outer rule goes on; a write that fails inside it fails the
+    // outer rule too. True when the outermost level committed (nested: when the inner rule kept
+    // its writes).
     bool transact(const std::function<bool()>& rule);
     // What a rule tells the screens, the servers or the player: inside a transaction `step` runs
     // once the outermost level has committed and is dropped when its level rolls back; outside

@@ -103,3 +103,9 @@ std::string SaveKeyAhead::take(const std::string& path, const std::string& passp
     }
     return key;
 }
+
+void SaveKeyAhead::discard() {
+    if (key_.valid()) {
+        key_.get();
+    }
+}

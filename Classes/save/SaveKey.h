@@ -24,6 +24,8 @@ public:
     // The key, when it was started for this path and passphrase and the file is still as it was
     // then (present with the same salt, or absent); "" otherwise. Waits for the thread; once.
     std::string take(const std::string& path, const std::string& passphrase);
+    // Waits for a derivation still running and forgets it.
+    void discard();
 
 private:
     std::string path_;

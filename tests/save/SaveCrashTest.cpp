@@ -77,7 +77,7 @@ TEST_F(SaveCrashTest, AKilledWriterLosesNothingAcknowledged) {
 
 // Transactions with savepoints inside, as the once-a-second pass writes them: a kept savepoint
 // and a refused one in each. After the kill every acknowledged transaction is there with what its
-// kept savepoint wrote, nothing of a refused one is, and the one in progress is whole or absent.
+// kept savepoint wrote, nothing of a refused one is, and every later one is whole or absent.
 TEST_F(SaveCrashTest, AKilledWriterOfNestedRulesKeepsEachTransactionWhole) {
     db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
     db().closeDB();
@@ -99,7 +99,7 @@ TEST_F(SaveCrashTest, AKilledWriterOfNestedRulesKeepsEachTransactionWhole) {
     EXPECT_TRUE(db().searchData("select id from macros where count = 3").empty());
     const DbRows rows = db().searchData("select id, count from macros order by id");
     ASSERT_GE(rows.size(), static_cast<size_t>(2 * acknowledged));
-    ASSERT_LE(rows.size(), static_cast<size_t>(2 * acknowledged + 2));
+    ASSERT_EQ(rows.size() % 2, 0u) << "a transaction was kept in part";
     for (size_t i = 0; i < rows.size(); ++i) {
         const int id = static_cast<int>(i / 2) + 1;
         const int count = static_cast<int>(i % 2) + 1;
