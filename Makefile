@@ -32,6 +32,7 @@ play: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+	@echo "== bench/memory_peaks.sh"; bench/memory_peaks.sh $(BUILD_DIR)
 
 clean:
 	rm -rf build

@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr int kBattleSkill = 2;
 constexpr int kPassiveOnOpposing = 2;
 constexpr int kPassiveOnOwn = 4;
 constexpr int kEnemyTemplates = 50;
 constexpr int kEnemyHeroesFrom = 31;
 constexpr int kSecondSpeed = 2;
 constexpr int kFastSpeed = 4;
+constexpr int kTunes = 4;
 
 BattleView& silentView() {
     static BattleView view;
@@ -68,6 +68,11 @@ void planEternalTrial(BattlePlan& plan, int floor) {
     }
 }
 
+int wallHealthOf(const tagTMapfactorCfg* stronghold) {
+    const int id = stronghold != nullptr ? int(stronghold->id) : 0;
+    return std::max(1, id * 100000 - 13900000);
+}
+
 int nextBattleSpeed(int speed, bool secondOpen, bool fastOpen) {
     if (speed < kSecondSpeed) {
         return secondOpen ? kSecondSpeed : 0;
@@ -79,6 +84,10 @@ int nextBattleSpeed(int speed, bool secondOpen, bool fastOpen) {
 }
 
 BattleCore::BattleCore(BattleView* view) : view_(view != nullptr ? view : &silentView()) {}
+
+int BattleCore::drawTune() {
+    return engine::Random::below(kTunes) + 1;
+}
 
 void BattleCore::start() {
     if (started_) {

@@ -20,6 +20,7 @@
 #include "battle/FightHero.h"
 
 struct tagTHeroSkillCfg;
+struct tagTMapfactorCfg;
 
 // The eternal trial's target power on `floor`: (F + 20) F + (F / 10)^3 x 30, computed wide.
 int64_t eternalTargetPower(int floor);
@@ -45,6 +46,9 @@ struct BattlePlan {
 // floor (enemy heroes from floor 31).
 void planEternalTrial(BattlePlan& plan, int floor);
 
+// The wall's health of a stronghold battle: id x 100000 - 13900000, at least 1.
+int wallHealthOf(const tagTMapfactorCfg* stronghold);
+
 // The next battle speed after the speed button (1, 2 or 4), or 0 when the second speed is not
 // open yet.
 int nextBattleSpeed(int speed, bool secondOpen, bool fastOpen);
@@ -58,12 +62,18 @@ public:
     static constexpr int kAreaTarget = 8888;
     static constexpr float kTickSeconds = 0.05f;
     static constexpr float kPotionSeconds = 5;
+    static constexpr int kBattleSkill = 2;    // a skill's kind in battle
+    static constexpr int kPendingTrack = -1;  // the timeline's projectiles and skill effects waiting
     using Side = std::vector<CreatureInfo>;
 
     explicit BattleCore(BattleView* view = nullptr);
     virtual ~BattleCore() = default;
     BattleCore(const BattleCore&) = delete;
     BattleCore& operator=(const BattleCore&) = delete;
+
+    // The battle's first draw: its tune (1..4), drawn whether or not the music plays, so the
+    // draws after it do not depend on the music setting.
+    int drawTune();
 
     BattlePlan& plan() { return plan_; }
     const BattlePlan& plan() const { return plan_; }
@@ -172,6 +182,8 @@ protected:
     void stackDies(int seq);
     void removeCreature(bool isEnemy, int seq);
     bool checkEnd();
+    // The tick, the waiting projectiles and skill effects stop; the cast under way is dropped.
+    void stopFighting();
     void nextFight();
     void startNextFight();
 

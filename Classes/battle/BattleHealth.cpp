@@ -141,17 +141,21 @@ bool BattleCore::checkEnd() {
     ended_ = true;
     keepResults();
     if (!plan_.eternalTrial && currentWave_ < plan_.waveCount - 1) {
-        stopTicking();
-        stopPending();
-        caster_ = nullptr;
-        currentSkill_ = nullptr;
-        skillTarget_ = 0;
-        view_->skillEnds();
+        stopFighting();
         nextFight();
         return true;
     }
     endBattle(true);
     return true;
+}
+
+void BattleCore::stopFighting() {
+    stopTicking();
+    stopPending();
+    caster_ = nullptr;
+    currentSkill_ = nullptr;
+    skillTarget_ = 0;
+    view_->skillEnds();
 }
 
 void BattleCore::endBattle(bool won) {

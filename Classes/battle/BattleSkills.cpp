@@ -15,12 +15,10 @@ constexpr int kTargetOneOpposing = 1;
 constexpr int kTargetOpposingSide = 2;
 constexpr int kTargetOneOwn = 3;
 constexpr int kTargetOwnSide = 4;
-constexpr int kBattleSkill = 2;
 constexpr int kBossDelaySkill = 84;
 constexpr float kBossDelaySeconds = 3;
 constexpr double kFlyOutSeconds = 0.3;
 constexpr double kFlyOutShown = 0.8;
-constexpr int kPendingTrack = -1;
 
 const tagTHeroSkillCfg* skillCfg(int id) {
     return DataConfigMgr::GetInstance()->getHeroSkillCfg(id);

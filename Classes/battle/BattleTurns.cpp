@@ -15,7 +15,6 @@ constexpr float kBulletSeconds = 0.2f;
 constexpr double kHitSeconds = 0.3;
 constexpr int kChainTag = 7002;
 constexpr int kAnimationTag = 7001;
-constexpr int kPendingTrack = -1;
 
 const tagTBingzhongCfg* troopOf(const CreatureInfo& stack) {
     return DataConfigMgr::GetInstance()->getBingzhongCfg(stack.troop);

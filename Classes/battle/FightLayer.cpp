@@ -6,11 +6,12 @@
 
 #include "academy/KejiEffects.h"
 #include "battle/BattleHooks.h"
+#include "battle/BattleTitle.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
+#include "data/TableTexts.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/base/StringFormat.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
@@ -38,6 +39,7 @@ constexpr uint8_t kRingOpacity = 160;
 constexpr int kPotionRingDepth = 99;
 constexpr float kDesignCentreX = 375;
 constexpr float kBackgroundRise = 414;
+constexpr float kTitleRise = 600;  // above the background's foot
 
 }  // namespace
 
@@ -65,6 +67,8 @@ bool FightLayer::init() {
     core_ = makeCore();
     playBattleMusic();
     initScreen();
+    // The field, the wall and the layout's frame change far less often than the stacks over them.
+    keepPictureBelow(kLayoutDepth + 1);
     castLayer_ = engine::Node::create();
     addChild(castLayer_);
     return true;
@@ -83,8 +87,8 @@ void FightLayer::update(float dt) {
 }
 
 void FightLayer::playBattleMusic() {
+    const int tune = core_->drawTune();
     if (PlayData::data()->getMusicTag()) {
-        int tune = engine::Random::below(4) + 1;
         engine::Audio::current().playBackgroundMusic(engine::formatString("ms/zhandou-%d.mp3", tune), true);
     }
 }
@@ -128,6 +132,8 @@ void FightLayer::initScreen() {
     const tagTMapCfg* mapCfg = DataConfigMgr::GetInstance()->getMapCfg(map);
     showBackground(
         engine::formatString("data/dabeijing/zhandoubeijing%s.jpg", mapCfg != nullptr ? mapCfg->background : "1"));
+    battle_title::show(this, mapCfg != nullptr ? getMapLocal(mapCfg, DATA_CONFIG_TYPE_NAME) : "",
+                       backgroundY_ + kTitleRise);
 }
 
 void FightLayer::showBackground(const std::string& picture) {
@@ -215,8 +221,7 @@ void FightLayer::setWall(bool on) {
         core_->plan().wallHealth = 0;
         return;
     }
-    int id = judian_ != nullptr ? int(judian_->id) : 0;
-    core_->plan().wallHealth = std::max(1, id * 100000 - 13900000);
+    core_->plan().wallHealth = wallHealthOf(judian_);
     showWall();
 }
 
@@ -274,4 +279,5 @@ void FightLayer::startFight() {
         scheduler->setTimeScale(float(speed));
     }
     showSpeedIcon();
+    battle_title::giveWay(this);
 }

@@ -123,10 +123,8 @@ protected:
     // The player's heroes of the lineup, with what they bring.
     void planHeroes();
     void hideEmptyEnemyPortraits();
-    void showCast(const FightHero& hero);
     void showTexiaoAtCreature(const CreatureInfo& stack, const tagTHeroSkillCfg& skill);
     void showTexiaoAt(const engine::Vec2& point, const tagTHeroSkillCfg& skill);
-    void showWaveBanner(int wave);
 
     // BattleView: drawing what the rules do, keeping what they leave.
     void sideBuilt(Side& side, bool enemy) override;

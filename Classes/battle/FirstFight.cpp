@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleTitle.h"
 #include "battle/StackView.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
@@ -68,6 +69,7 @@ bool FirstFight::init() {
     setTouchPriority(kTouchPriority);
     setTouchEnabled(false);
     dragonEnters();
+    battle_title::giveWay(this);  // the scripted fight starts with the dragon
     return true;
 }
 

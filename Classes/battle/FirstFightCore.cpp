@@ -165,12 +165,7 @@ void FirstFightCore::creatureAttackWork(int seq) {
 }
 
 void FirstFightCore::endBattle(bool won) {
-    stopTicking();
-    stopPending();
-    caster_ = nullptr;
-    currentSkill_ = nullptr;
-    skillTarget_ = 0;
-    view_->skillEnds();
+    stopFighting();
     if (battle_log::enabled()) {
         battle_log::write(BattleLogLine(getBattleMillis(), "end").add("result", won ? "win" : "loss"));
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/TableRecords.h"
+#include "data/TableTexts.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kFlashDepth = 99999;
 constexpr float kBarRise = 20;
 constexpr float kCountRise = 20;
+constexpr int kNameTag = 7002;
+constexpr float kNameDrop = 12;  // below the feet
 
 struct StateAnimation {
     const char* folder;
@@ -47,11 +50,17 @@ float forwardScaleX(const CreatureInfo& stack) {
     return stack.isEnemy() ? -1 : 1;
 }
 
-void turnCountLabel(const CreatureInfo& stack) {
-    if (stack.countLabel != nullptr && stack.sprite != nullptr) {
-        float sx = stack.sprite->getScaleX();
-        float sy = stack.sprite->getScaleY();
-        stack.countLabel->setScale(1.0f / sx, 1.0f / sy);
+// The count and the name read upright, whichever way the sprite faces.
+void turnLabels(const CreatureInfo& stack) {
+    if (stack.sprite == nullptr) {
+        return;
+    }
+    const float sx = stack.sprite->getScaleX();
+    const float sy = stack.sprite->getScaleY();
+    for (engine::Node* label : {static_cast<engine::Node*>(stack.countLabel), stack.sprite->getChildByTag(kNameTag)}) {
+        if (label != nullptr) {
+            label->setScale(1.0f / sx, 1.0f / sy);
+        }
     }
 }
 
@@ -107,7 +116,10 @@ void drawStack(CreatureInfo& stack, const tagTBingzhongCfg& troop, engine::Node*
     count->setPosition(barPoint + engine::Vec2(0, kCountRise));
     sprite->addChild(count);
     stack.countLabel = count;
-    turnCountLabel(stack);
+    auto* name = engine::Label::createWithSystemFont(getBingzhongLocal(&troop, DATA_CONFIG_TYPE_NAME), "Helvetica", 16);
+    name->setPosition(sprite->getAnchorPointInPoints() - engine::Vec2(0, kNameDrop));
+    sprite->addChild(name, 0, kNameTag);
+    turnLabels(stack);
     playState(stack, image, CreatureInfo::kIdle);
 }
 
@@ -141,14 +153,14 @@ void playState(CreatureInfo& stack, int imageId, int state, std::function<void()
 void faceForward(const CreatureInfo& stack) {
     if (stack.sprite != nullptr) {
         stack.sprite->setScaleX(forwardScaleX(stack));
-        turnCountLabel(stack);
+        turnLabels(stack);
     }
 }
 
 void faceHome(const CreatureInfo& stack) {
     if (stack.sprite != nullptr) {
         stack.sprite->setScaleX(-forwardScaleX(stack));
-        turnCountLabel(stack);
+        turnLabels(stack);
     }
 }
 

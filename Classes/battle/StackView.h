@@ -1,5 +1,6 @@
-// Drawing one troop stack: its sprite with the state animations, the hp bars, the unit count,
-// floating health numbers and the hit flash. Shared by every battle screen.
+// Drawing one troop stack: its sprite with the state animations, the hp bars, the unit count and
+// the troop's name (both upright whichever way the sprite faces), floating health numbers and the
+// hit flash. Shared by every battle screen.
 #pragma once
 
 #include <functional>

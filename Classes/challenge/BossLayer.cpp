@@ -3,7 +3,6 @@
 #include "battle/FightLayer.h"
 #include "challenge/BossRules.h"
 #include "net/NextDay.h"
-#include "ui/LaterScreens.h"
 #include "ui/TimeText.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/WidgetLayer.h"
@@ -12,6 +11,7 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/GameSound.h"
+#include "ui/ItemInfoHook.h"
 #include "ui/ItemItem.h"
 #include "ui/Notices.h"
 #include "ui/WidgetLookup.h"
@@ -93,7 +93,7 @@ void BossLayer::touchTarget(engine::ui::Widget* sender) {
     if (sender->getName() == "Button_2") {
         startCofirm();
     } else if (sender->getName() == "Button_3") {
-        logScreenNotBuilt("ItemInfo (the dragon totem's information)");
+        item_info::show(false, goods::kDragonTotem);
     }
 }
 

@@ -11,18 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/EnemyInfo.h"
+#include "challenge/ShilianWaves.h"
 
 namespace shilian {
 
-constexpr int kDifficulties = 3;
 constexpr int kTriesPerDay = 3;
 constexpr int kRefillGems = 30;
-
-// The world map whose monsters a difficulty fights: 2, 6, 10.
-int mapOfDifficulty(int difficulty);
-// The enemy groups of one battle: a first group sized by the map's counts, then 1..4 small groups.
-std::vector<EnemyInfo> rollEnemies(int difficulty);
 
 // Pays the refill (item 2, -30) and sets the tries to 3; false (nothing changed) when the gems are
 // not held or the save refused.

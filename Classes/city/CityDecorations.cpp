@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kCloudDepth = 8;
-constexpr int kBirdDepth = 9;
+constexpr int kCloudDepth = MainCityLayer::kSkyDepth;
+constexpr int kBirdDepth = MainCityLayer::kSkyDepth + 1;
 constexpr int kDragonDepth = -1;
 constexpr int kDragonLairButton = 17;
 constexpr float kFlapSeconds = 2;

@@ -173,6 +173,7 @@ bool MainCityLayer::init() {
         return false;
     }
     birdsFromRight_ = engine::Random::below(2) == 0;
+    keepPictureBelow(kSkyDepth);
 
     engine::Sprite* background = cityBackground();
     background->setPosition(375, isIpad() ? 667 - kTabletBackgroundDrop : 667);

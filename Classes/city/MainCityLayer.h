@@ -22,6 +22,8 @@ class MainCityLayer : public engine::Layer {
 public:
     static constexpr int kTag = kCityLayerTag;
     static constexpr int kPanelDepth = 99;
+    // Clouds and birds fly from this depth up; what lies below is kept as one picture.
+    static constexpr int kSkyDepth = 8;
 
     // Panels by tag.
     static constexpr int kAltarTag = 102;

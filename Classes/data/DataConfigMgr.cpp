@@ -5,6 +5,7 @@
 
 #include "data/TableSchema.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileService.h"
 
 namespace {
 
@@ -159,7 +160,13 @@ int DataConfigMgr::ReLoad() {
                         loadTable("taozhuang", m_taozhuang) && loadTable("language", m_language) &&
                         loadTable("gem_android", m_gemAndroid);
     m_reader.Release();
+    m_loadedFrom = loaded ? engine::FileService::instance().searchPaths() : std::vector<std::string>();
+    m_loaded = loaded;
     return loaded ? 1 : 0;
+}
+
+bool DataConfigMgr::isLoadedFrom(const std::vector<std::string>& roots) const {
+    return m_loaded && m_loadedFrom == roots;
 }
 
 const tagTAchieveCfg* DataConfigMgr::getAchieveCfg(unsigned short id) const {
@@ -203,6 +210,15 @@ const tagTResCfg* DataConfigMgr::getResCfg(unsigned short id) const {
 }
 const tagTKejiCfg* DataConfigMgr::getKejiCfg(unsigned short id) const {
     return findRow(m_keji, id);
+}
+const tagTKejiCfg* DataConfigMgr::findKejiWithEffect(int effectType, float effectValue) const {
+    const tagTKejiCfg* found = nullptr;
+    for (const auto& [id, row] : m_keji) {
+        if (row.effectType == effectType && row.effectValue == effectValue && (found == nullptr || id < found->id)) {
+            found = &row;
+        }
+    }
+    return found;
 }
 const tagTJuqingCfg* DataConfigMgr::getJuqing(unsigned short story, unsigned short line) const {
     return findRow(m_juqing, static_cast<uint32_t>(story) * 1000 + line);

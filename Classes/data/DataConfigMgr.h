@@ -21,6 +21,8 @@ public:
     // failure (that table and all later ones stay empty or partly filled). Records handed out
     // before a reload are invalid afterwards.
     int ReLoad();
+    // Whether the last load succeeded from these asset roots (the file service's search paths).
+    bool isLoadedFrom(const std::vector<std::string>& roots) const;
     // Loads "data/bin/" + name into the scratch reader; logs and returns 0 on failure.
     int LoadScript(const std::string& name, int rowSize);
 
@@ -50,6 +52,8 @@ public:
     const tagTBuildingLevelCfg* getBuildingLevelCfg(unsigned short building, unsigned short level) const;
     const tagTResCfg* getResCfg(unsigned short id) const;
     const tagTKejiCfg* getKejiCfg(unsigned short id) const;
+    // The technology of the lowest id with this effect and value, or nullptr.
+    const tagTKejiCfg* findKejiWithEffect(int effectType, float effectValue) const;
     const tagTJuqingCfg* getJuqing(unsigned short story, unsigned short line) const;
     const tagTTaozhuangCfg* getTaozhuangCfg(unsigned short id) const;
     const tagTLanguageCfg* getLanguage(unsigned short id) const;
@@ -105,4 +109,6 @@ private:
     std::unordered_map<uint16_t, tagTGemCfg> m_gemAndroid;
 
     CMatrixScriptObject m_reader;  // scratch, used while loading
+    std::vector<std::string> m_loadedFrom;
+    bool m_loaded = false;
 };

@@ -4,11 +4,8 @@
 
 #include "data/TableTexts.h"
 #include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/WidgetLayer.h"
 #include "heroes/BHeroInfoLayer.h"
 #include "heroes/HeroNames.h"
@@ -19,6 +16,7 @@
 #include "save/TextFormat.h"
 #include "ui/HeroItem.h"
 #include "ui/Notices.h"
+#include "ui/UnderTitleBar.h"
 #include "ui/VisibleRect.h"
 #include "ui/WidgetLookup.h"
 
@@ -115,20 +113,19 @@ void HeroListItem::touchTarget(engine::ui::Widget* sender) {
 }
 
 void showHeroListItem(int seq) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) {
-        return;
-    }
-    scene->removeChildByTag(kStripTag);
     HeroListItem* strip = HeroListItem::create();
     if (strip == nullptr) {
+        return;
+    }
+    // The strip rises out of sight under the title bar.
+    engine::Node* holder = addUnderTitleBar(kStripDepth, kStripTag, kStripStays + kStripRiseTime);
+    if (holder == nullptr) {
         return;
     }
     strip->setId(seq);
     strip->setTouchable(false);
     strip->setPosition(0, visibleTop() - kStripBelowTop);
-    scene->addChild(strip, kStripDepth, kStripTag);
-    strip->runAction(engine::Sequence::create({engine::DelayTime::create(kStripStays),
-                                               engine::MoveBy::create(kStripRiseTime, {0, kStripRise}),
-                                               engine::RemoveSelf::create()}));
+    holder->addChild(strip);
+    strip->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kStripStays), engine::MoveBy::create(kStripRiseTime, {0, kStripRise})}));
 }

@@ -1,14 +1,11 @@
 #include "heroes/HeroSkillsOverlay.h"
 
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "heroes/SkillDes.h"
 #include "save/HeroData.h"
 #include "save/PlayData.h"
+#include "ui/TitleLayer.h"
+#include "ui/UnderTitleBar.h"
 #include "ui/VisibleRect.h"
 
 namespace {
@@ -16,20 +13,19 @@ namespace {
 constexpr int kOverlayTag = 778;
 constexpr int kOverlayDepth = 9998;
 constexpr float kCardX = 75;
-constexpr float kFirstCardBelowTop = 110;
 constexpr float kCardStep = 106;
+// The first card's frame meets the title bar's lower edge.
+constexpr float kFirstCardBelowTop = TitleLayer::kHeight + kCardStep;
 constexpr float kShownSeconds = 3;
 
 }  // namespace
 
 void showHeroSkills(int seq) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) {
+    engine::Node* overlay = addUnderTitleBar(kOverlayDepth, kOverlayTag, kShownSeconds);
+    if (overlay == nullptr) {
         return;
     }
-    scene->removeChildByTag(kOverlayTag);
     const HeroData hero = PlayData::data()->getHero(seq);
-    engine::Node* overlay = engine::Node::create();
     int shown = 0;
     for (int skill : hero.skill) {
         if (skill <= 0) {
@@ -46,8 +42,4 @@ void showHeroSkills(int seq) {
         overlay->addChild(card, 1);
         ++shown;
     }
-    scene->addChild(overlay, kOverlayDepth, kOverlayTag);
-    overlay->runAction(
-        engine::Sequence::create({engine::DelayTime::create(kShownSeconds),
-                                  engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })}));
 }

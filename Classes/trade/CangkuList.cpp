@@ -14,19 +14,6 @@ namespace {
 const GridList::Layout kWarehouseLayout{5, {750, 140}, 22, 140, 20};
 const GridList::Layout kBagLayout{4, {750, 160}, 47, 160, 20};
 
-void openDetails(int id, bool forSale) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    ItemInfo* details = ItemInfo::create();
-    if (scene == nullptr || details == nullptr) {
-        return;
-    }
-    details->initItem(id < 0, id < 0 ? -id : id);
-    if (!forSale) {
-        details->setNoSale();
-    }
-    scene->addChild(details, ItemInfo::kDepth, ItemInfo::kTag);
-}
-
 }  // namespace
 
 engine::Node* TradeItemGrid::createWidget(int id) {
@@ -74,7 +61,7 @@ void CangkuList::widgetTouched(int id, engine::Node* widget) {
         HongbaoLayer::show();
         return;
     }
-    openDetails(id, true);
+    ItemInfo::show(id < 0, id < 0 ? -id : id, true);
 }
 
 BagList::BagList() : TradeItemGrid(kBagLayout, itemtype::kBag) {}
@@ -96,5 +83,5 @@ void BagList::refresh() {
 
 void BagList::widgetTouched(int id, engine::Node* widget) {
     (void)widget;
-    openDetails(id, false);
+    ItemInfo::show(id < 0, id < 0 ? -id : id, false);
 }

@@ -48,6 +48,19 @@ ItemInfo* ItemInfo::create() {
     return popup;
 }
 
+void ItemInfo::show(bool isEquip, int id, bool forSale) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    ItemInfo* details = create();
+    if (scene == nullptr || details == nullptr) {
+        return;
+    }
+    details->initItem(isEquip, id);
+    if (!forSale) {
+        details->setNoSale();
+    }
+    scene->addChild(details, kDepth, kTag);
+}
+
 bool ItemInfo::init() {
     if (!BNoticeLayer::init()) {
         return false;

@@ -16,6 +16,9 @@ public:
     static constexpr int kDepth = 999;
 
     static ItemInfo* create();
+    // The details of a store piece (isEquip, id = seq) or a good on the running scene; without
+    // forSale the sale controls are hidden.
+    static void show(bool isEquip, int id, bool forSale);
     bool init() override;
 
     // A store piece (id = seq) or a good (id = item id).

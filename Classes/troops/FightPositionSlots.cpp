@@ -1,5 +1,8 @@
 #include "troops/FightPositionSlots.h"
 
+#include "data/DataConfigMgr.h"
+#include "data/TableRecords.h"
+#include "data/TableTexts.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/WidgetLayer.h"
@@ -7,6 +10,15 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/HeroItem.h"
+#include "ui/Notices.h"
+
+namespace {
+
+constexpr int kFightPositionEffect = 1;  // the technology effect that opens a fight position
+constexpr const char* kUnlockedBy = "研究科技「%s」后解锁";
+constexpr const char* kUnlockedByAcademy = "研究科技后解锁";
+
+}  // namespace
 
 bool FightPositionSlots::attach(engine::Node* page, engine::ui::WidgetLayer* layout, const char* layoutFile) {
     page_ = page;
@@ -62,4 +74,21 @@ int FightPositionSlots::positionAt(const engine::Vec2& worldPoint) const {
         }
     }
     return 0;
+}
+
+bool FightPositionSlots::explainLockedAt(const engine::Vec2& worldPoint) const {
+    PlayData* player = PlayData::data();
+    for (int p = 1; p <= kPositions; ++p) {
+        engine::ui::Widget* slot = slots_[p - 1];
+        if (player->getItemCountOnly(itemtype::kFightPosition, p) >= 1 || !slot->hitTest(worldPoint)) {
+            continue;
+        }
+        const tagTKejiCfg* technology =
+            DataConfigMgr::GetInstance()->findKejiWithEffect(kFightPositionEffect, static_cast<float>(p));
+        showStringCenter(technology != nullptr
+                             ? formatText(kUnlockedBy, getKejiLocal(technology, DATA_CONFIG_TYPE_NAME)).c_str()
+                             : kUnlockedByAcademy);
+        return true;
+    }
+    return false;
 }

@@ -1,5 +1,5 @@
 // The six fight positions shown on both lineup pages: each unlocked position's frame and a
-// portrait of the hero standing there, centred on the position.
+// portrait of the hero standing there, centred on the position; a locked one tells what unlocks it.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -32,6 +32,8 @@ public:
     engine::Vec2 portraitPlace(int position) const;
     // The position whose portrait holds the world point, or 0.
     int positionAt(const engine::Vec2& worldPoint) const;
+    // A tap on a locked position names what unlocks it; true when the point lay on one.
+    bool explainLockedAt(const engine::Vec2& worldPoint) const;
 
 private:
     engine::Node* page_ = nullptr;

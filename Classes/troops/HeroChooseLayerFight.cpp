@@ -168,6 +168,8 @@ bool HeroChooseLayerFight::onTouchBegan(engine::Touch* touch) {
         if (HeroItem* portrait = positions_.portrait(position)) {
             removeFromLineup(portrait->getHeroSeq());
         }
+    } else {
+        positions_.explainLockedAt(touch->getLocation());
     }
     return BLayer::onTouchBegan(touch);
 }

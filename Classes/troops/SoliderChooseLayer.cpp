@@ -4,6 +4,7 @@
 
 #include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayer.h"
@@ -110,6 +111,11 @@ void SoliderChooseLayer::refreshSubtitle() {
     if (auto* label = dynamic_cast<engine::ui::Text*>(layout_->getWidgetByName("Label_1"))) {
         label->setString(formatText(localLanguage(kTextTotalLeadership), total));
     }
+}
+
+bool SoliderChooseLayer::onTouchBegan(engine::Touch* touch) {
+    positions_.explainLockedAt(touch->getLocation());
+    return BLayer::onTouchBegan(touch);
 }
 
 void SoliderChooseLayer::touchTarget(engine::ui::Widget* sender) {

@@ -37,6 +37,8 @@ public:
 
     // "Button_1" departs, "Button_2" fills the party.
     void touchTarget(engine::ui::Widget* sender) override;
+    // A locked position tells what unlocks it.
+    bool onTouchBegan(engine::Touch* touch) override;
     // Title 59, subtitle 60 with the leadership left, "Label_1" with the total.
     void refreshSubtitle();
 

@@ -64,6 +64,7 @@ bool Tip2Layer::init(bool isEquip, int id, const char* title, const char* text, 
 void Tip2Layer::setBuyButton() {
     if (auto* button = dynamic_cast<engine::ui::Button*>(layout_->getWidgetByName("Button_2"))) {
         button->loadTextureNormal(kBuyPicture, engine::PictureSource::Kind::Frame);
+        button->setTitleText("");  // the picture carries its word
     }
 }
 

@@ -11,7 +11,7 @@ public:
     static Tip2Layer* create(bool isEquip, int id, const char* title, const char* text, TargetAction action);
     bool init(bool isEquip, int id, const char* title, const char* text, TargetAction action);
 
-    // The action button shows the buy picture.
+    // The action button shows the buy picture, which carries its word, instead of its title.
     void setBuyButton();
 
     void touchTarget(engine::ui::Widget* sender) override;

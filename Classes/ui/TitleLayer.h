@@ -12,6 +12,7 @@ class WidgetLayer;
 class TitleLayer : public engine::Layer {
 public:
     static constexpr int kWidgetPriority = -1000;
+    static constexpr float kHeight = 80;  // below the visible top
 
     static TitleLayer* create();
     bool init() override;

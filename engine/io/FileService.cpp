@@ -118,6 +118,14 @@ std::optional<std::vector<uint8_t>> FileService::readAll(const std::string& path
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
+    // One allocation for the file as it is now; a file that grows meanwhile still reads whole.
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0) {
+            bytes.reserve(size_t(size));
+        }
+        std::rewind(file);
+    }
     uint8_t chunk[65536];
     size_t count = 0;
     while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {

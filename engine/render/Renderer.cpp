@@ -19,6 +19,35 @@ SDL_Color toSdl(const Color4B& c) {
     return SDL_Color{c.r, c.g, c.b, c.a};
 }
 
+uint32_t packed(const Color4B& c) {
+    return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
+
+uint32_t bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof(u));
+    return u;
+}
+
+// Markers of the calls in a fingerprint, beside their arguments.
+enum class Call : uint64_t { Clear = 1, Triangles, Cached, PushClip, PopClip, PushLayer, TakeLayer, Masked, Kept };
+
+constexpr uint64_t kFingerprintStart = 14695981039346656037ULL;
+
+// Drops the pictures not drawn in the frame that ends; the others start the next one undrawn.
+template <typename Picture>
+void dropUndrawn(std::unordered_map<const void*, Picture>& pictures) {
+    for (auto it = pictures.begin(); it != pictures.end();) {
+        if (!it->second.drawn) {
+            SDL_DestroyTexture(it->second.texture);
+            it = pictures.erase(it);
+        } else {
+            it->second.drawn = false;
+            ++it;
+        }
+    }
+}
+
 }  // namespace
 
 Renderer::~Renderer() {
@@ -29,6 +58,7 @@ void Renderer::shutdown() {
     for (Texture2D* texture : textures_) texture->forgetRenderer();
     textures_.clear();
     kept_.clear();  // destroyed with the renderer
+    keptParts_.clear();
     layerStack_.clear();
     layersInUse_.clear();
     layerPool_.clear();  // destroyed with the renderer
@@ -97,6 +127,8 @@ void Renderer::resize(int width, int height) {
         layerPool_.clear();
         if (composed_) SDL_DestroyTexture(composed_);
         composed_ = nullptr;
+        for (auto& [owner, part] : keptParts_) SDL_DestroyTexture(part.texture);
+        keptParts_.clear();
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
         return;
     }
@@ -111,13 +143,37 @@ void Renderer::beginFrame(const Color4B& clearColor) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
+    drawn_ = kFingerprintStart;
+    note(static_cast<uint64_t>(Call::Clear));
+    note(packed(clearColor));
+    clearedOnly_ = drawn_;
+    clearColor_ = clearColor;
+}
+
+void Renderer::note(uint64_t value) {
+    drawn_ = (drawn_ ^ value) * 1099511628211ULL;
+    drawn_ ^= drawn_ >> 29;
+}
+
+void Renderer::noteTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
+                             size_t indexCount) {
+    note(static_cast<uint64_t>(Call::Triangles));
+    note(texture ? texture->serial() : 0);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vec2 p = view_.apply(vertices[i].position);
+        note((uint64_t{bits(p.x)} << 32) | bits(p.y));
+        note((uint64_t{bits(vertices[i].uv.x)} << 32) | bits(vertices[i].uv.y));
+        note(packed(vertices[i].color));
+    }
+    for (size_t i = 0; i < indexCount; ++i) note(static_cast<uint64_t>(indices[i]));
 }
 
 void Renderer::endFrame() {
     if (!renderer_) return;
     flush();
     while (!layerStack_.empty()) takeLayer();  // unbalanced layers: drop them
-    dropUnusedPictures();
+    dropUndrawn(kept_);
+    dropUndrawn(keptParts_);
     if (window_) SDL_RenderPresent(renderer_);
 }
 
@@ -174,6 +230,9 @@ void Renderer::batchTriangles(Texture2D* texture, const RenderVertex* vertices, 
 void Renderer::drawTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
                              size_t indexCount) {
     if (!renderer_ || vertexCount == 0 || indexCount == 0) return;
+    // What a cached picture's painting draws is noted as the picture.
+    if (!paintingKept_) noteTriangles(texture, vertices, vertexCount, indices, indexCount);
+    if (fingerprinting_) return;
     const auto valid = [&](int index) { return index >= 0 && static_cast<size_t>(index) < vertexCount; };
     // Triangles from `runStart` up to the current one have not been drawn yet.
     size_t runStart = 0;
@@ -265,6 +324,16 @@ bool Renderer::drawCached(const void* owner, uint64_t key, const Vec2 corners[4]
                           uint64_t{pixels[0].x < pixels[3].x}}) {
         placed = placed * 1099511628211ULL ^ part;
     }
+    note(static_cast<uint64_t>(Call::Cached));
+    note(placed);
+    note((uint64_t(uint32_t(box->x)) << 32) | uint32_t(box->y));
+    note((uint64_t(uint32_t(box->w)) << 32) | uint32_t(box->h));
+    note(packed(color));
+    if (fingerprinting_) {
+        // A kept part that is copied instead of drawn still shows the picture.
+        if (auto it = kept_.find(owner); it != kept_.end()) it->second.drawn = true;
+        return true;
+    }
 
     KeptPicture& kept = kept_[owner];
     if (kept.texture && (kept.width != box->w || kept.height != box->h)) {
@@ -307,16 +376,73 @@ bool Renderer::drawCached(const void* owner, uint64_t key, const Vec2 corners[4]
     return true;
 }
 
-void Renderer::dropUnusedPictures() {
-    for (auto it = kept_.begin(); it != kept_.end();) {
-        if (!it->second.drawn) {
+bool Renderer::drawKeptPart(const void* owner, const std::function<void()>& drawPart) {
+    if (!renderer_ || fingerprinting_ || paintingKeptPart_ || paintingKept_ || !layerStack_.empty()) return false;
+    flush();
+    const uint64_t below = drawn_;
+    fingerprinting_ = true;
+    fingerprintUsedLayers_ = false;
+    drawn_ = kFingerprintStart;
+    drawPart();
+    fingerprinting_ = false;
+    const uint64_t content = drawn_;
+    drawn_ = below;
+    auto it = keptParts_.find(owner);
+    if (fingerprintUsedLayers_) {
+        // Masks are composed from what the layers hold: draw such a part directly.
+        if (it != keptParts_.end()) {
             SDL_DestroyTexture(it->second.texture);
-            it = kept_.erase(it);
-        } else {
-            it->second.drawn = false;
-            ++it;
+            keptParts_.erase(it);
         }
+        return false;
     }
+    KeptPart& kept = it != keptParts_.end() ? it->second : keptParts_[owner];
+    if (!kept.texture || kept.below != below || kept.content != content) {
+        const bool painted = paintKeptPart(kept, below, drawPart);
+        drawn_ = below;
+        if (!painted) {
+            if (kept.texture) SDL_DestroyTexture(kept.texture);
+            keptParts_.erase(owner);
+            return false;
+        }
+        kept.below = below;
+        kept.content = content;
+    }
+    kept.drawn = true;
+    // The picture holds what lay below too: copied whole, within the clip.
+    SDL_RenderCopy(renderer_, kept.texture, nullptr, nullptr);
+    note(static_cast<uint64_t>(Call::Kept));
+    note(content);
+    return true;
+}
+
+bool Renderer::paintKeptPart(KeptPart& kept, uint64_t below, const std::function<void()>& drawPart) {
+    if (!kept.texture) {
+        kept.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!kept.texture) return false;
+        SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
+    }
+    if (below == clearedOnly_) {
+        SDL_SetRenderTarget(renderer_, kept.texture);
+        SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+        SDL_RenderClear(renderer_);
+    } else {
+        std::vector<uint32_t> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width_ * 4) != 0 ||
+            SDL_UpdateTexture(kept.texture, nullptr, pixels.data(), width_ * 4) != 0) {
+            return false;
+        }
+        SDL_SetRenderTarget(renderer_, kept.texture);
+    }
+    applyClip();
+    paintingKeptPart_ = true;
+    drawPart();
+    flush();
+    paintingKeptPart_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    applyClip();
+    return true;
 }
 
 void Renderer::drawQuad(Texture2D* texture, const Vec2 corners[4], const Vec2 uvs[4], const Color4B& color) {
@@ -351,12 +477,17 @@ void Renderer::pushClipRect(const Rect& worldRect) {
         y1 = std::min(y1, outer.y + outer.h);
     }
     clipStack_.push_back(PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    const PixelRect& clip = clipStack_.back();
+    note(static_cast<uint64_t>(Call::PushClip));
+    note((uint64_t(uint32_t(clip.x)) << 32) | uint32_t(clip.y));
+    note((uint64_t(uint32_t(clip.w)) << 32) | uint32_t(clip.h));
     applyClip();
 }
 
 void Renderer::popClipRect() {
     if (!renderer_ || clipStack_.empty()) return;
     flush();
+    note(static_cast<uint64_t>(Call::PopClip));
     clipStack_.pop_back();
     applyClip();
 }
@@ -397,6 +528,11 @@ void Renderer::releaseFrameLayers() {
 
 void Renderer::pushLayer() {
     if (!renderer_) return;
+    if (fingerprinting_) {
+        fingerprintUsedLayers_ = true;
+        return;
+    }
+    note(static_cast<uint64_t>(Call::PushLayer));
     flush();
     SDL_Texture* layer = createLayerTexture();
     layerStack_.push_back(layer);
@@ -409,7 +545,8 @@ void Renderer::pushLayer() {
 }
 
 SDL_Texture* Renderer::takeLayer() {
-    if (!renderer_ || layerStack_.empty()) return nullptr;
+    if (!renderer_ || fingerprinting_ || layerStack_.empty()) return nullptr;
+    note(static_cast<uint64_t>(Call::TakeLayer));
     flush();
     SDL_Texture* layer = layerStack_.back();
     layerStack_.pop_back();
@@ -426,7 +563,10 @@ SDL_Texture* Renderer::takeLayer() {
 }
 
 void Renderer::composeMasked(SDL_Texture* content, SDL_Texture* mask, bool inverted, float alphaThreshold) {
-    if (!renderer_ || !content) return;
+    if (!renderer_ || fingerprinting_ || !content) return;
+    note(static_cast<uint64_t>(Call::Masked));
+    note((uint64_t{inverted} << 32) | bits(alphaThreshold));
+    note(mask != nullptr);
     flush();
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);

@@ -77,6 +77,16 @@ public:
     bool drawCached(const void* owner, uint64_t key, const Vec2 corners[4], const Color4B& color,
                     const std::function<void()>& paint);
 
+    // A part of the frame kept as a whole-output picture from frame to frame (static layers).
+    // `drawPart` draws the part with the calls above; it is first run without drawing, to compare
+    // what it would draw with what the kept picture shows. When the part draws the same as when
+    // the picture was painted, over the same drawing below it, the picture is copied to the
+    // output; otherwise `drawPart` paints it anew, over a copy of what lies below, exactly as it
+    // would draw on the output. false when no picture can be kept here (inside a layer, another
+    // kept part or a cached picture, or a part that uses layers): then draw the part directly.
+    // Parts not drawn in a frame are dropped at its end.
+    bool drawKeptPart(const void* owner, const std::function<void()>& drawPart);
+
     // Axis-aligned clipping (a scissor): drawing is limited to `worldRect` (design units)
     // intersected with the enclosing clip, until the matching popClipRect.
     void pushClipRect(const Rect& worldRect);
@@ -105,11 +115,17 @@ public:
     void rememberTexture(Texture2D* texture) { textures_.insert(texture); }
 
 private:
+    // What is drawn on the output, noted as a fingerprint of the calls that draw it.
+    void note(uint64_t value);
+    void noteTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
+                       size_t indexCount);
+    struct KeptPart;
+    // Paints `kept` over what the output shows now.
+    bool paintKeptPart(KeptPart& kept, uint64_t below, const std::function<void()>& drawPart);
     // Rectangles that need no triangles (drawn at once: the batch must be flushed first).
     void copyRectangle(Texture2D* texture, const RectCopy& copy, const Color4B& color);
     // Design units to pixels of the current target.
     Vec2 toPixels(const Vec2& world) const;
-    void dropUnusedPictures();
     void fillRectangle(const PixelBox& box, const Color4B& color);
     // Adds triangles to the batch (vertices in design units).
     void batchTriangles(Texture2D* texture, const RenderVertex* vertices, size_t vertexCount, const int* indices,
@@ -159,6 +175,22 @@ private:
     // While a kept picture is painted: its pixel origin on the screen, and no blending.
     bool paintingKept_ = false;
     Vec2 keptOrigin_;
+
+    // The fingerprint of what has been drawn on the output in this frame, and of a frame that
+    // is only cleared.
+    uint64_t drawn_ = 0;
+    uint64_t clearedOnly_ = 0;
+    Color4B clearColor_;
+    bool fingerprinting_ = false;  // calls are noted, not drawn
+    bool fingerprintUsedLayers_ = false;
+    bool paintingKeptPart_ = false;
+    struct KeptPart {
+        SDL_Texture* texture = nullptr;  // output-sized
+        uint64_t below = 0;              // fingerprint of what lay below when it was painted
+        uint64_t content = 0;            // fingerprint of what the part drew
+        bool drawn = false;              // in the current frame
+    };
+    std::unordered_map<const void*, KeptPart> keptParts_;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 Texture2D::PixelFormat defaultFormat = Texture2D::PixelFormat::RGBA8888;
+uint64_t nextSerial = 1;
 
 // Width and height from a PNG's signature and IHDR chunk; false when the bytes do not start so.
 bool pngSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
@@ -163,12 +164,12 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
 }
 
 Texture2D::Texture2D(SDL_Surface* surface, PixelFormat format, std::string name)
-    : surface_(surface), width_(surface->w), height_(surface->h), format_(format), name_(std::move(name)),
-      opaque_(everyPixelOpaque(surface, format)) {}
+    : surface_(surface), serial_(nextSerial++), decoded_(true), width_(surface->w), height_(surface->h),
+      format_(format), name_(std::move(name)), opaque_(everyPixelOpaque(surface, format)) {}
 
 Texture2D::Texture2D(std::vector<uint8_t> encoded, int width, int height, PixelFormat format, std::string name)
-    : surface_(nullptr), encoded_(std::move(encoded)), width_(width), height_(height), format_(format),
-      name_(std::move(name)) {}
+    : surface_(nullptr), serial_(nextSerial++), encoded_(std::move(encoded)), width_(width), height_(height),
+      format_(format), name_(std::move(name)) {}
 
 bool Texture2D::decode() {
     if (surface_) return true;
@@ -180,13 +181,14 @@ bool Texture2D::decode() {
         SDL_FreeSurface(decoded);
         decoded = nullptr;
     }
-    std::vector<uint8_t>().swap(encoded_);
     if (!decoded) {
+        std::vector<uint8_t>().swap(encoded_);
         decodeFailed_ = true;
         return false;
     }
     surface_ = decoded;
-    opaque_ = everyPixelOpaque(decoded, format_);
+    if (!decoded_) opaque_ = everyPixelOpaque(decoded, format_);
+    decoded_ = true;
     return true;
 }
 
@@ -196,7 +198,7 @@ SDL_Surface* Texture2D::surface() {
 }
 
 bool Texture2D::isOpaque() {
-    decode();
+    if (!decoded_) decode();
     return opaque_;
 }
 
@@ -232,6 +234,11 @@ SDL_Texture* Texture2D::sdlTexture(Renderer& renderer) {
     if (!gpu_) {
         logError("Texture2D: cannot upload %s: %s", name_.c_str(), SDL_GetError());
         return nullptr;
+    }
+    if (!encoded_.empty()) {
+        // The GPU copy holds the pixels now; the encoded bytes can make them again.
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
     }
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     gpuModulation_ = Color4B::WHITE;

@@ -1,7 +1,8 @@
 // A picture. A PNG is decoded when it is first drawn (or its pixels are asked for): until then
 // only its encoded bytes and its size from the header are held, so runs that never draw decode
-// nothing. Once decoded the pixels stay in memory, so GPU copies can be rebuilt whenever the
-// renderer is made anew (a lost graphics context).
+// nothing. Once its GPU copy is made, a PNG's decoded pixels are dropped and its encoded bytes
+// kept, so a renderer made anew (a lost graphics context) decodes it again; pictures made from
+// pixels keep them.
 #pragma once
 
 #include <cstdint>
@@ -46,11 +47,14 @@ public:
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     PixelFormat getPixelFormat() const { return format_; }
+    // Unique to this texture in the process: no two textures share it, even one after the other at
+    // one address (kept pictures compare what was drawn by it).
+    uint64_t serial() const { return serial_; }
     const std::string& getName() const { return name_; }
     // The pixels, decoded now if they were deferred; nullptr when they cannot be decoded.
     SDL_Surface* surface();
     // Whether the pixels have been decoded (a deferred picture not yet needed: false).
-    bool isDecoded() const { return surface_ != nullptr; }
+    bool isDecoded() const { return decoded_; }
     // No pixel lets anything show through (RGB565, or alpha 255 everywhere): drawn fully opaque,
     // it needs no blending.
     bool isOpaque();
@@ -72,8 +76,10 @@ private:
     // Decodes the deferred bytes once; false (logged once) when they are not a picture.
     bool decode();
 
-    SDL_Surface* surface_;
-    std::vector<uint8_t> encoded_;  // a deferred picture's bytes, dropped once decoded
+    SDL_Surface* surface_;  // null until decoded, and again once a PNG's GPU copy is made
+    uint64_t serial_;
+    bool decoded_ = false;
+    std::vector<uint8_t> encoded_;  // a deferred picture's bytes
     bool decodeFailed_ = false;
     int width_;
     int height_;

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
@@ -409,13 +410,30 @@ void Node::resume() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
-    size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) {
-        children_[i]->visit(renderer, toWorld);
+    const size_t items = children_.size() + 1;
+    size_t kept = 0;
+    if (keptBelow_ != kNothingKept) {
+        const auto end = std::lower_bound(children_.begin(), children_.end(), keptBelow_,
+                                          [](const Node* n, int z) { return n->localZOrder_ < z; });
+        kept = static_cast<size_t>(end - children_.begin()) + (keptBelow_ > 0 ? 1 : 0);
     }
-    draw(renderer, toWorld);
-    for (; i < children_.size(); ++i) {
-        children_[i]->visit(renderer, toWorld);
+    size_t from = 0;
+    if (kept > 0 && renderer.drawKeptPart(this, [&] { visitInOrder(renderer, toWorld, 0, kept); })) {
+        from = kept;
+    }
+    visitInOrder(renderer, toWorld, from, items);
+}
+
+void Node::visitInOrder(Renderer& renderer, const AffineTransform& toWorld, size_t from, size_t to) {
+    const auto self = std::lower_bound(children_.begin(), children_.end(), 0,
+                                       [](const Node* n, int z) { return n->localZOrder_ < z; });
+    const size_t selfAt = static_cast<size_t>(self - children_.begin());
+    for (size_t i = from; i < to; ++i) {
+        if (i == selfAt) {
+            draw(renderer, toWorld);
+        } else {
+            children_[i < selfAt ? i : i - 1]->visit(renderer, toWorld);
+        }
     }
 }
 

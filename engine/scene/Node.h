@@ -166,6 +166,12 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Draws this node's own image; `nodeToWorld` maps node space to design space.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
+    // Keeps the picture of what this node draws below z `z` (its children below it, and its own
+    // image when `z` is above 0) from frame to frame: it is painted again only in frames where
+    // that part draws something else (static layers; see Renderer::drawKeptPart). The children
+    // from `z` up draw over it each frame. Nodes that draw their children themselves ignore it.
+    void keepPictureBelow(int z) { keptBelow_ = z; }
+    void stopKeepingPicture() { keptBelow_ = kNothingKept; }
 
     // The text this node shows, for tests and scripts (labels and text widgets).
     virtual std::optional<std::string> getDisplayedText() const { return std::nullopt; }
@@ -175,6 +181,11 @@ protected:
     virtual void onContentSizeChanged() {}
 
 private:
+    static constexpr int kNothingKept = INT32_MIN;
+
+    // Draws the items [from, to) of the drawing order: the children with z < 0, this node's own
+    // image, then the other children.
+    void visitInOrder(Renderer& renderer, const AffineTransform& toWorld, size_t from, size_t to);
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
 
@@ -195,6 +206,7 @@ private:
     Color3B color_;
 
     bool running_ = false;
+    int keptBelow_ = kNothingKept;
 };
 
 }  // namespace engine

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <map>
 
+#include "battle/BattleTitle.h"
 #include "battle/CreatureInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Sprite.h"
 
 namespace battle_test {
 namespace {
@@ -24,6 +26,41 @@ bool showsText(engine::Node* node, const std::string& text) {
         }
     }
     return false;
+}
+
+TEST_F(BattleTest, TheBattlefieldsTitleGivesWayOnceTheFightStarts) {
+    start(setupOf({{5001, 1000}}, {{{1, 1000}}}));
+    auto* title = dynamic_cast<engine::Label*>(fight()->getChildByTag(battle_title::kTag));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString().rfind("战场·", 0), 0u) << title->getString();
+    for (int frame = 0; frame < 60 * 2 && sim_->step(); ++frame) {}
+    EXPECT_EQ(fight()->getChildByTag(battle_title::kTag), nullptr);
+}
+
+// Enemy stacks are mirrored and every stack turns round on its way home: its name and count
+// read upright all the while.
+TEST_F(BattleTest, StackNamesAndCountsReadUprightWhicheverWayTheStackFaces) {
+    start(setupOf({{5001, 1000}}, {{{1, 1000}, {2, 1000}}}));
+    const auto checkSide = [](const std::vector<CreatureInfo>& side, const char* when) {
+        for (const CreatureInfo& stack : side) {
+            ASSERT_NE(stack.sprite, nullptr);
+            int labels = 0;
+            for (engine::Node* child : stack.sprite->getChildren()) {
+                if (auto* label = dynamic_cast<engine::Label*>(child)) {
+                    const engine::AffineTransform world = label->getNodeToWorldTransform();
+                    EXPECT_GT(world.a * world.d - world.b * world.c, 0) << label->getString() << " " << when;
+                    ++labels;
+                }
+            }
+            EXPECT_EQ(labels, 2) << "a name and a count, " << when;
+        }
+    };
+    checkSide(fight()->core().getPlayerStacks(), "at the start");
+    checkSide(fight()->core().getEnemyStacks(), "at the start");
+    ASSERT_TRUE(stepUntil([&] { return events("act").size() >= 3; }));
+    for (int frame = 0; frame < 30 && sim_->step(); ++frame) {}
+    checkSide(fight()->core().getPlayerStacks(), "during the fight");
+    checkSide(fight()->core().getEnemyStacks(), "during the fight");
 }
 
 TEST_F(BattleTest, OnlyOneStackActsAtATimeAndTheFrontStacksTakeTheHits) {
@@ -148,7 +185,11 @@ TEST_F(BattleTest, ThePartyAttacksTheWallWhileItStands) {
 
 TEST_F(BattleTest, APotionIsRefusedWhileTheLastOneStillWorks) {
     BattleSetup setup = lastingSetup();
-    setup.touches = {{60, SetupTouch::kPotion}, {120, SetupTouch::kPotion}, {60 + 6 * 60, SetupTouch::kPotion}};
+    // A second touch in the same frame is refused as well.
+    setup.touches = {{60, SetupTouch::kPotion},
+                     {60, SetupTouch::kPotion},
+                     {120, SetupTouch::kPotion},
+                     {60 + 6 * 60, SetupTouch::kPotion}};
     start(setup);
     ASSERT_TRUE(stepUntil([&] { return sim_->frames() > 121; }));
     EXPECT_EQ(events("potion").size(), 1u);

@@ -173,6 +173,41 @@ TEST_F(BattleTest, RewardPagesShowFourAndTheNextButtonOnlyWhenMoreFollow) {
     }
 }
 
+engine::Rect worldRect(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+}
+
+// Five rewards on both victory layouts: each page button lies clear of every reward cell and
+// answers a touch at its centre.
+TEST_F(BattleTest, RewardPageButtonsLieClearOfTheCellsAndTakeATapAtTheirCentres) {
+    start(setupOf({{5013, 1000}}, {{{13, 1}}}));
+    for (const char* file : {"data/qelvo_fightwin.ExportJson", "data/qelvo_fightwinyongheng.ExportJson"}) {
+        engine::Node* owner = engine::Node::create();
+        engine::ui::WidgetLayer* layout = loadLayout(file);
+        owner->addChild(layout);
+        RewardPages pages;
+        RewardList list;
+        for (int i = 0; i < 5; ++i) {
+            list.add(3 + i, 10);
+        }
+        pages.setRewards(list);
+        for (int page : {1, 2}) {
+            pages.showPage(owner, layout, page);
+            engine::ui::Widget* button = layout->getWidgetByName(page == 1 ? "Button_3" : "Button_2");
+            ASSERT_TRUE(button->isVisible()) << file << " page " << page;
+            const engine::Rect box = worldRect(button);
+            const engine::Vec2 centre(box.getMidX(), box.getMidY());
+            EXPECT_EQ(layout->widgetAt(centre), button) << file << " page " << page;
+            for (int cell = 0; cell < RewardPages::kPerPage; ++cell) {
+                if (engine::Node* item = owner->getChildByTag(RewardPages::kFirstCellTag + cell)) {
+                    EXPECT_FALSE(worldRect(item).intersectsRect(box)) << file << " page " << page << " cell " << cell;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(BattleTest, RevivePriceIsAFifthOfTheLeadershipAtLeastTen) {
     start(setupOf({{5013, 1000}}, {{{13, 1}}}));
     EXPECT_EQ(revivePrice({{5004, 100}}), 40);

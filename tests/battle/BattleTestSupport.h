@@ -60,8 +60,9 @@ protected:
     }
 
     // Starts the battle of `setup`; `beforeStart` runs on the prepared save.
-    void start(const BattleSetup& setup, std::function<void()> beforeStart = {}) {
+    void start(const BattleSetup& setup, std::function<void()> beforeStart = {}, bool draw = false) {
         SimOptions options;
+        options.draw = draw;
         options.searchPaths = {fixtures::fixtureRoot(), builtResources(), sourceResources()};
         options.logSink = [this](const std::string& line) { log_.push_back(line); };
         options.beforeStart = std::move(beforeStart);

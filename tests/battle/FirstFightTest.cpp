@@ -13,6 +13,7 @@
 #include "app/AppDelegate.h"
 #include "app/Kaichang.h"
 #include "battle/BattleLog.h"
+#include "battle/BattleTitle.h"
 #include "battle/FirstFight.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableTexts.h"
@@ -279,6 +280,7 @@ TEST_F(FirstFightTest, TheSealPlaysBeforeTheDragonsLastLineAndTheNextTapOpensPag
 
 TEST_F(FirstFightPictureTest, TheDragonsEntranceAndTheSeal) {
     ASSERT_TRUE(stepUntil([&] { return fight()->waitsForTap(); }, 3));
+    EXPECT_EQ(fight()->getChildByTag(battle_title::kTag), nullptr) << "the title gives way to the dragon";
     expectPicture("first_battle_entrance.png");
     tap();
     expectPicture("first_battle_bubble.png");

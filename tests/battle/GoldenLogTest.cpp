@@ -1,5 +1,6 @@
 // battlesim on small setups: the logs equal the golden files under tests/battle/golden line for
-// line, twice and with drawing; a bad setup is refused with a message naming the problem.
+// line, twice, and so does the same battle on the drawn battle screen; a bad setup is refused with
+// a message naming the problem.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "BattleTestSupport.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -70,21 +72,42 @@ void expectSameLines(const std::vector<std::string>& actual, const std::vector<s
 
 class GoldenLogTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(GoldenLogTest, TheLogEqualsTheGoldenFileTwiceAndWhenDrawn) {
+constexpr const char* kGoldenSetups[] = {"two_waves",    "heroes_and_touches", "boss_and_wall",
+                                         "trial_ground", "eternal_floor",      "lair"};
+
+TEST_P(GoldenLogTest, TheLogEqualsTheGoldenFileTwice) {
     std::string name = GetParam();
     std::vector<std::string> golden = goldenLines(name);
     ASSERT_FALSE(golden.empty());
     EXPECT_NE(golden.back().find("\"event\":\"end\""), std::string::npos);
     std::string arguments = "--setup " + kGolden + name + ".json --resources " + kFixtures;
-    for (const char* extra : {"", "", " --draw"}) {
-        SimRun run = battlesim(arguments + extra);
-        ASSERT_EQ(run.status, 0) << run.errors;
-        expectSameLines(run.lines, golden, name + extra);
+    for (int run = 1; run <= 2; ++run) {
+        SimRun sim = battlesim(arguments);
+        ASSERT_EQ(sim.status, 0) << sim.errors;
+        expectSameLines(sim.lines, golden, name + ", run " + std::to_string(run));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Setups, GoldenLogTest, ::testing::Values("two_waves", "heroes_and_touches", "boss_and_wall",
-                                                                      "trial_ground", "eternal_floor", "lair"));
+INSTANTIATE_TEST_SUITE_P(Setups, GoldenLogTest, ::testing::ValuesIn(kGoldenSetups));
+
+// The battle screen draws the core and keeps its results in the save: the same battle, drawn
+// every frame, writes the same log.
+class GoldenScreenTest : public battle_test::BattleTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GoldenScreenTest, TheDrawnBattleScreenWritesTheGoldenLog) {
+    const std::string name = GetParam();
+    std::ifstream file(kGolden + name + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    std::optional<BattleSetup> setup = parseBattleSetup(text.str(), error);
+    ASSERT_TRUE(setup) << error;
+    start(*setup, {}, true);
+    runToEnd();
+    expectSameLines(log_, goldenLines(name), name + " drawn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, GoldenScreenTest, ::testing::ValuesIn(kGoldenSetups));
 
 TEST(BattlesimTest, TheSeedOptionChangesTheBattleAndTheLogFileHoldsOnlyTheLog) {
     std::string setup = "--setup " + kGolden + "two_waves.json --resources " + kFixtures;

@@ -7,6 +7,8 @@
 #include "challenge/ChallengeTest.h"
 #include "city/DailyReset.h"
 #include "save/DBUtil.h"
+#include "trade/ItemInfo.h"
+#include "trade/TradeScreens.h"
 
 namespace {
 
@@ -175,6 +177,18 @@ TEST_F(DragonLairTest, TheLairButtonWaitsForTheBuilding) {
     tapWidget(button(17));
     driver_->step();
     EXPECT_EQ(scene()->getChildByTag(MainCityLayer::kDragonPageTag), nullptr);
+}
+
+TEST_F(DragonLairTest, TheTotemButtonShowsTheTotemsDetails) {
+    installTradeScreens();
+    player_->setItemCount(itemtype::kGoods, goods::kDragonTotem, 1);
+    BossLayer* lair = openLair();
+    ASSERT_NE(lair, nullptr);
+    tapWidget(lair->getLayout()->getWidgetByName("Button_3"));
+    driver_->step();
+    auto* details = dynamic_cast<ItemInfo*>(scene()->getChildByTag(ItemInfo::kTag));
+    ASSERT_NE(details, nullptr) << "the totem's details are not shown";
+    EXPECT_EQ(details->getLocalZOrder(), ItemInfo::kDepth);
 }
 
 }  // namespace

@@ -29,6 +29,24 @@ Manifest readText(const std::string& name, const std::string& text, std::vector<
     return readManifest(path, content_test::tablesDir(), errors);
 }
 
+// The game mirrors the party and the enemy hero as they walk and full-body portraits on the
+// story's right-hand side: text on those pictures would read backwards. (Troop frames are drawn
+// without a font at all.)
+TEST(Manifest, ThePicturesTheGameMirrorsCarryNoText) {
+    std::vector<std::string> errors;
+    const Manifest manifest =
+        readManifest(content_test::sourceDir() + "/content/art/manifest.txt", content_test::tablesDir(), errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    int mirrored = 0;
+    for (const ArtEntry& entry : manifest.entries) {
+        if (entry.path.rfind("heroes/", 0) == 0 || entry.path.rfind("data/npc_quanshen/", 0) == 0) {
+            ++mirrored;
+            EXPECT_EQ(entry.label, "") << entry.path << " (" << entry.place.text() << ")";
+        }
+    }
+    EXPECT_GT(mirrored, 0);
+}
+
 struct BadLine {
     const char* line;
     const char* expected;
@@ -154,7 +172,7 @@ TEST_F(Drawing, TroopFramesFollowTheTroopsDrawingFields) {
     troop.head = 90;
     troop.ranged = true;
     troop.label = "弓箭手";
-    const auto frames = paintTroop(troop, fonts);
+    const auto frames = paintTroop(troop);
     ASSERT_EQ(frames.size(), 25u);  // 4 + 6 + 6 + 2 + 6, and the projectile
     EXPECT_EQ(frames.front().first, "guaiwu/5002/daiji/1.png");
     EXPECT_EQ(frames.back().first, "guaiwu/5002/zidan.png");

@@ -1,4 +1,6 @@
 // The shop page, its two lists and what buying an offer does.
+#include <filesystem>
+
 #include "city_screens/CityScreenTest.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -40,6 +42,16 @@ protected:
         }
         return nullptr;
     }
+    // The shop opened and the goods offer's pop-up shown; nullptr when either is missing.
+    Tip2Layer* openOffer(int id, Shangcheng*& shop) {
+        shop = openShop();
+        if (shop == nullptr) return nullptr;
+        driver_->advance(0.1);
+        auto* cell = dynamic_cast<ShopItem*>(shop->getGoodsList()->widgetForId(id));
+        if (cell == nullptr) return nullptr;
+        cell->touched();
+        return onScene<Tip2Layer>();
+    }
     template <typename T>
     T* onScene() {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
@@ -72,15 +84,13 @@ TEST_F(ShopScreensTest, OnlyTheNextOfflineCapOfferIsListed) {
 
 TEST_F(ShopScreensTest, BuyingAnOfflineCapOfferListsTheNextOneAndClosesTheOffer) {
     player_->setMacros(counter::kOfflineCapHours, 1);
-    Shangcheng* shop = openShop();
-    ASSERT_NE(shop, nullptr);
-    driver_->advance(0.1);
-    auto* cell = dynamic_cast<ShopItem*>(shop->getGoodsList()->widgetForId(10));
-    ASSERT_NE(cell, nullptr);
-    cell->touched();
-    Tip2Layer* offer = onScene<Tip2Layer>();
+    Shangcheng* shop = nullptr;
+    Tip2Layer* offer = openOffer(10, shop);
     ASSERT_NE(offer, nullptr);
-    tapWidget(offer->getLayout()->getWidgetByName("Button_2"));
+    auto* buy = dynamic_cast<engine::ui::Button*>(offer->getLayout()->getWidgetByName("Button_2"));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->getTitleText(), "") << "the buy picture carries its word; a title would be drawn over it";
+    tapWidget(buy);
     EXPECT_EQ(player_->getMacrosCount(counter::kOfflineCapHours), 2);
     EXPECT_EQ(gems(), 10000 - 50);
     EXPECT_TRUE(logged("[tip] L147 2"));
@@ -89,6 +99,24 @@ TEST_F(ShopScreensTest, BuyingAnOfflineCapOfferListsTheNextOneAndClosesTheOffer)
     const std::vector<int>& ids = shop->getGoodsList()->getIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 10), 0);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 11), 1);
+}
+
+// The return-scroll offer as a person sees it, with the shipped texts and art, written into the
+// build tree (tests/events/shop_offer.png).
+class ShopScreenshotTest : public ShopScreensTest {
+protected:
+    bool useContentTables() const override { return true; }
+    bool render() const override { return true; }
+};
+
+TEST_F(ShopScreenshotTest, TheReturnScrollOffer) {
+    ASSERT_NE(driver_->renderer(), nullptr) << "no offscreen renderer";
+    Shangcheng* shop = nullptr;
+    ASSERT_NE(openOffer(5, shop), nullptr);
+    driver_->advance(0.5);
+    const std::filesystem::path dir = std::filesystem::path(BRENMARCH_BINARY_DIR) / "tests" / "events";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(driver_->screenshot((dir / "shop_offer.png").string()));
 }
 
 TEST_F(ShopScreensTest, GoodsOffersAddOneOrTenAndRefuseWithoutGems) {

@@ -9,7 +9,10 @@
 
 #include "app/LoadingLayer.h"
 #include "city_screens/CityScreenTest.h"
+#include "data/DataConfigMgr.h"
 #include "data/LocalLanguage.h"
+#include "data/TableRecords.h"
+#include "data/TableTexts.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/Slider.h"
@@ -26,6 +29,8 @@
 #include "troops/SoliderUpList.h"
 #include "ui/HeroItem.h"
 #include "ui/TipLayer.h"
+#include "ui/TitleLayer.h"
+#include "ui/VisibleRect.h"
 
 namespace {
 
@@ -259,11 +264,41 @@ TEST_F(LineupScreensTest, AHeroJoiningTheLineupShowsItsSkillCardsForThreeSeconds
     int skills = 0;
     for (int skill : player_->getHero(seq).skill) skills += skill > 0 ? 1 : 0;
     EXPECT_EQ(static_cast<int>(overlay->getChildrenCount()), 2 * skills);  // a frame and a card each
+    // The cards leave the title bar uncovered.
+    for (engine::Node* card : overlay->getChildren()) {
+        const engine::Size& size = card->getContentSize();
+        const engine::Rect box = card->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+        EXPECT_LE(box.getMaxY(), visibleTop() - TitleLayer::kHeight + 0.5f);
+    }
     driver_->advance(3.1);
     EXPECT_EQ(scene->getChildByTag(778), nullptr);
 
     page->heroTouched(cell);  // tapped again: out of the lineup
     EXPECT_FALSE(player_->isHeroInFightPos(seq));
+}
+
+TEST_F(LineupScreensTest, ALockedPositionTellsTheTechnologyThatUnlocksIt) {
+    player_->setItemCount(itemtype::kSoldiersHome, 5001, 10);
+    const int seq = ownHero(2);
+    HeroChooseLayerFight* page = openHeroLineup();
+    ASSERT_NE(page, nullptr);
+    const auto notice = [](int position) {
+        const tagTKejiCfg* technology = DataConfigMgr::GetInstance()->findKejiWithEffect(1, float(position));
+        EXPECT_NE(technology, nullptr) << position;
+        return std::string("[notice] 研究科技「") +
+               (technology != nullptr ? getKejiLocal(technology, DATA_CONFIG_TYPE_NAME) : "") + "」后解锁";
+    };
+    ASSERT_LT(player_->getItemCountOnly(itemtype::kFightPosition, 2), 1);
+    tapWidget(widget(page, "ImageView_2"));
+    EXPECT_TRUE(driver_->logContains(notice(2)));
+
+    page->heroTouched(page->getList()->itemForHero(seq));
+    page->touchTarget(widget(page, "Button_1"));
+    SoliderChooseLayer* soldiers = SoliderChooseLayer::getSoliderChoooseLayer();
+    ASSERT_NE(soldiers, nullptr);
+    driver_->step();
+    tapWidget(soldiers->getLayout()->getWidgetByName("ImageView_6"));
+    EXPECT_TRUE(driver_->logContains(notice(6)));
 }
 
 TEST_F(LineupScreensTest, DepartingWithoutACallbackSetsOutForTheMap) {

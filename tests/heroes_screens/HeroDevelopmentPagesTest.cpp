@@ -32,6 +32,8 @@
 #include "ui/HeroItem.h"
 #include "ui/ItemItem.h"
 #include "ui/TipLayer.h"
+#include "ui/TitleLayer.h"
+#include "ui/VisibleRect.h"
 
 namespace heroes_screens_test {
 namespace {
@@ -402,7 +404,11 @@ TEST_F(HeroDevelopmentPagesTest, TrainingStartsFromTheCityAndEndsWithTheEconomyT
 
     tapHero(start->getList(), legend);
     EXPECT_FALSE(start->getLayout()->getWidgetByName("ImageView_1")->isVisible());
-    EXPECT_NE(scene()->getChildByTag(777), nullptr) << "the picked hero's details strip";
+    auto* strip = dynamic_cast<engine::ui::Widget*>(scene()->getChildByTag(777));
+    ASSERT_NE(strip, nullptr) << "the picked hero's details strip";
+    // It rises away under the title bar: its holder cuts it off at the bar's lower edge.
+    EXPECT_TRUE(strip->isClippingEnabled());
+    EXPECT_LE(strip->getWorldPosition().y + strip->getContentSize().height, visibleTop() - TitleLayer::kHeight + 0.5f);
     tap(start->getLayout(), "Button_2");
     EXPECT_EQ(player_->getHero(legend).staypos, 0) << "no provisions";
     player_->setItemCount(itemtype::kGoods, goods::kProvision1, 10);

@@ -9,7 +9,9 @@
 #include "equipment/ZhuangbeiHechengLayer.h"
 #include "heroes/ChangeHeroLayer.h"
 #include "heroes/ChangeNameLayer.h"
+#include "heroes/HeroListItem.h"
 #include "heroes/HeroReviveLayer.h"
+#include "heroes/HeroSkillsOverlay.h"
 #include "heroes/JiuguanHeroInfo.h"
 #include "heroes/XiulianLayer.h"
 #include "heroes/XiulianingLayer.h"
@@ -105,6 +107,17 @@ TEST_F(HeroScreenshotTest, TrainingReviveRenameAndAssistantPages) {
     ChangeHeroLayer* change = ChangeHeroLayer::create();
     change->setSeq(0, 1);
     shoot(change, "change_assistant.png");
+
+    // A picked hero's details strip while it rises away under the title bar.
+    showHeroListItem(legend);
+    driver_->advance(1.6);
+    ASSERT_TRUE(driver_->screenshot(picture("details_strip_rising.png")));
+    driver_->advance(1);
+    // Its skill cards as it joins a lineup, below the title bar.
+    showHeroSkills(legend);
+    driver_->advance(0.5);
+    ASSERT_TRUE(driver_->screenshot(picture("lineup_skill_cards.png")));
+    driver_->advance(3);
 
     player_->heroPlaceInZhushouPos(legend, kStayTraining);
     player_->setMacros(counter::kHeroInTraining, legend);

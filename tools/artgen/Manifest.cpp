@@ -219,7 +219,7 @@ private:
                 const auto at = t[2].find("%d");
                 f.path = t[2].substr(0, at) + std::to_string(n) + t[2].substr(at + 2);
                 f.family = t[6];
-                f.label = t[7] + " " + std::to_string(n);
+                f.label = t[7].empty() ? "" : t[7] + " " + std::to_string(n);
                 f.frameNumber = n - first + 1;
                 f.frameCount = last - first + 1;
                 add(f);

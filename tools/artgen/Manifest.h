@@ -5,9 +5,10 @@
 //   picture PATH WxH FAMILY "LABEL"      a loose picture file (.png or .jpg)
 //   frame ATLAS NAME WxH FAMILY "LABEL"  one frame of the atlas ATLAS (a .plist path)
 //   frames ATLAS PATTERN FIRST LAST WxH FAMILY "LABEL"
-//                                        numbered frames; PATTERN holds one %d; the label gets the number
+//                                        numbered frames; PATTERN holds one %d; a label gets the number
 //   troop ATLAS IMAGE BODY HEAD RANGED "LABEL"
-//                                        a troop's 24 animation frames (+ its projectile when RANGED is 1)
+//                                        a troop's 24 animation frames (+ its projectile when RANGED is 1),
+//                                        drawn without text (the game mirrors them)
 //   tiles PATH SET TILE                  a tileset image: SET is markers, ground or fog; TILE the tile size
 //   font PATH                            the bitmap font of battle numbers (PATH.fnt + its page)
 //   each TABLE [if FIELD=VALUE|FIELD!=VALUE]... : ENTRY

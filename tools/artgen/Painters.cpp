@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -15,12 +14,19 @@ int preferredTextSize(int w, int h) {
     return std::clamp(std::min(w / 5, h / 3), 10, 64);
 }
 
+// A small button ("+", "攻") is one sign: it fills half the box, not a word's share.
+int boxTextSize(int w, int h) {
+    constexpr int kSmallBox = 48;
+    return std::max(w, h) <= kSmallBox ? std::max(preferredTextSize(w, h), std::min(w, h) / 2)
+                                       : preferredTextSize(w, h);
+}
+
 void paintBox(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts) {
     const int w = c.width(), h = c.height();
     const int radius = std::min(w, h) / 6;
     c.fillRoundRect(0, 0, w, h, radius, f.color.withAlpha(235));
     c.strokeRoundRect(0, 0, w, h, radius, std::max(2, std::min(w, h) / 24), f.color.scaled(0.45f));
-    c.label(fonts, e.label, w / 2.0f, h / 2.0f, w - 8, h - 6, preferredTextSize(w, h), kWhite, kInk);
+    c.label(fonts, e.label, w / 2.0f, h / 2.0f, w - 8, h - 6, boxTextSize(w, h), kWhite, kInk);
 }
 
 // A frame drawn over something else: a border (thin on large frames), see-through inside, its
@@ -99,7 +105,11 @@ void paintEffect(Canvas& c, const ArtEntry& e, const Family& f, FontCache& fonts
     const float radius = std::min(w, h) * (0.2f + 0.28f * phase);
     c.glow(w / 2.0f, h / 2.0f, radius, f.color.withAlpha(static_cast<uint8_t>(230 - 120 * phase)));
     c.fillEllipse(w / 2.0f, h / 2.0f, radius * 0.35f, radius * 0.35f, f.color.scaled(1.5f).withAlpha(200));
-    c.label(fonts, e.label, w / 2.0f, h / 2.0f, w - 4, h / 2, std::clamp(std::min(w, h) / 6, 9, 36), kWhite, kInk);
+    // A large effect (a portal, an area blow) is stood in: its name runs along its top edge,
+    // above what stands at its centre.
+    constexpr int kLargeEffect = 150;
+    const float labelY = std::min(w, h) >= kLargeEffect ? h * 0.1f : h / 2.0f;
+    c.label(fonts, e.label, w / 2.0f, labelY, w - 4, h / 2, std::clamp(std::min(w, h) / 6, 9, 36), kWhite, kInk);
 }
 
 // Player troops are cool-coloured, monsters warm, bosses purple; each image its own hue step.
@@ -113,13 +123,12 @@ Rgba troopColor(int image) {
 
 struct Pose {
     const char* folder;
-    const char* word;
     int frames;
 };
-const Pose kPoses[] = {
-    {"daiji", "待机", 4}, {"xingzou", "行走", 6}, {"gongji", "攻击", 6}, {"shouji", "受击", 2}, {"siwang", "死亡", 6}};
+const Pose kPoses[] = {{"daiji", 4}, {"xingzou", 6}, {"gongji", 6}, {"shouji", 2}, {"siwang", 6}};
 
-Canvas troopFrame(const ArtEntry& e, const Pose& pose, int n, FontCache& fonts) {
+// No text on a troop: the game mirrors troops to face the other side, and names its stacks itself.
+Canvas troopFrame(const ArtEntry& e, const Pose& pose, int n) {
     const int w = e.body + 40, h = e.head + 30;
     Canvas c(w, h);
     const float t = static_cast<float>(n - 1) / std::max(1, pose.frames - 1);
@@ -144,10 +153,6 @@ Canvas troopFrame(const ArtEntry& e, const Pose& pose, int n, FontCache& fonts) 
     const float reach = folder == "gongji" ? e.body * (0.35f + 0.3f * std::sin(t * 3.14f)) : e.body * 0.3f;
     c.fillRect(static_cast<int>(cx + e.body * 0.2f), static_cast<int>(feet - bodyH * 0.6f + dy),
                static_cast<int>(reach), 4, kInk.withAlpha(alpha));
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "%s%d", pose.word, n);
-    c.label(fonts, e.label, w / 2.0f, 10, w - 2, 18, 14, kWhite, kInk);
-    c.label(fonts, caption, w / 2.0f, h - 26, w - 2, 16, 12, kWhite, kInk);
     return c;
 }
 
@@ -230,13 +235,12 @@ Canvas paintPicture(const ArtEntry& entry, const Family& family, FontCache& font
     return c;
 }
 
-std::vector<std::pair<std::string, Canvas>> paintTroop(const ArtEntry& entry, FontCache& fonts) {
+std::vector<std::pair<std::string, Canvas>> paintTroop(const ArtEntry& entry) {
     std::vector<std::pair<std::string, Canvas>> frames;
     const std::string prefix = "guaiwu/" + std::to_string(entry.image) + "/";
     for (const Pose& pose : kPoses)
         for (int n = 1; n <= pose.frames; ++n)
-            frames.emplace_back(prefix + pose.folder + "/" + std::to_string(n) + ".png",
-                                troopFrame(entry, pose, n, fonts));
+            frames.emplace_back(prefix + pose.folder + "/" + std::to_string(n) + ".png", troopFrame(entry, pose, n));
     if (entry.ranged) {
         Canvas bolt(40, 14);
         bolt.fillEllipse(26, 7, 12, 5, troopColor(entry.image).scaled(1.4f));

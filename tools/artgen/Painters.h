@@ -13,7 +13,7 @@ Canvas paintPicture(const ArtEntry& entry, const Family& family, FontCache& font
 
 // The animation frames of one troop image, named as the battle looks them up
 // ("guaiwu/<image>/daiji/1.png" ..., plus "guaiwu/<image>/zidan.png" for ranged troops).
-std::vector<std::pair<std::string, Canvas>> paintTroop(const ArtEntry& entry, FontCache& fonts);
+std::vector<std::pair<std::string, Canvas>> paintTroop(const ArtEntry& entry);
 
 // A 4-column tileset image: markers (the object kinds of the world maps), ground (terrain tiles
 // in the order the world maps use them) or fog (the 16 corner combinations). Empty canvas and

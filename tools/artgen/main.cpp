@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
                     atlases.add(e.atlas, e.path, paintPicture(e, manifest.families.at(e.family), fonts));
                     break;
                 case ArtEntry::Kind::Troop:
-                    for (auto& [name, canvas] : paintTroop(e, fonts)) atlases.add(e.atlas, name, std::move(canvas));
+                    for (auto& [name, canvas] : paintTroop(e)) atlases.add(e.atlas, name, std::move(canvas));
                     break;
                 case ArtEntry::Kind::Tiles: {
                     std::string why;

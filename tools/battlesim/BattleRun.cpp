@@ -1,5 +1,8 @@
 #include "BattleRun.h"
 
+#include "AssetRoots.h"
+#include "SetupPlan.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -9,7 +12,7 @@
 #include "battle/BattleLog.h"
 #include "battle/CreatureInfo.h"
 #include "battle/FightLayer.h"
-#include "challenge/ShilianRules.h"
+#include "challenge/ShilianWaves.h"
 #include "data/DataConfigMgr.h"
 #include "data/TableRecords.h"
 #include "engine/base/Random.h"
@@ -26,9 +29,6 @@
 
 namespace {
 
-constexpr int kFirstWallStronghold = 140;
-constexpr int kLastStronghold = 1000;
-
 // "x'<64 hex digits>'": a random key SQLCipher uses as it is (engine::Random stays the battle's).
 std::string throwAwayKey() {
     static const char kDigits[] = "0123456789ABCDEF";
@@ -40,44 +40,7 @@ std::string throwAwayKey() {
     return key + "'";
 }
 
-bool checkTroops(const std::vector<EnemyInfo>& groups, const std::string& where, std::string& error) {
-    for (size_t i = 0; i < groups.size(); ++i) {
-        const std::string here = where + "[" + std::to_string(i) + "]";
-        const tagTBingzhongCfg* cfg = DataConfigMgr::GetInstance()->getBingzhongCfg(groups[i].troop);
-        if (cfg == nullptr) {
-            error = here + ".troop: troop " + std::to_string(groups[i].troop) + " is not in the troop table";
-            return false;
-        }
-        const int64_t health = CreatureInfo::baseHealth(groups[i].count, cfg->health);
-        if (health > CreatureInfo::kMaxBaseHealth) {
-            error = here + ".count: " + std::to_string(groups[i].count) + " x " + std::to_string(cfg->health) +
-                    " health = " + std::to_string(health) + ", more than the " +
-                    std::to_string(CreatureInfo::kMaxBaseHealth) + " a stack can hold";
-            return false;
-        }
-    }
-    return true;
-}
-
-// The first stronghold whose wall has health (id x 100000 - 13900000 > 0).
-const tagTMapfactorCfg* wallStronghold() {
-    for (int id = kFirstWallStronghold; id <= kLastStronghold; ++id) {
-        if (const tagTMapfactorCfg* record = DataConfigMgr::GetInstance()->getMapFactorCfg(id)) {
-            return record;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-const char* BattleSim::builtResources() {
-    return BRENMARCH_BUILD_RESOURCES "/";
-}
-
-const char* BattleSim::sourceResources() {
-    return BRENMARCH_SOURCE_RESOURCES "/";
-}
 
 BattleSim::BattleSim(BattleSetup setup, SimOptions options) : setup_(std::move(setup)), options_(std::move(options)) {}
 
@@ -126,13 +89,8 @@ bool BattleSim::prepareSave(std::string& error) {
         return false;
     }
 
-    if (!checkTroops(setup_.soldiers, "soldiers", error)) {
+    if (!checkSetupTroops(setup_, error)) {
         return false;
-    }
-    for (size_t w = 0; w < setup_.waves.size(); ++w) {
-        if (!checkTroops(setup_.waves[w], "waves[" + std::to_string(w) + "]", error)) {
-            return false;
-        }
     }
     player->setMacros(counter::kLastMap, setup_.map);
     for (int m = 1; m <= 25; ++m) {

@@ -1,5 +1,6 @@
-// One battle run headless on the real FightLayer: a fresh temporary save set up from a
-// BattleSetup, fixed 1/60 s frames on the virtual clock, touches delivered on their frames.
+// One battle of a setup on the battle's screen (the real FightLayer) for the battle tests and the
+// benchmark: a fresh temporary save set up from a BattleSetup, fixed 1/60 s frames on the virtual
+// clock, touches delivered on their frames. battlesim itself runs the core alone (CoreRun.h).
 #pragma once
 
 #include <functional>
@@ -29,10 +30,6 @@ struct SimOptions {
 
 class BattleSim {
 public:
-    // The built game's asset root and the source tree's.
-    static const char* builtResources();
-    static const char* sourceResources();
-
     BattleSim(BattleSetup setup, SimOptions options);
     ~BattleSim();
     BattleSim(const BattleSim&) = delete;

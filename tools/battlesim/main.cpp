@@ -1,4 +1,5 @@
-// battlesim: runs one battle headless on the real FightLayer and prints its log (see --help).
+// battlesim: runs one battle on the battle core, with no scene and no save, and prints its log
+// (see --help).
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -6,15 +7,16 @@
 #include <sstream>
 #include <string>
 
-#include "BattleRun.h"
+#include "AssetRoots.h"
+#include "CoreRun.h"
 #include "cli/CommandLine.h"
 
 namespace {
 
 constexpr const char* kDescription =
-    "battlesim: runs one battle headless on the real battle layer, with fixed 1/60 s frames on the\n"
-    "virtual clock, in a fresh temporary save, and prints the battle log (one JSON object a line) to\n"
-    "standard output, or into OUT.jsonl with --log.";
+    "battlesim: runs one battle on the battle's rules alone (no screen, no save), with fixed 1/60 s\n"
+    "frames, and prints the battle log (one JSON object a line) to standard output, or into\n"
+    "OUT.jsonl with --log.";
 
 constexpr const char* kFooter =
     "The setup (JSON; every key optional except \"soldiers\" and \"waves\", which an eternal-trial or\n"
@@ -22,9 +24,9 @@ constexpr const char* kFooter =
     "  seed, heroes [{position, template, grade, star, attributes{hit, dodge, health, resistance,\n"
     "  damage, leadership, luck, critical, heal, speed}, skills [5 ids], equipment [{slot, item,\n"
     "  enhance, attributes}]}], soldiers [{troop, count}], waves [[{troop, count}], ...] (1..5),\n"
-    "  wall, enemyHeroes, eternalFloor (counter 67; > 0: an eternal-trial battle), bossHealth\n"
-    "  (counter 412), trialGround (0..2: a trial-ground battle of that difficulty, its wave rolled),\n"
-    "  map (counter 9, maps 1..map open), potions (held, default 3),\n"
+    "  wall, enemyHeroes, eternalFloor (> 0: an eternal-trial battle on that floor), bossHealth\n"
+    "  (the boss's kept health), trialGround (0..2: a trial-ground battle of that difficulty, its\n"
+    "  wave rolled), map (maps 1..map open: the speeds), potions (held, default 3),\n"
     "  touches [{frame, button: \"potion\" | \"speed\"}] (after that many frames)\n"
     "Exit status: 0 after the \"end\" line; 2 for bad options or a bad setup; 1 when the battle\n"
     "cannot run or does not end.";
@@ -39,7 +41,6 @@ int main(int argc, char** argv) {
     std::string resources;
     int64_t seed = -1;
     int speed = 0;
-    bool draw = false;
     app.add_option("--setup", setupPath, "the battle (JSON, see below)")
         ->type_name("FILE")
         ->required()
@@ -47,10 +48,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "overrides the setup's seed (0 to 2147483647)")
         ->type_name("N")
         ->check(CLI::Range(int64_t{0}, int64_t{2147483647}));
-    app.add_option("--speed", speed, "battle speed 1, 2 or 4 (counter 42) before the battle starts")
+    app.add_option("--speed", speed, "battle speed 1, 2 or 4 before the battle starts")
         ->type_name("S")
         ->check(CLI::IsMember({1, 2, 4}));
-    app.add_flag("--draw", draw, "also render every frame offscreen (the log does not change)");
     app.add_option("--log", logPath, "write the log lines there instead of standard output")
         ->type_name("FILE")
         ->check(cli::kNonEmpty);
@@ -86,15 +86,15 @@ int main(int argc, char** argv) {
         }
     }
     std::ostream& out = logPath.empty() ? std::cout : logFile;
-    SimOptions options;
-    options.draw = draw;
+    CoreOptions options;
     options.speed = speed;
+    options.searchPaths = {builtResources(), sourceResources()};
     if (!resources.empty()) {
-        options.searchPaths = {resources + "/", BattleSim::builtResources(), BattleSim::sourceResources()};
+        options.searchPaths.insert(options.searchPaths.begin(), resources + "/");
     }
     options.logSink = [&out](const std::string& line) { out << line << '\n'; };
 
-    BattleSim sim(*setup, options);
+    CoreBattle sim(*setup, options);
     if (!sim.start(error)) {
         std::fprintf(stderr, "battlesim: %s: %s\n", setupPath.c_str(), error.c_str());
         return 2;
