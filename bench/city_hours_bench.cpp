@@ -1,7 +1,8 @@
 // Ten hours in the city, headless, as `brenmarch --headless --seconds 36000` plays them: launch on
 // a fresh save on disk, then fixed frames of 1/60 s on the virtual clock with the economy tick,
 // trusted time from the development game server on loopback (in process), every payout saved.
-// Prints game seconds simulated per wall second, launch included (target 30,000 or more).
+// Prints game seconds simulated per wall second, launch included (target 100,000 or more), and
+// beside it what a headless hour writes: its commits and the syncs it asks of the disk.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,13 +22,17 @@
 #include "engine/platform/FrameLoop.h"
 #include "net/ServerConfig.h"
 #include "save/PlayData.h"
+#include "save/DBUtil.h"
 #include "save/SaveIds.h"
+#include "support/SyncCountingVfs.h"
 
 namespace {
 
 constexpr double kGameSeconds = 10 * 3600;
 double g_speed = 0;
 int g_gold = 0;
+double g_commitsPerHour = 0;
+double g_syncsPerHour = 0;
 
 void BM_TenHoursInTheCity(benchmark::State& state) {
     const std::string serverDir = bench_game::makeDirectory("brenmarch-hours-server");
@@ -47,8 +52,11 @@ void BM_TenHoursInTheCity(benchmark::State& state) {
     DesktopHostBridge bridge;
     installHostBridge(&bridge);
 
+    test_support::SyncCountingVfs disk;
     std::vector<double> speeds;
     for (auto _ : state) {
+        disk.clear();
+        const long long commitsBefore = DBUtil::getInstance()->commitCount();
         const std::string dir = bench_game::makeDirectory("brenmarch-hours");
         resetGameProcess(dir);
         AppDelegate app(AppDelegate::Config{
@@ -67,6 +75,9 @@ void BM_TenHoursInTheCity(benchmark::State& state) {
         }
         g_gold = PlayData::data()->getItemCountOnly(itemtype::kGoods, goods::kGold);
         speeds.push_back(kGameSeconds / spent.count());
+        const double hours = kGameSeconds / 3600;
+        g_commitsPerHour = static_cast<double>(DBUtil::getInstance()->commitCount() - commitsBefore) / hours;
+        g_syncsPerHour = (disk.logSyncs() + disk.databaseSyncs()) / hours;
         resetGameProcess(dir);
         std::filesystem::remove_all(dir);
     }
@@ -90,8 +101,8 @@ int main(int argc, char** argv) {
     if (g_speed > 0) {
         std::printf(
             "ten headless hours in the city, launch included: %.0f game seconds per wall second "
-            "(target 30000 or more); gold at the end %d\n",
-            g_speed, g_gold);
+            "(target 100000 or more); a headless hour: %.0f commits, %.0f disk syncs; gold at the end %d\n",
+            g_speed, g_commitsPerHour, g_syncsPerHour, g_gold);
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 
 #include "BenchMain.h"
 #include "BenchDirectory.h"
+#include "floor/SaveFloor.h"
 #include "app/AppDelegate.h"
 #include "city/CastleLoop.h"
 #include "data/DataConfigMgr.h"
@@ -30,12 +31,6 @@
 #include "net/ServerConfig.h"
 #include "save/DBUtil.h"
 #include "save/PlayData.h"
-
-// The codec API (sqlite3_key) is declared only with SQLITE_HAS_CODEC.
-#ifndef SQLITE_HAS_CODEC
-#define SQLITE_HAS_CODEC 1
-#endif
-#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -118,20 +113,7 @@ void BM_Floor(benchmark::State& state) {
     std::vector<double> samples;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        sqlite3* db = nullptr;
-        int launches = -1;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_key(db, key.data(), static_cast<int>(key.size())) == SQLITE_OK &&
-            sqlite3_exec(db, DBUtil::cipherParameters().c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, "select count from macros where id = 14", -1, &statement, nullptr) ==
-                    SQLITE_OK &&
-                sqlite3_step(statement) == SQLITE_ROW) {
-                launches = sqlite3_column_int(statement, 0);
-            }
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
+        const int launches = save_floor::readLaunchCount(path, key);
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         if (launches < 1) {
             state.SkipWithError("the save cannot be read with its key");
@@ -160,8 +142,8 @@ int main(int argc, char** argv) {
     if (g_floorMs > 0 && g_existingMs > 0) {
         std::printf(
             "launch on an existing save: %.1f ms; floor (open, key, read one row): %.1f ms; ratio %.2f "
-            "(target 2 or less); first launch: %.1f ms\n",
-            g_existingMs, g_floorMs, g_existingMs / g_floorMs, g_firstMs);
+            "(target 1.4 or less); first launch: %.1f ms, ratio %.2f (target 1.6 or less)\n",
+            g_existingMs, g_floorMs, g_existingMs / g_floorMs, g_firstMs, g_firstMs / g_floorMs);
     }
     return 0;
 }

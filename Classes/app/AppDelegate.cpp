@@ -75,6 +75,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto& files = engine::FileService::instance();
     files.setAssetDecryption(build_settings::kAssetSignature, build_settings::kAssetKey);
     files.setWritablePath(config_.writableDir);
+    // The save's key is derived beside the rest of the launch.
+    DBUtil::getInstance()->deriveKeyAhead(DBUtil::kFileName);
     files.setSearchPaths(config_.resourceRoots);
     const std::string downloads = files.writablePath() + "downres/res";
     std::error_code error;

@@ -59,20 +59,20 @@ bool periodElapsed(int& last, int now, int period) {
 void payNeizhengting(PlayData& player) {
     const int gold = domesticHallGold();
     player.addItem(itemtype::kGoods, goods::kGold, gold, nullptr);
-    addGainTipOnMainScene(goods::kGold, gold);
+    player.afterCommit([gold] { addGainTipOnMainScene(goods::kGold, gold); });
 }
 
 void payGongfang(PlayData& player) {
     for (const auto& [goods, amount] : getProduceDic()) {
         if (amount > 0) {
             player.addItem(itemtype::kGoods, goods, amount, nullptr);
-            addGainTipOnMainScene(goods, amount);
+            player.afterCommit([goods = goods, amount = amount] { addGainTipOnMainScene(goods, amount); });
         }
     }
 }
 
-void perSecondPass(PlayData& player, int now) {
-    checkBan();
+// The pass's rules, inside its transaction.
+void passRules(PlayData& player, int now) {
     keji::finishStudyIfDue(now);
     if (periodElapsed(lastAutoGatherTime_Neizhengting, now, kNeizhengtingPeriod)) {
         payNeizhengting(player);
@@ -101,8 +101,30 @@ void perSecondPass(PlayData& player, int now) {
     if (isMainSceneRunning()) {
         payDailyCardRewardIfDue(now);
         player.mainSceneSeconds += 1;
-        offerRandomEventIfDue(now);
-        refreshTitle(true);
+        player.afterCommit([now] {
+            offerRandomEventIfDue(now);
+            refreshTitle(true);
+        });
+    }
+}
+
+// What the frame writes (the last-seen time when due, the pass when due) commits as one
+// transaction; the screens hear of it afterwards.
+void writeFrame(PlayData& player, int now, bool lastSeenDue, bool passDue) {
+    if (passDue) {
+        checkBan();
+    }
+    const bool committed = player.transact([&] {
+        if (lastSeenDue && player.getMacrosCount(counter::kLastSeen) != now) {
+            player.setMacros(counter::kLastSeen, now);
+        }
+        if (passDue) {
+            passRules(player, now);
+        }
+        return true;
+    });
+    if (!committed) {
+        resetKuangchangCache();  // the owned points are read again from the save
     }
 }
 
@@ -138,20 +160,23 @@ void castleLoop(float dt) {
     // The last-seen time stays at most about ten seconds old: written in the first frame of every
     // tenth running second (one synced write, not one per frame or per clock tick of that second).
     const int wholeSeconds = static_cast<int>(player->runSeconds);
-    if (wholeSeconds % kLastSeenEverySeconds == 0 && wholeSeconds != lastSeenWrittenSecond && player->offlineSettled) {
+    const bool lastSeenDue =
+        wholeSeconds % kLastSeenEverySeconds == 0 && wholeSeconds != lastSeenWrittenSecond && player->offlineSettled;
+    if (lastSeenDue) {
         lastSeenWrittenSecond = wholeSeconds;
-        if (player->getMacrosCount(counter::kLastSeen) != now) player->setMacros(counter::kLastSeen, now);
     }
     if (refreshQueryOrderTime >= kOrderQuerySeconds) {
         refreshQueryOrderTime = 0;
         HttpHandler::getIns()->queryOrder(nullptr);
     }
-    if (lastRefreshTime < kPassSeconds) {
-        return;
-    }
     // A long frame runs one pass, never a catch-up.
-    lastRefreshTime = 0;
-    perSecondPass(*player, now);
+    const bool passDue = lastRefreshTime >= kPassSeconds;
+    if (passDue) {
+        lastRefreshTime = 0;
+    }
+    if (lastSeenDue || passDue) {
+        writeFrame(*player, now, lastSeenDue, passDue);
+    }
 }
 
 void PlayData::startGameLoop() {

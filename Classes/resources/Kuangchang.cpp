@@ -134,7 +134,7 @@ void PlayData::gatherKuangchang(bool pay) {
             const KuangPayout payout = kuangPayout(point.id);
             if (payout.goods > 0) {
                 addItem(itemtype::kGoods, payout.goods, payout.amount, nullptr);
-                addGainTipOnMainScene(payout.goods, payout.amount);
+                afterCommit([payout] { addGainTipOnMainScene(payout.goods, payout.amount); });
             }
         }
         if (offlineSettled && kuangHoldEnd(point) - now < 1) {

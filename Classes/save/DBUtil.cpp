@@ -229,20 +229,12 @@ int bindValue(sqlite3_stmt* statement, int index, const DbValue& value) {
 
 }  // namespace
 
+DBUtil::DBUtil() = default;
+DBUtil::~DBUtil() = default;
+
 DBUtil* DBUtil::getInstance() {
     static DBUtil* instance = new DBUtil();
     return instance;
-}
-
-std::string DBUtil::cipherParameters() {
-    return "PRAGMA cipher_page_size = " + std::to_string(kCipherPageSize) +
-           ";"
-           "PRAGMA kdf_iter = " +
-           std::to_string(kKdfIterations) +
-           ";"
-           "PRAGMA cipher_use_hmac = ON;"
-           "PRAGMA cipher_hmac_algorithm = HMAC_SHA1;"
-           "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;";
 }
 
 std::string DBUtil::databaseKey() {
@@ -257,11 +249,20 @@ std::string DBUtil::databaseKey() {
     return build_settings::kDbKeyDefault;
 }
 
-sqlite3* DBUtil::openVerified(const std::string& path, bool readOnly, std::string& error, int& code) {
+namespace {
+
+// The key for opening `path`: derived once, though the save may be opened twice below (the
+// derivation is the dearest step of a launch); a new save gets its salt with the key.
+std::string keyToOpen(const std::string& path, bool readOnly, const std::string& passphrase) {
+    if (fileExists(path)) {
+        return saveKeyFor(path, passphrase);
+    }
+    return readOnly ? passphrase : newSaveKey(passphrase);
+}
+
+// openVerified with the key given.
+sqlite3* openChecked(const std::string& path, bool readOnly, const std::string& key, std::string& error, int& code) {
     const bool fileExisted = fileExists(path);
-    // Derived once, though the save may be opened twice below: the derivation is the dearest
-    // step of a launch.
-    const std::string key = saveKeyFor(path, databaseKey());
     if (readOnly || fileExisted) {
         // A read-only connection never checkpoints when it closes, so a save it cannot read keeps
         // its file and its write-ahead log exactly as they were.
@@ -310,6 +311,23 @@ sqlite3* DBUtil::openVerified(const std::string& path, bool readOnly, std::strin
     return db;
 }
 
+}  // namespace
+
+sqlite3* DBUtil::openVerified(const std::string& path, bool readOnly, std::string& error, int& code) {
+    return openChecked(path, readOnly, keyToOpen(path, readOnly, databaseKey()), error, code);
+}
+
+void DBUtil::deriveKeyAhead(const std::string& name) {
+    const std::string target = engine::FileService::instance().writablePath() + name;
+    if (db_ != nullptr && target == openPath_) {
+        return;  // keyed already
+    }
+    if (!keyAhead_) {
+        keyAhead_ = std::make_unique<SaveKeyAhead>();
+    }
+    keyAhead_->start(target, databaseKey());
+}
+
 std::string DBUtil::path() const {
     return engine::FileService::instance().writablePath() + name_;
 }
@@ -319,10 +337,15 @@ bool DBUtil::openDBWithName(const std::string& name) {
     if (db_ != nullptr && target == openPath_) {
         return true;
     }
+    const std::string passphrase = databaseKey();
+    std::string key = keyAhead_ ? keyAhead_->take(target, passphrase) : "";
     closeDB();
     name_ = name;
     openPath_ = target;
-    db_ = openVerified(target, false, openError_, openCode_);
+    if (key.empty()) {
+        key = keyToOpen(target, false, passphrase);
+    }
+    db_ = openChecked(target, false, key, openError_, openCode_);
     if (db_ == nullptr) {
         engine::logError(kOpenFailed, openCode_, openError_.c_str());
         return false;
@@ -331,6 +354,9 @@ bool DBUtil::openDBWithName(const std::string& name) {
 }
 
 void DBUtil::closeDB() {
+    if (keyAhead_) {
+        keyAhead_->discard();  // no thread outlives the save it was keying
+    }
     for (auto& [sql, statement] : statements_) {
         sqlite3_finalize(statement);
     }
@@ -346,9 +372,7 @@ void DBUtil::closeDB() {
     openPath_.clear();
     openError_.clear();
     openCode_ = 0;
-    transactionDepth_ = 0;
-    transactionFailed_ = false;
-    fullSyncPending_ = false;
+    levels_.clear();
 }
 
 bool DBUtil::checkpoint() {
@@ -442,16 +466,6 @@ sqlite3_stmt* DBUtil::prepare(const char* failureMessage, const std::string& sql
     return statement;
 }
 
-bool DBUtil::runStep(const char* failureMessage, const char* sql) {
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-        logFailure(failureMessage, rc, message != nullptr ? message : sqlite3_errmsg(db_));
-    }
-    sqlite3_free(message);
-    return rc == SQLITE_OK;
-}
-
 bool DBUtil::write(const char* failureMessage, const std::string& sql, const DbValue* params, size_t count) {
     if (!ensureOpen(failureMessage) || !beginTransaction()) {
         return false;
@@ -534,44 +548,110 @@ bool DBUtil::isExistTableByName(const std::string& name) {
     return exists;
 }
 
+bool DBUtil::runCached(const char* failureMessage, const std::string& sql) {
+    sqlite3_stmt* statement = prepare(failureMessage, sql, nullptr, 0);
+    if (statement == nullptr) {
+        return false;
+    }
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+        logFailure(failureMessage, rc, sqlite3_errmsg(db_));
+    }
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+}
+
 bool DBUtil::beginTransaction() {
+    return beginLevel(false);
+}
+
+bool DBUtil::beginSavepoint() {
+    return beginLevel(true);
+}
+
+bool DBUtil::beginLevel(bool savepoint) {
     if (!ensureOpen(kBeginFailed)) {
         return false;
     }
-    if (transactionDepth_ == 0) {
-        if (!runStep(kBeginFailed, "begin transaction")) {
+    if (levels_.empty()) {
+        if (!runCached(kBeginFailed, "begin transaction")) {
             return false;
         }
-        transactionFailed_ = false;
-        fullSyncPending_ = false;
+        levels_.push_back(Level{});
+        changesAtBegin_ = sqlite3_total_changes(db_);
+        return true;
     }
-    ++transactionDepth_;
+    if (savepoint && !runCached(kBeginFailed, "savepoint s" + std::to_string(levels_.size()))) {
+        return false;
+    }
+    levels_.push_back(Level{savepoint});
     return true;
 }
 
 bool DBUtil::comitTransaction(int failed) {
-    if (transactionDepth_ == 0 || db_ == nullptr) {
+    if (levels_.empty() || db_ == nullptr) {
         logFailure(kCommitFailed, SQLITE_MISUSE, "no transaction is open");
         return false;
     }
-    if (failed != 0) {
-        transactionFailed_ = true;
+    const Level level = levels_.back();
+    levels_.pop_back();
+    const bool levelFailed = level.failed || failed != 0;
+    if (levels_.empty()) {
+        return closeOutermost(levelFailed, level.fullSync);
     }
-    if (--transactionDepth_ > 0) {
-        return !transactionFailed_;
+    if (level.savepoint) {
+        // A write that failed inside takes the whole transaction down (its caller cannot know
+        // what was kept); a refusal takes back only the savepoint.
+        if (level.failed) {
+            levels_.back().failed = true;
+        }
+        if (!closeSavepoint(levelFailed)) {
+            return false;
+        }
+        levels_.back().fullSync = levels_.back().fullSync || level.fullSync;
+        return true;
     }
+    Level& enclosing = levels_.back();
+    enclosing.failed = enclosing.failed || levelFailed;
+    enclosing.fullSync = enclosing.fullSync || level.fullSync;
+    return !levelFailed;
+}
+
+// The savepoint named after the levels below it, just popped: released into the enclosing level,
+// or rolled back to and released. False when it did not join the enclosing level.
+bool DBUtil::closeSavepoint(bool failed) {
+    if (sqlite3_get_autocommit(db_) != 0) {
+        // The database has rolled the whole transaction back (disk full, I/O error): every level fails.
+        for (Level& open : levels_) {
+            open.failed = true;
+        }
+        return false;
+    }
+    const std::string name = "s" + std::to_string(levels_.size());
+    if (!failed && runCached(kCommitFailed, "release " + name)) {
+        return true;
+    }
+    if (!runCached(kRollbackFailed, "rollback to " + name) || !runCached(kRollbackFailed, "release " + name)) {
+        levels_.back().failed = true;  // what the savepoint wrote may still be there
+    }
+    return false;
+}
+
+bool DBUtil::closeOutermost(bool failed, bool fullSync) {
     if (sqlite3_get_autocommit(db_) != 0) {
         // SQLite has already rolled the transaction back (disk full, I/O error).
-        if (!transactionFailed_) {
+        if (!failed) {
             logFailure(kCommitFailed, sqlite3_errcode(db_), "the transaction was rolled back by the database");
             reportWriteFailure(sqlite3_errmsg(db_));
         }
         return false;
     }
-    if (!transactionFailed_) {
-        if (runStep(kCommitFailed, "commit transaction")) {
-            if (fullSyncPending_) {
-                fullSyncPending_ = false;
+    if (!failed) {
+        if (runCached(kCommitFailed, "commit transaction")) {
+            if (sqlite3_total_changes(db_) != changesAtBegin_) {
+                ++commits_;
+            }
+            if (fullSync) {
                 syncLog();
             }
             return true;
@@ -579,14 +659,14 @@ bool DBUtil::comitTransaction(int failed) {
         reportWriteFailure(sqlite3_errmsg(db_));
     }
     if (sqlite3_get_autocommit(db_) == 0) {
-        runStep(kRollbackFailed, "rollback transaction");
+        runCached(kRollbackFailed, "rollback transaction");
     }
     return false;
 }
 
 bool DBUtil::requireFullSync() {
-    if (transactionDepth_ > 0) {
-        fullSyncPending_ = true;
+    if (!levels_.empty()) {
+        levels_.back().fullSync = true;
         return true;
     }
     return syncLog();

@@ -30,6 +30,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,6 +40,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class SaveKeyAhead;
 
 // A value bound to one '?' placeholder: integer, real, text or NULL.
 class DbValue {
@@ -82,7 +84,12 @@ public:
     static constexpr int kKdfIterations = 64000;  // PBKDF2-HMAC-SHA1
     static constexpr int kCipherPageSize = 1024;
     // The pragmas that pin that format.
-    static std::string cipherParameters();
+    static std::string cipherParameters() {
+        return "PRAGMA cipher_page_size = " + std::to_string(kCipherPageSize) +
+               ";PRAGMA kdf_iter = " + std::to_string(kKdfIterations) +
+               ";PRAGMA cipher_use_hmac = ON;PRAGMA cipher_hmac_algorithm = HMAC_SHA1;"
+               "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;";
+    }
     static constexpr const char* kKeySetting = "dbKey";
 
     static DBUtil* getInstance();
@@ -99,6 +106,10 @@ public:
     // reported with how to recover. Writable connections run with a write-ahead log and routine
     // commits at synchronous = NORMAL, or are refused.
     static sqlite3* openVerified(const std::string& path, bool readOnly, std::string& error, int& code);
+
+    // Starts deriving the key of writable directory + `name` on a thread, so that the rest of a
+    // launch runs beside the derivation; the next open of that file takes the key from it.
+    void deriveKeyAhead(const std::string& name);
 
     // Opens writable directory + `name` (kFileName for the game). Every operation calls it with
     // the last name on first use and again when the writable directory has changed. True when
@@ -139,12 +150,20 @@ public:
     DbRows searchData(const std::string& sql, const std::vector<DbValue>& params);
 
     // Groups several writes into one transaction (a bulk insert): writes between the two calls
-    // join it instead of committing on their own; calls nest. comitTransaction(failed) commits
-    // when the outermost level is closed, or rolls everything back when `failed` was non-zero at
-    // any level or any write inside failed. True when it committed (or, nested, when nothing
-    // has failed so far).
+    // join it instead of committing on their own; calls nest. comitTransaction(failed) closes the
+    // innermost level: the outermost commits, or rolls everything back when `failed` was non-zero
+    // at any joined level or any write inside failed. True when it committed (or, nested, when
+    // nothing has failed so far).
     bool beginTransaction();
+    // A level that can be refused alone (a rule inside a larger one): outside a transaction it
+    // begins one; inside, a savepoint. Closed with `failed` non-zero, only what was written since
+    // it began is rolled back and the enclosing level goes on; a write that failed inside it
+    // fails the enclosing levels too; closed successfully it joins the enclosing one.
+    bool beginSavepoint();
     bool comitTransaction(int failed);
+    // Transactions that changed rows, committed since the process started (benchmarks and tests
+    // count them).
+    long long commitCount() const { return commits_; }
 
     // Money: inside a transaction, its outermost commit waits until the log is on the disk;
     // outside one, the commits made so far reach the disk now. False (logged) when the sync
@@ -152,7 +171,8 @@ public:
     bool requireFullSync();
 
 private:
-    DBUtil() = default;
+    DBUtil();
+    ~DBUtil();
     DBUtil(const DBUtil&) = delete;
     DBUtil& operator=(const DBUtil&) = delete;
 
@@ -161,7 +181,11 @@ private:
     DbRows search(const std::string& sql, const DbValue* params, size_t count);
     // The cached statement for `sql`, reset and bound; nullptr (logged) when it cannot be.
     sqlite3_stmt* prepare(const char* failureMessage, const std::string& sql, const DbValue* params, size_t count);
-    bool runStep(const char* failureMessage, const char* sql);
+    // One cached statement without values, run to its end.
+    bool runCached(const char* failureMessage, const std::string& sql);
+    bool beginLevel(bool savepoint);
+    bool closeSavepoint(bool failed);
+    bool closeOutermost(bool failed, bool fullSync);
     bool syncLog();
     void logFailure(const char* failureMessage, int code, const std::string& reason) const;
     void reportWriteFailure(const std::string& reason) const;
@@ -172,8 +196,15 @@ private:
     std::string openError_;
     int openCode_ = 0;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
-    int transactionDepth_ = 0;
-    bool transactionFailed_ = false;
-    bool fullSyncPending_ = false;
+    // One entry per open level, innermost last.
+    struct Level {
+        bool savepoint = false;
+        bool failed = false;
+        bool fullSync = false;  // a money write inside asked for a synced commit
+    };
+    std::vector<Level> levels_;
+    long long commits_ = 0;
+    int changesAtBegin_ = 0;
+    std::unique_ptr<SaveKeyAhead> keyAhead_;
     std::function<void(const std::string&)> writeFailureHandler_;
 };

@@ -49,13 +49,15 @@ public:
     // --- one rule, one transaction -----------------------------------------------------------
     // Runs `rule` as one save transaction: every counter, stock and row it writes commits
     // together, or none does (the caches included) when `rule` answers false or a write fails.
-    // Every rule that pays and grants, or changes several rows, goes through here. Nests: an
-    // inner call joins the outer transaction. True when the outermost level committed (nested:
-    // when nothing has failed so far).
+    // Every rule that pays and grants, or changes several rows, goes through here. Nests as a
+    // savepoint: an inner rule that answers false rolls back only what it wrote (and drops its
+    // afterCommit steps), and the outer rule goes on; a write that fails inside it fails the
+    // outer rule too. True when the outermost level committed (nested: when the inner rule kept
+    // its writes).
     bool transact(const std::function<bool()>& rule);
     // What a rule tells the screens, the servers or the player: inside a transaction `step` runs
-    // once the outermost level has committed and is dropped when it rolls back; outside one it
-    // runs at once. Steps run in the order they were added.
+    // once the outermost level has committed and is dropped when its level rolls back; outside
+    // one it runs at once. Steps run in the order they were added.
     void afterCommit(std::function<void()> step);
 
     // --- counters ----------------------------------------------------------------------------
@@ -359,11 +361,19 @@ private:
     // unlockMap's rule, inside its transaction.
     void grantMapUnlock(int id);
 
-    // Cache copies taken when the outermost transact() began, restored when it rolls back.
+    // What a transaction changed in the caches, to be undone when its level rolls back: the
+    // cache, the key and the value before (none: no entry).
+    struct CacheChange {
+        std::unordered_map<int, int>* cache;
+        int key;
+        std::optional<int> before;
+    };
+    // Sets cache[key], remembering the old value while a transaction is open.
+    void writeCache(std::unordered_map<int, int>& cache, int key, int value);
+    void undoCacheChanges(size_t from);
     int transactDepth_ = 0;
     std::vector<std::function<void()>> afterCommit_;
-    std::unordered_map<int, int> macrosBefore_;
-    std::unordered_map<int, int> itemsBefore_;
+    std::vector<CacheChange> cacheChanges_;
     // Kept copies of rows read on a timer (loaded on first use; dropped when a transaction rolls
     // back, to be read again).
     std::optional<DbRows> ordersCache_;

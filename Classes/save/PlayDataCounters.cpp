@@ -33,7 +33,7 @@ int PlayData::getMacrosCount(int id) const {
 void PlayData::setMacros(int id, int value) {
     int stored = 0;
     if (writeCounter(id, value, storedCounter(id, stored))) {
-        macrosCache[id] = value;
+        writeCache(macrosCache, id, value);
     }
 }
 
@@ -42,6 +42,6 @@ void PlayData::addMacros(int id, int delta) {
     const bool exists = storedCounter(id, stored);
     const int value = exists ? clampToInt(std::max(0LL, static_cast<long long>(stored) + delta)) : std::max(delta, 0);
     if (writeCounter(id, value, exists)) {
-        macrosCache[id] = value;
+        writeCache(macrosCache, id, value);
     }
 }

@@ -54,7 +54,7 @@ void PlayData::setItemCount(int type, int id, int count) {
                            : db->updateData("update item set count = ? where id = ? and type = ?", {count, id, type});
     // The cache shows what the save holds: a write that failed changes nothing.
     if (saved) {
-        itemCache[itemKey(type, id)] = count;
+        writeCache(itemCache, itemKey(type, id), count);
         if (id == goods::kGems && (type == itemtype::kGoods || type == itemtype::kBag)) {
             db->requireFullSync();  // gems are money
         }

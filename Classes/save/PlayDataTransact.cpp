@@ -6,32 +6,31 @@
 bool PlayData::transact(const std::function<bool()>& rule) {
     DBUtil* db = DBUtil::getInstance();
     // A save that cannot take a transaction cannot take the rule either.
-    if (!db->beginTransaction()) {
+    if (!db->beginSavepoint()) {
         return false;
     }
-    if (transactDepth_ == 0) {
-        macrosBefore_ = macrosCache;
-        itemsBefore_ = itemCache;
-    }
+    const size_t changesBefore = cacheChanges_.size();
+    const size_t stepsBefore = afterCommit_.size();
     ++transactDepth_;
     const bool ruleSucceeded = rule();
-    const bool committed = db->comitTransaction(ruleSucceeded ? 0 : 1);
-    if (--transactDepth_ == 0) {
-        if (!committed) {
-            macrosCache.swap(macrosBefore_);
-            itemCache.swap(itemsBefore_);
-            ordersCache_.reset();
-            systemParamText_.reset();
-        }
-        macrosBefore_.clear();
-        itemsBefore_.clear();
-        std::vector<std::function<void()>> steps;
-        steps.swap(afterCommit_);
-        if (committed) {
-            for (const std::function<void()>& step : steps) step();
-        }
+    const bool kept = db->comitTransaction(ruleSucceeded ? 0 : 1);
+    --transactDepth_;
+    if (!kept) {
+        undoCacheChanges(changesBefore);
+        afterCommit_.resize(stepsBefore);
+        ordersCache_.reset();
+        systemParamText_.reset();
     }
-    return committed;
+    if (transactDepth_ > 0) {
+        return kept;
+    }
+    cacheChanges_.clear();
+    std::vector<std::function<void()>> steps;
+    steps.swap(afterCommit_);
+    if (kept) {
+        for (const std::function<void()>& step : steps) step();
+    }
+    return kept;
 }
 
 void PlayData::afterCommit(std::function<void()> step) {
@@ -40,4 +39,24 @@ void PlayData::afterCommit(std::function<void()> step) {
         return;
     }
     afterCommit_.push_back(std::move(step));
+}
+
+void PlayData::writeCache(std::unordered_map<int, int>& cache, int key, int value) {
+    if (transactDepth_ > 0) {
+        const auto found = cache.find(key);
+        cacheChanges_.push_back({&cache, key, found == cache.end() ? std::nullopt : std::optional<int>(found->second)});
+    }
+    cache[key] = value;
+}
+
+void PlayData::undoCacheChanges(size_t from) {
+    while (cacheChanges_.size() > from) {
+        const CacheChange& change = cacheChanges_.back();
+        if (change.before) {
+            (*change.cache)[change.key] = *change.before;
+        } else {
+            change.cache->erase(change.key);
+        }
+        cacheChanges_.pop_back();
+    }
 }

@@ -36,6 +36,39 @@ bool pngSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
     return true;
 }
 
+// Width and height from a JPEG's frame header (the first SOF segment before the scan); false when
+// the bytes are no JPEG or end before it.
+bool jpegSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) return false;
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) return false;  // the scan or the end, and no frame
+        const size_t length = (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > bytes.size()) return false;
+            const int h = (bytes[at + 5] << 8) | bytes[at + 6];
+            const int w = (bytes[at + 7] << 8) | bytes[at + 8];
+            if (w == 0 || h == 0) return false;
+            width = w;
+            height = h;
+            return true;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
 SDL_Surface* decodeToFormat(const std::vector<uint8_t>& bytes, const std::string& name, Texture2D::PixelFormat format) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
@@ -103,7 +136,7 @@ Texture2D* Texture2D::createWithImageData(const std::vector<uint8_t>& bytes, con
 Texture2D* Texture2D::createDeferred(std::vector<uint8_t> bytes, const std::string& name) {
     int width = 0;
     int height = 0;
-    if (!pngSize(bytes, width, height)) return createWithImageData(bytes, name);
+    if (!pngSize(bytes, width, height) && !jpegSize(bytes, width, height)) return createWithImageData(bytes, name);
     auto* texture = new Texture2D(std::move(bytes), width, height, defaultFormat, name);
     texture->autorelease();
     return texture;

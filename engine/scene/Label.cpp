@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/base/Log.h"
@@ -16,6 +21,39 @@
 
 namespace engine {
 namespace {
+
+// A font file mapped into memory once: the font renderer reads its tables from there instead of
+// seeking and reading the file in small pieces. Empty when the file cannot be mapped.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+            void* data = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) {
+                data_ = data;
+                size_ = static_cast<size_t>(info.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_ != nullptr) ::munmap(data_, size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // A reader over the mapping (nullptr when there is none); the caller closes it.
+    SDL_RWops* reader() const {
+        return data_ != nullptr ? SDL_RWFromConstMem(data_, static_cast<int>(size_)) : nullptr;
+    }
+
+private:
+    void* data_ = nullptr;
+    size_t size_ = 0;
+};
 
 // Open TrueType fonts by (file, pixel size, outline width), closed when the process ends.
 class FontCache {
@@ -37,7 +75,10 @@ public:
         }
         const auto key = std::make_tuple(file, size, outline);
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+        auto& mapped = files_[file];
+        if (!mapped) mapped = std::make_unique<MappedFile>(file);
+        SDL_RWops* reader = mapped->reader();
+        TTF_Font* font = reader != nullptr ? TTF_OpenFontRW(reader, 1, size) : TTF_OpenFont(file.c_str(), size);
         if (!font) {
             logError("Label: cannot open font %s: %s", file.c_str(), TTF_GetError());
         } else if (outline > 0) {
@@ -49,6 +90,7 @@ public:
 
 private:
     bool initialised_ = false;
+    std::map<std::string, std::unique_ptr<MappedFile>> files_;  // outlive the fonts read from them
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
 };
 

@@ -70,6 +70,31 @@ TEST_F(EconomyTickTest, ProducersPayOnTheirOwnPeriodsFromTheFirstKnownSecond) {
     EXPECT_EQ(tipCount("水晶+12"), 2);
 }
 
+// The pass writes what it changes (every producer due, the last-seen time) as one commit, and
+// tells the screens afterwards.
+TEST_F(EconomyTickTest, AFrameCommitsItsWritesOnce) {
+    setUpProducers(3);
+    runSceneWithTick();
+    play(kFrame);  // the first frame settles the offline earnings, a rule of its own
+    const int gold0 = gold();
+    const int crystal0 = goods(10);
+    const DBUtil* save = DBUtil::getInstance();
+    long long commitsBefore = save->commitCount();
+    int writingFrames = 0;
+    for (int frame = 1; frame < static_cast<int>(61 / kFrame); ++frame) {
+        play(kFrame);
+        const long long commits = save->commitCount() - commitsBefore;
+        ASSERT_LE(commits, 1) << "frame " << frame;
+        writingFrames += static_cast<int>(commits);
+        commitsBefore = save->commitCount();
+    }
+    EXPECT_EQ(gold(), gold0 + 40);
+    EXPECT_EQ(goods(10), crystal0 + 20);
+    EXPECT_EQ(player_->getMacrosCount(counter::kLastSeen), kStart + 60);
+    EXPECT_GT(writingFrames, 0);
+    EXPECT_EQ(tipCount("金币+10"), 4);
+}
+
 TEST_F(EconomyTickTest, PayoutsOffTheCityComeWithoutTips) {
     setUpProducers(1);
     runSceneWithTick(false);

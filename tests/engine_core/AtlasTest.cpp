@@ -272,6 +272,24 @@ TEST(TextureCacheTest, PicturesAreDecodedWhenFirstDrawnNotWhenLoaded) {
     EXPECT_TRUE(sheet->isDecoded());
 }
 
+TEST(TextureCacheTest, AJpegPictureIsSizedFromItsHeaderAndDecodedWhenFirstDrawn) {
+    AtlasStage stage;
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 48, 20, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(photo, nullptr);
+    SDL_FillRect(photo, nullptr, SDL_MapRGB(photo->format, 200, 80, 40));
+    ASSERT_EQ(IMG_SaveJPG(photo, stage.dir.file("data/photo.jpg").c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(photo);
+    Sprite* sprite = Sprite::create("data/photo.jpg");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(48, 20));
+    EXPECT_FALSE(sprite->getTexture()->isDecoded());
+    Scene* scene = Scene::create();
+    scene->addChild(sprite);
+    stage.driver.runScene(scene);
+    ASSERT_TRUE(stage.driver.screenshot(stage.dir.file("shot.png")));
+    EXPECT_TRUE(sprite->getTexture()->isDecoded());
+}
+
 TEST(TextureCacheTest, APictureDamagedAfterItsHeaderIsReportedOnceWhenDrawnAndDrawsNothing) {
     AtlasStage stage;
     std::string bytes;

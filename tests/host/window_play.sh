@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the game in a real window on a virtual X display: reaches the city, clicks a building
-# and its assistant panel with synthetic mouse events and lets --quit-after end the run, which must end cleanly.
+# and its assistant panel with synthetic mouse events, then ends the run as a desktop's close does
+# (SIGTERM, which SDL turns into a quit; --quit-after bounds a run that hangs); it must end cleanly.
 #   window_play.sh BRENMARCH WORK_DIR FIRST_RUN_SCRIPT SAVETOOL
 set -euo pipefail
 
@@ -57,6 +58,7 @@ for _ in $(seq 10); do
 done
 wait_for_line "[notice] 请先安排一位助手" "$patience"
 
+kill -TERM "$game_pid"
 status=0
 wait "$game_pid" || status=$?
 if [ "$status" -ne 0 ]; then

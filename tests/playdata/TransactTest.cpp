@@ -42,7 +42,7 @@ TEST_F(TransactTest, ARefusedRuleLeavesTheSaveAndTheCachesAsTheyWere) {
     const bool committed = player_->transact([&] {
         player_->addItem(itemtype::kGoods, goods::kGold, -500);
         player_->setMacros(900, 7);
-        // An inner rule joins the outer transaction and goes with it.
+        // A kept inner rule goes with the outer transaction.
         EXPECT_TRUE(player_->transact([&] {
             player_->setItemCount(itemtype::kBuildingLevel, 2, 1);
             return true;
@@ -123,6 +123,46 @@ TEST_F(TransactTest, StepsAfterTheCommitRunOnlyOnceItHasCommitted) {
     }));
     EXPECT_TRUE(player_->transact([] { return true; }));
     EXPECT_TRUE(told.empty());
+}
+
+// A refused inner rule takes back only its own writes (the save and the caches, a changed value
+// and a new one) and its steps; the outer rule goes on and commits the rest.
+TEST_F(TransactTest, ARefusedInnerRuleKeepsTheRestOfTheOuterRule) {
+    const int gold = player_->getItemCountOnly(itemtype::kGoods, goods::kGold);
+    player_->setMacros(900, 1);
+    std::vector<std::string> told;
+    EXPECT_TRUE(player_->transact([&] {
+        player_->setMacros(900, 2);
+        player_->afterCommit([&] { told.push_back("outer"); });
+        EXPECT_FALSE(player_->transact([&] {
+            player_->setMacros(900, 3);
+            player_->setMacros(900, 4);
+            player_->setMacros(901, 5);
+            player_->addItem(itemtype::kGoods, goods::kGold, -100);
+            player_->afterCommit([&] { told.push_back("refused"); });
+            EXPECT_TRUE(player_->transact([&] {
+                player_->setItemCount(itemtype::kBuildingLevel, 2, 1);
+                player_->afterCommit([&] { told.push_back("inside the refused"); });
+                return true;
+            }));
+            return false;
+        }));
+        EXPECT_EQ(player_->getMacrosCount(900), 2);
+        EXPECT_EQ(player_->getMacrosCount(901), 0);
+        EXPECT_TRUE(player_->transact([&] {
+            player_->addItem(itemtype::kGoods, goods::kGold, 7);
+            player_->afterCommit([&] { told.push_back("kept"); });
+            return true;
+        }));
+        return true;
+    }));
+    EXPECT_EQ(told, (std::vector<std::string>{"outer", "kept"}));
+    EXPECT_EQ(player_->getMacrosCount(900), 2);
+    EXPECT_EQ(player_->getMacrosCount(901), 0);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kGoods, goods::kGold), gold + 7);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kBuildingLevel, 2), 0);
+    expectCachesMatchTheSave();
+    EXPECT_EQ(failures_, 0);
 }
 
 TEST_F(TransactTest, OnAFullDiskNothingIsToldAfterTheFailedCommit) {

@@ -148,6 +148,44 @@ TEST_F(DBUtilTest, GroupedWritesCommitTogetherOrNotAtAll) {
     EXPECT_TRUE(logged("提交事务记录失败，错误码:21，"));
 }
 
+// A refused savepoint fails alone: what it wrote goes and the enclosing transaction keeps the
+// rest; a write that fails inside one takes the whole transaction down.
+TEST_F(DBUtilTest, ARefusedSavepointRollsBackOnlyItsOwnWrites) {
+    db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
+    const std::string insert = "insert into macros (id,count) values(?, ?)";
+    ASSERT_TRUE(db().insertData(insert, {1, 1}));
+
+    ASSERT_TRUE(db().beginTransaction());
+    EXPECT_TRUE(db().insertData(insert, {2, 2}));
+    ASSERT_TRUE(db().beginSavepoint());
+    EXPECT_TRUE(db().updateData("update macros set count = ? where id = ?", {50, 1}));
+    ASSERT_TRUE(db().beginSavepoint());  // kept inside the refused one: goes with it
+    EXPECT_TRUE(db().insertData(insert, {3, 3}));
+    EXPECT_TRUE(db().comitTransaction(0));
+    EXPECT_FALSE(db().comitTransaction(1));
+    ASSERT_TRUE(db().beginSavepoint());
+    EXPECT_TRUE(db().insertData(insert, {5, 5}));
+    EXPECT_TRUE(db().comitTransaction(0));
+    EXPECT_TRUE(db().comitTransaction(0));
+    EXPECT_EQ(db().searchData("select id, count from macros order by id"),
+              (DbRows{{{"id", "1"}, {"count", "1"}}, {{"id", "2"}, {"count", "2"}}, {{"id", "5"}, {"count", "5"}}}));
+
+    ASSERT_TRUE(db().beginTransaction());
+    EXPECT_TRUE(db().insertData(insert, {7, 7}));
+    ASSERT_TRUE(db().beginSavepoint());
+    lines_.clear();
+    EXPECT_FALSE(db().insertData(insert, {2, 9}));  // UNIQUE
+    EXPECT_FALSE(db().comitTransaction(0));
+    EXPECT_FALSE(db().comitTransaction(0));
+    EXPECT_TRUE(db().searchData("select id from macros where id = 7").empty());
+
+    // Outside a transaction a savepoint is a transaction of its own.
+    ASSERT_TRUE(db().beginSavepoint());
+    EXPECT_TRUE(db().insertData(insert, {6, 6}));
+    EXPECT_FALSE(db().comitTransaction(1));
+    EXPECT_TRUE(db().searchData("select id from macros where id = 6").empty());
+}
+
 TEST_F(DBUtilTest, SplicedStatementsBeyondTheCacheStillRun) {
     db().createTable("create table macros(id integer PRIMARY KEY, count integer)", "macros");
     for (int id = 1; id <= 600; ++id) {
