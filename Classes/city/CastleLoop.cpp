@@ -71,14 +71,20 @@ void payGongfang(PlayData& player) {
     }
 }
 
-// The pass's rules, inside its transaction.
+// The pass's rules, inside its transaction; each one that refuses takes back only its own writes.
 void passRules(PlayData& player, int now) {
-    keji::finishStudyIfDue(now);
+    const auto apart = [&player](const std::function<void()>& rule) {
+        player.transactApart([&rule] {
+            rule();
+            return true;
+        });
+    };
+    apart([now] { keji::finishStudyIfDue(now); });
     if (periodElapsed(lastAutoGatherTime_Neizhengting, now, kNeizhengtingPeriod)) {
-        payNeizhengting(player);
+        apart([&player] { payNeizhengting(player); });
     }
     if (periodElapsed(workshopPayoutTime(), now, kWorkshopPayoutPeriod)) {
-        payGongfang(player);
+        apart([&player] { payGongfang(player); });
     }
     int& mine = kuangchangPayoutTime();
     if (mine < 1) {
@@ -88,18 +94,18 @@ void passRules(PlayData& player, int now) {
         if (pay) {
             mine = now;
         }
-        player.gatherKuangchang(pay);
+        apart([&player, pay] { player.gatherKuangchang(pay); });
     }
     if (player.ziyuandianRefreshPending && player.offlineSettled) {
-        player.refreshZiyuandian(false);
+        apart([&player] { player.refreshZiyuandian(false); });
         player.ziyuandianRefreshPending = false;
     }
-    finishXiulianIfDue(now);
+    apart([now] { finishXiulianIfDue(now); });
     if (isDailyResetDue(now)) {
-        runDailyReset();
+        apart([] { runDailyReset(); });
     }
     if (isMainSceneRunning()) {
-        payDailyCardRewardIfDue(now);
+        apart([now] { payDailyCardRewardIfDue(now); });
         player.mainSceneSeconds += 1;
         player.afterCommit([now] {
             offerRandomEventIfDue(now);

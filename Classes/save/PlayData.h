@@ -50,11 +50,15 @@ public:
     // Runs `rule` as one save transaction: every counter, stock and row it writes commits
     // together, or none does (the caches included) when `rule` answers false or a write fails.
     // Every rule that pays and grants, or changes several rows, goes through here. Nests as a
-    // savepoint: an inner rule that answers false rolls back only what it wrote (and drops its
-    // afterCommit steps), and the outer rule goes on; a write that fails inside it fails the
-    // outer rule too. True when the outermost level committed (nested: when the inner rule kept
-    // its writes).
+    // savepoint: an inner rule that answers false or whose write fails rolls back what it wrote
+    // (and drops its afterCommit steps) and fails the enclosing rule too, up to the outermost
+    // level or the nearest transactApart. True when the level kept its writes (outermost: when it
+    // committed).
     bool transact(const std::function<bool()>& rule);
+    // The same, for a rule that may fail alone inside a larger one (a part of the once-a-second
+    // pass): an inner refusal rolls back only this level, and the enclosing rule goes on. A write
+    // that fails still fails the whole transaction.
+    bool transactApart(const std::function<bool()>& rule);
     // What a rule tells the screens, the servers or the player: inside a transaction `step` runs
     // once the outermost level has committed and is dropped when its level rolls back; outside
     // one it runs at once. Steps run in the order they were added.
@@ -371,7 +375,10 @@ private:
     // Sets cache[key], remembering the old value while a transaction is open.
     void writeCache(std::unordered_map<int, int>& cache, int key, int value);
     void undoCacheChanges(size_t from);
+    bool runTransactLevel(const std::function<bool()>& rule, bool apart);
     int transactDepth_ = 0;
+    // One entry per open level: whether a rule inside it failed.
+    std::vector<bool> failedInside_;
     std::vector<std::function<void()>> afterCommit_;
     std::vector<CacheChange> cacheChanges_;
     // Kept copies of rows read on a timer (loaded on first use; dropped when a transaction rolls

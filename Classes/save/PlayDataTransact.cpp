@@ -4,6 +4,14 @@
 #include <vector>
 
 bool PlayData::transact(const std::function<bool()>& rule) {
+    return runTransactLevel(rule, false);
+}
+
+bool PlayData::transactApart(const std::function<bool()>& rule) {
+    return runTransactLevel(rule, true);
+}
+
+bool PlayData::runTransactLevel(const std::function<bool()>& rule, bool apart) {
     DBUtil* db = DBUtil::getInstance();
     // A save that cannot take a transaction cannot take the rule either.
     if (!db->beginSavepoint()) {
@@ -12,10 +20,15 @@ bool PlayData::transact(const std::function<bool()>& rule) {
     const size_t changesBefore = cacheChanges_.size();
     const size_t stepsBefore = afterCommit_.size();
     ++transactDepth_;
-    const bool ruleSucceeded = rule();
+    failedInside_.push_back(false);
+    const bool ruleSucceeded = rule() && !failedInside_.back();
+    failedInside_.pop_back();
     const bool kept = db->comitTransaction(ruleSucceeded ? 0 : 1);
     --transactDepth_;
     if (!kept) {
+        if (!apart && !failedInside_.empty()) {
+            failedInside_.back() = true;
+        }
         undoCacheChanges(changesBefore);
         afterCommit_.resize(stepsBefore);
         ordersCache_.reset();

@@ -127,14 +127,50 @@ TEST_F(TransactTest, StepsAfterTheCommitRunOnlyOnceItHasCommitted) {
 
 // A refused inner rule takes back only its own writes (the save and the caches, a changed value
 // and a new one) and its steps; the outer rule goes on and commits the rest.
-TEST_F(TransactTest, ARefusedInnerRuleKeepsTheRestOfTheOuterRule) {
+// A rule that refuses inside another fails it too, whatever the outer rule answers: callers that
+// ignore an inner rule's answer never keep half of it.
+TEST_F(TransactTest, ARefusedInnerRuleFailsTheOuterRule) {
+    const int gold = player_->getItemCountOnly(itemtype::kGoods, goods::kGold);
+    bool told = false;
+    EXPECT_FALSE(player_->transact([&] {
+        player_->addItem(itemtype::kGoods, goods::kGold, 50);
+        player_->afterCommit([&] { told = true; });
+        player_->transact([&] {
+            player_->setMacros(900, 3);
+            return false;
+        });
+        return true;
+    }));
+    EXPECT_FALSE(told);
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kGoods, goods::kGold), gold);
+    EXPECT_EQ(player_->getMacrosCount(900), 0);
+    // Inside a rule apart, the refusal stops there.
+    EXPECT_TRUE(player_->transact([&] {
+        player_->addItem(itemtype::kGoods, goods::kGold, 50);
+        EXPECT_FALSE(player_->transactApart([&] {
+            player_->transact([&] {
+                player_->setMacros(900, 3);
+                return false;
+            });
+            player_->setMacros(901, 4);
+            return true;
+        }));
+        return true;
+    }));
+    EXPECT_EQ(player_->getItemCountOnly(itemtype::kGoods, goods::kGold), gold + 50);
+    EXPECT_EQ(player_->getMacrosCount(900), 0);
+    EXPECT_EQ(player_->getMacrosCount(901), 0);
+    expectCachesMatchTheSave();
+}
+
+TEST_F(TransactTest, ARefusedApartRuleKeepsTheRestOfTheOuterRule) {
     const int gold = player_->getItemCountOnly(itemtype::kGoods, goods::kGold);
     player_->setMacros(900, 1);
     std::vector<std::string> told;
     EXPECT_TRUE(player_->transact([&] {
         player_->setMacros(900, 2);
         player_->afterCommit([&] { told.push_back("outer"); });
-        EXPECT_FALSE(player_->transact([&] {
+        EXPECT_FALSE(player_->transactApart([&] {
             player_->setMacros(900, 3);
             player_->setMacros(900, 4);
             player_->setMacros(901, 5);
