@@ -168,7 +168,9 @@ TEST_F(MarketTest, AShortStockOrALotOutsideTheTablesPaysNothingAndLosesNothing) 
         EXPECT_EQ(newCommits(), 0);
         EXPECT_EQ(gold(), 99);
         EXPECT_EQ(goods(3), 0);
-        if (c.logged != nullptr) EXPECT_TRUE(logged(c.logged));
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(logged(c.logged));
+        }
     }
     EXPECT_EQ(player_->getItemCountOnly(itemtype::kMarketOffer, 9999), 1);
 }

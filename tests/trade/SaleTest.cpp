@@ -63,7 +63,9 @@ TEST_F(SaleTest, SellingTakesTheGoodsOrThePieceAndPaysInOneTransaction) {
         EXPECT_EQ(sellToWarehouse(c.isEquip, c.id, c.quantity), c.gold);
         EXPECT_EQ(newCommits(), 1);
         EXPECT_EQ(gold() - before, c.gold);
-        if (c.isEquip) EXPECT_EQ(player_->getEquipData(c.id).seq, 0);
+        if (c.isEquip) {
+            EXPECT_EQ(player_->getEquipData(c.id).seq, 0);
+        }
     }
     EXPECT_EQ(goods(117), 6);
 }
@@ -86,7 +88,9 @@ TEST_F(SaleTest, SellingMoreThanIsHeldOrWhatIsNotInTheStorePaysNothing) {
         newCommits();
         EXPECT_EQ(sellToWarehouse(c.isEquip, c.id, c.quantity), 0);
         EXPECT_EQ(newCommits(), 0);
-        if (c.logged != nullptr) EXPECT_TRUE(logged(c.logged)) << c.logged;
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(logged(c.logged)) << c.logged;
+        }
     }
     EXPECT_EQ(goods(117), 3);
     EXPECT_EQ(gold(), 50);
