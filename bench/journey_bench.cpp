@@ -16,17 +16,15 @@
 #include "BenchDirectory.h"
 #include "BenchMain.h"
 #include "DesktopHostBridge.h"
+#include "GameScriptHost.h"
 #include "Script.h"
 #include "app/AppDelegate.h"
 #include "app/ProcessReset.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FrameLoop.h"
-#include "guide/GuideScriptQueries.h"
-#include "map/MapScriptQueries.h"
 #include "net/ServerConfig.h"
 #include "save/PlayData.h"
-#include "save/SaveScriptQueries.h"
 
 namespace {
 
@@ -67,16 +65,9 @@ void BM_NewPlayersRoad(benchmark::State& state) {
         AppDelegate app(AppDelegate::Config{
             dir,
             {std::string(BRENMARCH_BINARY_DIR) + "/Resources/", std::string(BRENMARCH_SOURCE_DIR) + "/Resources/"}});
-        ScriptRunner runner(std::move(*script), ScriptRunner::Host{{},
-                                                                   [&app] { app.applicationDidEnterBackground(); },
-                                                                   [&app] { app.applicationWillEnterForeground(); },
-                                                                   worldMapPointToScreen,
-                                                                   isGameIdleWithGuides,
-                                                                   guideFollowPoint,
-                                                                   worldMapPartyPoint,
-                                                                   waitingTapPoint,
-                                                                   savedItemCount,
-                                                                   savedCounterValue});
+        ScriptRunner runner(std::move(*script), gameScriptHost(
+                                                    {}, [&app] { app.applicationDidEnterBackground(); },
+                                                    [&app] { app.applicationWillEnterForeground(); }));
         uint64_t frames = 0;
         engine::RunOptions options;
         options.display = engine::RunOptions::Display::Headless;

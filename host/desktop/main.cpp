@@ -8,13 +8,11 @@
 
 #include "DesktopHostBridge.h"
 #include "Options.h"
+#include "GameScriptHost.h"
 #include "Script.h"
 #include "SessionRecording.h"
 #include "app/AppDelegate.h"
 #include "app/HostEvents.h"
-#include "guide/GuideScriptQueries.h"
-#include "map/MapScriptQueries.h"
-#include "save/SaveScriptQueries.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -152,18 +150,8 @@ int main(int argc, char** argv) {
     run.onForeground = foreground;
     std::unique_ptr<ScriptRunner> script;
     if (parsedScript) {
-        script = std::make_unique<ScriptRunner>(std::move(*parsedScript), ScriptRunner::Host{
-                                                                              backKey,
-                                                                              background,
-                                                                              foreground,
-                                                                              worldMapPointToScreen,
-                                                                              isGameIdleWithGuides,
-                                                                              guideFollowPoint,
-                                                                              worldMapPartyPoint,
-                                                                              waitingTapPoint,
-                                                                              savedItemCount,
-                                                                              savedCounterValue,
-                                                                          });
+        script =
+            std::make_unique<ScriptRunner>(std::move(*parsedScript), gameScriptHost(backKey, background, foreground));
         run.beforeFrame = [&script](uint64_t) { return script->beforeFrame(); };
     }
     std::unique_ptr<SessionReplayer> replayer;

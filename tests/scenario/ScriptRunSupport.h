@@ -8,15 +8,13 @@
 #include <functional>
 
 #include "ScenarioSupport.h"
+#include "GameScriptHost.h"
 #include "Script.h"
 #include "engine/platform/FrameLoop.h"
 #include <fstream>
 #include <sstream>
 
 #include "guide/FinishedTutorial.h"
-#include "guide/GuideScriptQueries.h"
-#include "map/MapScriptQueries.h"
-#include "save/SaveScriptQueries.h"
 
 namespace scenario {
 
@@ -106,19 +104,10 @@ protected:
         EXPECT_TRUE(script) << error;
         if (!script) return -1;
         AppDelegate app(AppDelegate::Config{writableDir_, shippedResourceRoots()});
-        runner_ =
-            std::make_unique<ScriptRunner>(std::move(*script), ScriptRunner::Host{
-                                                                   [] { deliverKeyBack(false); },
-                                                                   [&app] { app.applicationDidEnterBackground(); },
-                                                                   [&app] { app.applicationWillEnterForeground(); },
-                                                                   worldMapPointToScreen,
-                                                                   isGameIdleWithGuides,
-                                                                   guideFollowPoint,
-                                                                   worldMapPartyPoint,
-                                                                   waitingTapPoint,
-                                                                   savedItemCount,
-                                                                   savedCounterValue,
-                                                               });
+        runner_ = std::make_unique<ScriptRunner>(
+            std::move(*script),
+            gameScriptHost([] { deliverKeyBack(false); }, [&app] { app.applicationDidEnterBackground(); },
+                           [&app] { app.applicationWillEnterForeground(); }));
         engine::RunOptions options;
         options.display = display;
         options.fixedStep = true;
