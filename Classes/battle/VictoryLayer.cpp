@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kNoLossText = 62;
 constexpr int kLossText = 67;
+// The victory's rating by stars: three, two, one.
+constexpr int kThreeStarText = 63;
+constexpr int kTwoStarText = 64;
+constexpr int kOneStarText = 65;
 
 }  // namespace
 
@@ -49,7 +53,8 @@ void VictoryLayer::showLosses() {
         countLosses(battle != nullptr ? battle->getRoster() : std::vector<std::pair<int, int>>{}, marchingUnits);
     setText("Label_loss",
             losses.lost == 0 ? localLanguage(kNoLossText) : formatText(localLanguage(kLossText), losses.text.c_str()));
-    setText("Label_star", localLanguage(losses.stars == 3 ? 63 : (losses.stars == 2 ? 64 : 65)));
+    setText("Label_star",
+            localLanguage(losses.stars == 3 ? kThreeStarText : (losses.stars == 2 ? kTwoStarText : kOneStarText)));
     showWidget(layout_->getWidgetByName("ImageView_6"), losses.stars >= 2);
     showWidget(layout_->getWidgetByName("ImageView_7"), losses.stars >= 3);
 }
