@@ -1,4 +1,5 @@
 #include "city/DailyReset.h"
+#include "save/BuildingIds.h"
 
 #include "city/MainCityLayer.h"
 #include "data/DataConfigMgr.h"
@@ -46,10 +47,10 @@ void runDailyReset() {
             player->refreshJiuguanHero(6, false);
             tavernRebuilt = true;
         }
-        if (player->isBuildingBuilt(31)) {
+        if (player->isBuildingBuilt(building::kWishingWell)) {
             player->setMacros(counter::kWishesToday, 0);
         }
-        if (player->isBuildingBuilt(30)) {
+        if (player->isBuildingBuilt(building::kEternalTower)) {
             player->setMacros(counter::kEternalSweepsToday, 0);
         }
         if (player->isMapOpen(19)) {

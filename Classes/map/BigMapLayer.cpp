@@ -153,7 +153,7 @@ void BigMapLayer::addMapButton(int map, const engine::Vec2& place) {
     mapMenu_->addItem(button);
     MapEntry& entry = maps_[map];
     entry.button = button;
-    if (map == kPowerMap || map == kWalledMap) {
+    if (map == kPowerMap || map == worldmap::kWalledMap) {
         return;
     }
 
@@ -215,7 +215,7 @@ void BigMapLayer::onTouchMenu(engine::Ref* button) {
         return;
     }
     chosenMap_ = item->getTag();
-    if (chosenMap_ == kWalledMap) {
+    if (chosenMap_ == worldmap::kWalledMap) {
         engine::Node* parent = getParent();
         if (parent != nullptr) {
             parent->addChild(TipLayer::create(localLanguage(kTextWalledMap), TargetAction(this, &BigMapLayer::doEnter)),

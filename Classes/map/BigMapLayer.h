@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "map/WorldMapRules.h"
 #include "ui/LayerBg.h"
 
 namespace engine {
@@ -19,9 +20,8 @@ class BigMapLayer : public LayerBg {
 public:
     static constexpr const char* kOverviewFile = "data/bigmap.tmx";
     static constexpr int kLastListedMap = 24;
-    static constexpr int kDailyMap = 24;
-    static constexpr int kPowerMap = 17;
-    static constexpr int kWalledMap = 19;
+    static constexpr int kDailyMap = worldmap::kActivityMap;
+    static constexpr int kPowerMap = worldmap::kPowerScaledMap;
     static constexpr int kHeroLineupTag = 116;
     static constexpr int kHeroLineupDepth = 99;
 

@@ -4,11 +4,11 @@
 #include "engine/base/Random.h"
 #include "heroes/HeroStrength.h"
 #include "map/MonsterGroups.h"
+#include "map/WorldMapRules.h"
 
 namespace {
 
-constexpr int kPowerMap = 17;
-constexpr int kWallMap = 19;
+constexpr int kPowerMap = worldmap::kPowerScaledMap;
 constexpr double kBossFactor = 1.3;
 // Extra groups on map 17 hold this share of the party's power.
 constexpr double kCampExtraShare = 0.6;
@@ -49,7 +49,7 @@ MapBattlePlan planJudianBattle(const MonsterSource& source, const tagTMapfactorC
     MapBattlePlan plan;
     plan.removeObjectOnWin = true;
     plan.judian = &judian;
-    plan.wall = source.mapId == kWallMap;
+    plan.wall = source.mapId == worldmap::kWalledMap;
     const int waves = judian.waves;
     for (int w = 0; w + 1 < waves; ++w) {
         std::vector<MapBattlePlan::Group> wave;

@@ -32,7 +32,7 @@ class StoryPlayer;
 
 class MapLayer : public engine::Layer {
 public:
-    static constexpr int kPowerMap = 17;
+    static constexpr int kPowerMap = worldmap::kPowerScaledMap;
     static constexpr int kActivityMap = worldmap::kActivityMap;
     static constexpr float kWalkSpeed = 220;  // pixels per second
     static constexpr float kStepCheckSeconds = 0.1f;

@@ -12,6 +12,7 @@ constexpr int kFirstMap = 1;
 constexpr int kLastMap = 25;
 constexpr int kActivityMap = 24;     // the daily activity map: only the portal and resource chests
 constexpr int kPowerScaledMap = 17;  // monsters scaled to the team's power; keeps no object state
+constexpr int kWalledMap = 19;       // the royal city behind its wall, opened with map 18
 constexpr int kTileSize = 128;       // world-map tiles and object cells, in pixels
 
 // Asset paths of world map `id`, the fog map and the overview.

@@ -1,6 +1,7 @@
 // The state of a new game, the steps that bring saves of earlier versions up to date, and the
 // one-time filling of the field tavern.
 #include "engine/base/Random.h"
+#include "save/BuildingIds.h"
 #include "save/PlayData.h"
 #include "save/RandomHero.h"
 #include "save/SaveIds.h"
@@ -32,7 +33,7 @@ void PlayData::startNewGame() {
     addItem(itemtype::kGoods, goods::kFirstWorkshopGood + 1, 500, nullptr);
 
     unlockBuilding(1);
-    buildBuilding(1);
+    buildBuilding(building::kHall);
 
     setMacros(counter::kOfflineCapHours, 1);
     setMacros(counter::kNewGameMark, 1);
@@ -68,11 +69,11 @@ void PlayData::runUpgradeSteps() {
     if (isMapOpen(15) && getItemCount(itemtype::kGoods, goods::kFieldTavernKey) < 1) {
         setItemCount(itemtype::kGoods, goods::kFieldTavernKey, 1);
     }
-    if (isMapOpen(14) && !isBuildingBuilt(33)) {
-        buildBuilding(33);
+    if (isMapOpen(14) && !isBuildingBuilt(building::kTrainingGround)) {
+        buildBuilding(building::kTrainingGround);
     }
-    if (isMapOpen(15) && !isBuildingBuilt(32)) {
-        buildBuilding(32);
+    if (isMapOpen(15) && !isBuildingBuilt(building::kDragonLair)) {
+        buildBuilding(building::kDragonLair);
     }
 }
 
