@@ -11,7 +11,7 @@
 #include "save/SaveIds.h"
 #include "save/TextFormat.h"
 #include "ui/GameSound.h"
-#include "ui/ItemInfoHook.h"
+#include "ui/PageHooks.h"
 #include "ui/ItemItem.h"
 #include "ui/Notices.h"
 #include "ui/WidgetLookup.h"
@@ -93,7 +93,7 @@ void BossLayer::touchTarget(engine::ui::Widget* sender) {
     if (sender->getName() == "Button_2") {
         startCofirm();
     } else if (sender->getName() == "Button_3") {
-        item_info::show(false, goods::kDragonTotem);
+        page_hooks::showItemDetails(false, goods::kDragonTotem);
     }
 }
 

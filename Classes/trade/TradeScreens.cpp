@@ -3,9 +3,9 @@
 #include "map/MapToolbarHooks.h"
 #include "trade/BagLayer.h"
 #include "trade/ItemInfo.h"
-#include "ui/ItemInfoHook.h"
+#include "ui/PageHooks.h"
 
 void installTradeScreens() {
     mapToolbarHooks().openBag = [] { BagLayer::show(); };
-    item_info::install([](bool isEquip, int id) { ItemInfo::show(isEquip, id, true); });
+    page_hooks::setItemDetails([](bool isEquip, int id) { ItemInfo::show(isEquip, id, true); });
 }

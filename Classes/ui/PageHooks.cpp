@@ -14,6 +14,7 @@ struct Hooks {
     std::function<void(engine::Node*)> refreshGemPage;
     std::function<void()> refreshMapToolbar;
     std::function<BaseItem*(int)> makeMapOfferCell;
+    std::function<void(bool, int)> showItemDetails;
 };
 
 Hooks& hooks() {
@@ -69,6 +70,18 @@ BaseItem* makeMapOfferCell(int shopId) {
         return nullptr;
     }
     return hooks().makeMapOfferCell(shopId);
+}
+
+void setItemDetails(std::function<void(bool isEquip, int id)> show) {
+    hooks().showItemDetails = std::move(show);
+}
+
+void showItemDetails(bool isEquip, int id) {
+    if (!hooks().showItemDetails) {
+        engine::logError("item details (ItemInfo) are not installed: nothing opened");
+        return;
+    }
+    hooks().showItemDetails(isEquip, id);
 }
 
 void reset() {

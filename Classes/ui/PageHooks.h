@@ -1,6 +1,6 @@
 // Pages the framework opens or refreshes but other subsystems own: the gem page, the world map's
-// toolbar and the shop's map offer cell. Their owners install them at launch (installEventScreens,
-// MapUiLayer::install); a page asked for without its install is reported as an error naming it.
+// toolbar, the shop's map offer cell and the item details. Their owners install them at launch
+// (installEventScreens, MapUiLayer::install, installTradeScreens); a page asked for without its install is reported as an error naming it.
 #pragma once
 
 #include <functional>
@@ -28,6 +28,11 @@ void refreshMapToolbar();
 void setMapOfferCell(std::function<BaseItem*(int shopId)> make);
 // The cell, or nullptr when none is installed.
 BaseItem* makeMapOfferCell(int shopId);
+
+// Shows the item details pop-up (ItemInfo) of a store piece (isEquip, id = seq) or a good (id =
+// item id) on the running scene.
+void setItemDetails(std::function<void(bool isEquip, int id)> show);
+void showItemDetails(bool isEquip, int id);
 
 // Drops every installed hook (tests).
 void reset();
